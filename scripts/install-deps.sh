@@ -1,0 +1,34 @@
+#!/bin/sh
+# Installs the Debian packages Tessel needs to build, run and test.
+# Runs apt-get directly as root, through sudo otherwise; without either it
+# prints the one command to run and stops.
+set -eu
+
+PACKAGES="g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev \
+libgtest-dev libgmock-dev libsimpleini-dev libicu-dev fonts-liberation \
+clang libclang-rt-dev clang-format"
+# The benchmarks and the dictionary rebuild also read Debian's word lists.
+if [ "${1:-}" = "--with-wordlists" ]; then
+    PACKAGES="$PACKAGES wamerican wamerican-large wamerican-huge"
+fi
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+[ -z "$missing" ] && exit 0
+
+echo "Installing missing packages:$missing"
+if [ "$(id -u)" -eq 0 ]; then
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+elif command -v sudo >/dev/null 2>&1; then
+    sudo apt-get update -qq
+    sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+else
+    echo "Tessel needs these packages. Run as root:"
+    echo "  apt-get install -y$missing"
+    exit 1
+fi

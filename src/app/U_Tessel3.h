@@ -1,0 +1,142 @@
+#pragma once
+// The main window: its controls (with their form names), its private state, the
+// busy state with the STOP panel, and the declarations of every command handler.
+// Each subsystem defines its own handlers in its own folder:
+//   puzzle/    ShowCase, MakeHints, PrefillChange, SizegrpClick, ResetBtnClick
+//   dictionary/ DicGrpClick, NextPlainWord
+//   solver/    SearchBtnClick, TryLevel, ShowSolutionCount
+//   generator/ genBtnClick, ClearForGenerate
+//   play/      GridDrawCell, GridKeyDown, GridKeyPress, UnusedKeyDown, SetCurrentBtnClick
+//   library/   ConfirmSaveCase, LoadPuzzle, SavePuzzle, LoadBtnClick, SaveBtnClick
+
+#include <QMainWindow>
+#include <QRect>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "puzzle/caserec.h"
+#include "util/dialogs.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QWidget;
+class TDic;
+class TRadioGroup;
+class TStringGrid;
+class TStopPanel;
+class TPoolEdit;
+class TPuzzleDlg;
+struct TGridDrawState;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // dialogs: every question and message; mainDic: the dictionary every command
+    // uses; programFolder: the folder (ending in a separator) of the program's files.
+    TForm1(Dialogs& dialogs, TDic& mainDic, std::string programFolder, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // --- Controls, by their form names ---------------------------------------
+    QLabel* StaticText1 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* IntroPage = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QWidget* PlayPage = nullptr;
+    TRadioGroup* DicGrp = nullptr;
+    QLabel* CurrentLbl = nullptr;
+    TRadioGroup* Sizegrp = nullptr;
+    QGroupBox* UserPlayGrp = nullptr;
+    QLabel* Label3 = nullptr;
+    TPoolEdit* Unused = nullptr;
+    QLabel* Label1 = nullptr;
+    QSpinBox* Prefill = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* SetCurrentBtn = nullptr;
+    QPushButton* ResetBtn = nullptr;
+    TStringGrid* Grid = nullptr;
+    QPushButton* SaveBtn = nullptr;
+    QPushButton* LoadBtn = nullptr;
+    TStopPanel* StopPanel = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* GenBtn = nullptr;
+    QPushButton* SearchBtn = nullptr;
+    QCheckBox* Debug = nullptr;
+    QCheckBox* Duplicates = nullptr;
+    QLabel* Label4 = nullptr;
+    QPlainTextEdit* SolutionMemo = nullptr;
+
+    // --- Busy state (app) ------------------------------------------------------
+    bool IsBusy() const;
+    void ShowStopPanel(std::int32_t left, std::int32_t top);
+    void HideStopPanel();
+    void StopPanelClick();
+    void StaticText1Click();
+    // The generator's stop flag (0 run, 1 stop).
+    std::int32_t Tag = 0;
+
+    // --- Puzzle case (puzzle/) ---------------------------------------------------
+    void ShowCase(TCaserec c);
+    void MakeHints(TCaserec& c, bool reshuffle);
+    void PrefillChange();
+    void SizegrpClick();
+    void ResetBtnClick();
+
+    // --- Dictionary (dictionary/) ------------------------------------------------
+    void DicGrpClick();
+    bool NextPlainWord(std::string& Word);
+
+    // --- Search (solver/) --------------------------------------------------------
+    void SearchBtnClick();
+    void ShowSolutionCount();
+
+    // --- Generation (generator/) -------------------------------------------------
+    void genBtnClick();
+    void ClearForGenerate();
+
+    // --- Play and manual entry (play/) ------------------------------------------
+    void GridDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rect,
+                      const TGridDrawState& State);
+    void GridKeyDown(std::uint16_t& Key);
+    void GridKeyPress(char& Key);
+    void UnusedKeyDown(std::uint16_t Key);
+    void SetCurrentBtnClick();
+
+    // --- Puzzle library (library/) ---------------------------------------------
+    bool ConfirmSaveCase();
+    void LoadPuzzle();
+    void SavePuzzle();
+    void LoadBtnClick();
+    void SaveBtnClick();
+
+    // --- Private state, in the order of the window's design ----------------------
+    // (public so that each subsystem's handlers and the window tests can reach it)
+    std::int32_t GridSize = 3;
+    bool ManualEntry = false;
+    TCaserec CurCase;
+    std::int32_t SolutionCount = 0;
+    std::vector<std::int32_t> HintOrder;
+    bool CaseModified = false;
+    std::string PuzzleFileName;
+    bool StopSearch = false;
+
+    Dialogs& dialogs;
+    TDic& MainDic;
+    const std::string ProgramFolder;
+    TPuzzleDlg* PuzzleDlg = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void BuildControls();
+};

@@ -1,0 +1,53 @@
+#include "cli/args.h"
+
+#include <charconv>
+
+CliArgs::CliArgs(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
+                 const std::set<std::string>& flags) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.rfind("--", 0) != 0 || arg.size() == 2) {
+            positional_.push_back(arg);
+            continue;
+        }
+        std::string name = arg.substr(2);
+        if (flags.count(name)) {
+            flags_.insert(name);
+        } else if (valueOptions.count(name)) {
+            if (i + 1 >= args.size())
+                throw CliError("option " + arg + " needs a value");
+            values_[name] = args[++i];
+        } else {
+            throw CliError("unknown option " + arg);
+        }
+    }
+}
+
+bool CliArgs::Has(const std::string& name) const { return values_.count(name) != 0; }
+
+bool CliArgs::Flag(const std::string& name) const { return flags_.count(name) != 0; }
+
+const std::string& CliArgs::Value(const std::string& name) const {
+    auto it = values_.find(name);
+    if (it == values_.end())
+        throw CliError("missing option --" + name);
+    return it->second;
+}
+
+std::string CliArgs::ValueOr(const std::string& name, const std::string& fallback) const {
+    auto it = values_.find(name);
+    return it == values_.end() ? fallback : it->second;
+}
+
+long CliArgs::IntOr(const std::string& name, long fallback, long min, long max) const {
+    auto it = values_.find(name);
+    if (it == values_.end())
+        return fallback;
+    const std::string& text = it->second;
+    long value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max)
+        throw CliError("--" + name + " must be a whole number from " + std::to_string(min) +
+                       " to " + std::to_string(max) + ", not \"" + text + "\"");
+    return value;
+}

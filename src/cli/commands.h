@@ -1,0 +1,12 @@
+#pragma once
+// The tessel-cli commands. Each takes the arguments after its own name, writes
+// its output to standard output, and returns the process exit status; argument
+// problems are thrown as CliError.
+
+#include <string>
+#include <vector>
+
+using CliArguments = std::vector<std::string>;
+
+int RunConvert(const CliArguments& args);
+int RunWords(const CliArguments& args);

@@ -1,0 +1,52 @@
+// tessel-cli: the puzzle's core on the command line.
+
+#include <cstdio>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "cli/args.h"
+#include "cli/commands.h"
+
+namespace {
+
+const char* const kUsage =
+    "usage: tessel-cli COMMAND [options]\n"
+    "\n"
+    "  convert IN OUT          load a dictionary (compressed or plain text) and save it:\n"
+    "                          plain words when OUT ends in .txt, compressed otherwise\n"
+    "  words --dic FILE [--first a] [--last z] [--min N] [--max N] [--all]\n"
+    "                          list the words of a dictionary, one a line\n"
+    "                          (words carrying a flag only with --all)\n"
+    "  --help                  this text\n";
+
+const std::map<std::string, std::function<int(const CliArguments&)>>& Commands() {
+    static const std::map<std::string, std::function<int(const CliArguments&)>> commands = {
+        {"convert", RunConvert},
+        {"words", RunWords},
+    };
+    return commands;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
+        std::cout << kUsage;
+        return argc < 2 ? 2 : 0;
+    }
+    const std::string name = argv[1];
+    auto command = Commands().find(name);
+    if (command == Commands().end()) {
+        std::cerr << "tessel-cli: unknown command \"" << name << "\" (try --help)\n";
+        return 2;
+    }
+    try {
+        return command->second(CliArguments(argv + 2, argv + argc));
+    } catch (const CliError& error) {
+        std::cerr << "tessel-cli " << name << ": " << error.what() << "\n";
+        return 2;
+    }
+}

@@ -1,0 +1,71 @@
+#pragma once
+// A dictionary held in memory as prefix-compressed lines (one per word, in one
+// contiguous buffer), with a first-letter index and one resumable enumeration.
+//
+// Line format: a flag byte 0x80 | FlagBit6<<6 | FlagBit5<<5 | FlagBit4<<4 | n,
+// where n (0..15) is the number of leading letters shared with the previous
+// word, followed by the rest of the word.
+//
+// (Public interface fixed for the other subsystems; internals belong to the
+// dictionary's own files.)
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "util/dialogs.h"
+
+std::string CompressWord(std::string_view Prev, std::string_view Word, bool FlagBit6,
+                         bool FlagBit5, bool FlagBit4);
+// Rebuilds the word of CodedLine against Prev and reports its flags.
+std::string ExpandWord(std::string_view Prev, std::string_view CodedLine, bool& FlagBit6,
+                       bool& FlagBit5, bool& FlagBit4);
+// Returns the next run of letters a..z at or after the 1-based position Pos and
+// advances Pos two past it; returns "" and sets Pos to 0 when none is left.
+std::string NextWordInLine(std::string_view TextLine, int& Pos);
+
+class TDic {
+public:
+    // Create: an empty dictionary whose program folder (ending in a path
+    // separator) holds "Dic.ini" and the default dictionary files.
+    TDic(Dialogs& dialogs, std::string programFolder);
+
+    void LoadDicFile(const std::string& FileName);
+    void SaveDicFile(const std::string& FileName);
+    Answer SaveIfChanged();
+
+    void BuildIndex();
+    void SetRange(char FirstLetter, std::uint8_t MinLength, char LastLetter,
+                  std::uint8_t MaxLength);
+    bool GetNextWord(std::string& Word, bool& FlagBit6, bool& FlagBit5, bool& FlagBit4);
+
+    void LoadMediumDic();
+    void LoadLargeDic();
+
+    // Read-only views for the window, the tools and the tests.
+    std::size_t LineCount() const;
+    std::string_view Line(std::size_t index) const;
+    bool DicLoaded() const;
+    bool DicModified() const;
+    const std::string& DicFileName() const;
+    std::int32_t MaxWordLength() const;
+    std::int32_t FlagBit6Count() const;
+    std::int32_t FlagBit5Count() const;
+    std::int32_t FlagBit4Count() const;
+    // LetterStart for 'a'..'z' and the sentinel '{' (index 26).
+    const std::array<std::int32_t, 27>& LetterStart() const;
+    const std::string& ProgramFolder() const;
+    const std::string& SmallDicPath() const;
+    const std::string& MediumDicPath() const;
+    const std::string& LargeDicPath() const;
+    // The one open dialog of the dictionaries, kept for the life of the program.
+    OpenDialogState& OpenDialog1();
+
+    // ... private state is the dictionary subsystem's own.
+};
+
+// The two dictionaries of the process, created at start before the main window.
+extern TDic* MainDic;
+extern TDic* SpareDic;
