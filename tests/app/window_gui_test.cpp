@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <fstream>
+#include <iterator>
 
 #include "app/form_controls.h"
 #include "play/string_grid_gui.h"
@@ -252,4 +254,14 @@ TEST_F(WindowTest, ClosingNeverAsksAlsoWhileBusy) {
     w.ShowStopPanel(w.GenBtn->x(), w.GenBtn->y());
     EXPECT_TRUE(w.close());
     w.HideStopPanel();
+}
+
+TEST_F(WindowTest, StartsWithTheShippedMediumDictionaryAndNoQuestion) {
+    std::ifstream shipped(TESSEL_SOURCE_DIR "/data/General.Dic", std::ios::binary);
+    ASSERT_TRUE(shipped) << "the medium dictionary ships in data/";
+    WriteFile("General.Dic", std::string(std::istreambuf_iterator<char>(shipped), {}));
+    StartWindow();
+    EXPECT_TRUE(dic->DicLoaded());
+    EXPECT_GT(dic->LineCount(), 1000u);
+    EXPECT_EQ(dialogs.cursor, MouseCursor::Normal);
 }
