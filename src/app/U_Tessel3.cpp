@@ -47,6 +47,7 @@ QLabel* PlaceLabel(const QString& text, QWidget* parent, int left, int top) {
 QPlainTextEdit* PlaceMemo(QWidget* parent, int left, int top, int width, int height) {
     auto* memo = Place(new QPlainTextEdit(parent), left, top, width, height);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return memo;
 }
 
@@ -188,6 +189,7 @@ void TForm1::BuildCommands() {
     connect(LoadBtn, &QPushButton::clicked, this, [this] { LoadBtnClick(); });
 
     Memo1 = Place(new QPlainTextEdit(PlayPage), 401, 13, 314, 188);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setPlainText(ManualEntryInstructions().join(QLatin1Char('\n')));
 
     GenBtn = Place(new TWrapButton(QStringLiteral("Generate a new random puzzle. "), PlayPage), 408,
