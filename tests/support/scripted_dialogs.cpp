@@ -14,21 +14,29 @@ const char* KindName(int kind) {
 
 ScriptedDialogs::~ScriptedDialogs() { VerifyDone(); }
 
+ScriptedDialogs::Expected ScriptedDialogs::Make(Kind kind, std::string text, Answer answer) {
+    Expected e;
+    e.kind = kind;
+    e.text = std::move(text);
+    e.answer = answer;
+    return e;
+}
+
 void ScriptedDialogs::ExpectMessage(std::string text) {
-    expected_.push_back({Kind::Message, std::move(text)});
+    expected_.push_back(Make(Kind::Message, std::move(text)));
 }
 
 void ScriptedDialogs::ExpectYesNo(std::string text, Answer answer) {
-    expected_.push_back({Kind::YesNo, std::move(text), answer});
+    expected_.push_back(Make(Kind::YesNo, std::move(text), answer));
 }
 
 void ScriptedDialogs::ExpectYesNoCancel(std::string text, Answer answer) {
-    expected_.push_back({Kind::YesNoCancel, std::move(text), answer});
+    expected_.push_back(Make(Kind::YesNoCancel, std::move(text), answer));
 }
 
 void ScriptedDialogs::ExpectInput(std::string caption, std::string prompt, std::string defaultText,
                                   std::optional<std::string> answer) {
-    Expected e{Kind::Input, std::move(caption)};
+    Expected e = Make(Kind::Input, std::move(caption));
     e.prompt = std::move(prompt);
     e.defaultText = std::move(defaultText);
     e.textAnswer = std::move(answer);
@@ -36,14 +44,14 @@ void ScriptedDialogs::ExpectInput(std::string caption, std::string prompt, std::
 }
 
 void ScriptedDialogs::ExpectOpenDialog(std::string title, std::optional<std::string> chosenFile) {
-    Expected e{Kind::OpenDialog, std::move(title)};
+    Expected e = Make(Kind::OpenDialog, std::move(title));
     e.textAnswer = std::move(chosenFile);
     expected_.push_back(std::move(e));
 }
 
 void ScriptedDialogs::ExpectList(std::vector<std::string> entries, int selected,
                                  std::optional<int> choice) {
-    Expected e{Kind::List, ""};
+    Expected e = Make(Kind::List, "");
     e.entries = std::move(entries);
     e.selected = selected;
     e.choice = choice;

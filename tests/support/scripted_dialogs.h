@@ -51,7 +51,7 @@ public:
 private:
     enum class Kind { Message, YesNo, YesNoCancel, Input, OpenDialog, List };
     struct Expected {
-        Kind kind;
+        Kind kind = Kind::Message;
         std::string text; // message, question, input caption, dialog title
         Answer answer = Answer::Yes;
         std::string prompt;
@@ -61,6 +61,7 @@ private:
         int selected = -1;
         std::optional<int> choice;
     };
+    static Expected Make(Kind kind, std::string text, Answer answer = Answer::Yes);
     // The next expectation when it is of this kind and text; fails the test otherwise.
     std::optional<Expected> Take(Kind kind, const std::string& text);
 
