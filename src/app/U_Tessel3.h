@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 #include <QRect>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -82,6 +83,11 @@ public:
     void StaticText1Click();
     // The generator's stop flag (0 run, 1 stop).
     std::int32_t Tag = 0;
+    // For the steps of a long operation: lets Qt handle pending events (a STOP
+    // click, painting) when ~15 ms have passed since it last did, so that a step
+    // costs a clock read. Returns true when it handled events.
+    bool PumpEvents();
+    std::chrono::steady_clock::time_point LastPump{};
 
     // --- Puzzle case (puzzle/) ---------------------------------------------------
     void ShowCase(TCaserec c);
@@ -139,4 +145,11 @@ protected:
 private:
     void FormCreate();
     void BuildControls();
+    void BuildFooter(QWidget* client);
+    void BuildIntroPage();
+    void BuildPlayPage();
+    void BuildChoices();
+    void BuildUserPlay();
+    void BuildGrid();
+    void BuildCommands();
 };
