@@ -319,8 +319,9 @@ TEST_P(SaveFailure, LeavesTheFolderAsItWas) {
     EXPECT_EQ(WritePuzzleSection(file.string(), GetParam().section), GetParam().result)
         << GetParam().what;
     EXPECT_EQ(folder.Files(), filesBefore) << GetParam().what;
-    if (fs::is_regular_file(file))
+    if (fs::is_regular_file(file)) {
         EXPECT_EQ(ReadFile(file), textBefore) << GetParam().what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
