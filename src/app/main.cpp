@@ -7,6 +7,7 @@
 #include "app/U_Tessel3.h"
 #include "app/qt_dialogs.h"
 #include "dictionary/udict.h"
+#include "library/puzzle_dlg_gui.h"
 #include "util/random.h"
 
 namespace {
@@ -22,6 +23,8 @@ int Tessel3(int argc, char** argv) {
     MainDic = &mainDic;
     SpareDic = &spareDic;
     TForm1 form(dialogs, mainDic, programFolder);
+    TPuzzleDlg puzzleDlg;
+    PuzzleDlg = form.PuzzleDlg = &puzzleDlg;
     form.show();
     const int result = QApplication::exec();
     MainDic = SpareDic = nullptr;

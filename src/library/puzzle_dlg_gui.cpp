@@ -52,6 +52,11 @@ TPuzzleDlg::TPuzzleDlg(QWidget* parent) : QDialog(parent) {
     EnableOK();
 }
 
+TPuzzleDlg::~TPuzzleDlg() {
+    if (PuzzleDlg == this)
+        PuzzleDlg = nullptr;
+}
+
 int TPuzzleDlg::Scaled(int pixels) const {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal dpi = screen ? screen->logicalDotsPerInch() : kDesignDpi;

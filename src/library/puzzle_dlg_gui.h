@@ -16,6 +16,8 @@ class TPuzzleDlg : public QDialog {
     Q_OBJECT
 public:
     explicit TPuzzleDlg(QWidget* parent = nullptr);
+    // Forgets itself as the program's puzzle list when it is that one.
+    ~TPuzzleDlg() override;
 
     // Fills the list with entries, selects entry selected (-1: none), shows the
     // dialog modally and gives the index of the chosen entry, or nothing when

@@ -270,6 +270,20 @@ std::optional<std::string> CheckStoredPuzzle(const TCaserec& c) {
     return std::nullopt;
 }
 
+int EntryToSelect(const std::vector<std::string>& names, const std::string& name) {
+    // Section names are matched as the INI reader matches them: A-Z as a-z.
+    const auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch; };
+    const auto sameName = [&](const std::string& entry) {
+        return entry.size() == name.size() &&
+               std::equal(entry.begin(), entry.end(), name.begin(),
+                          [&](char a, char b) { return lower(a) == lower(b); });
+    };
+    const auto found = std::find_if(names.begin(), names.end(), sameName);
+    if (found != names.end())
+        return static_cast<int>(found - names.begin());
+    return names.empty() ? -1 : 0;
+}
+
 std::optional<std::string> CheckPuzzleName(const std::string& name) {
     const char* const refused = "Cannot save the puzzle under this name: ";
     if (name.empty())

@@ -78,6 +78,10 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
 // shown to the user, or nothing when the case may be loaded.
 std::optional<std::string> CheckStoredPuzzle(const TCaserec& c);
 
+// The entry of names equal to name without regard to case, else the first
+// entry; -1 for an empty list.
+int EntryToSelect(const std::vector<std::string>& names, const std::string& name);
+
 // Why a name cannot be a section of the library file, or nothing when it can.
 std::optional<std::string> CheckPuzzleName(const std::string& name);
 

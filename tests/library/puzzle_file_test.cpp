@@ -383,3 +383,12 @@ TEST(OpenLibrary, MissingFileIsAnEmptyLibraryAndAnOversizedOneIsNotRead) {
     EXPECT_TRUE(oversized.Names().empty());
     EXPECT_FALSE(oversized.Readable());
 }
+
+TEST(EntryToSelect, FollowsTheCurrentNameWithoutRegardToCaseElseTheFirst) {
+    const std::vector<std::string> names = {"Zeta", "DEFAULT", "default", "Mid"};
+    EXPECT_EQ(EntryToSelect(names, "Default"), 1);
+    EXPECT_EQ(EntryToSelect(names, "mid"), 3);
+    EXPECT_EQ(EntryToSelect(names, "Defaul"), 0);
+    EXPECT_EQ(EntryToSelect(names, ""), 0);
+    EXPECT_EQ(EntryToSelect({}, "Default"), -1);
+}
