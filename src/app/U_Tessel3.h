@@ -125,6 +125,9 @@ public:
     void SavePuzzle();
     void LoadBtnClick();
     void SaveBtnClick();
+    // SavePuzzle's work; false when nothing could be saved (a name the library
+    // cannot hold, or a failed write), after telling the user.
+    bool SaveCurrentCase();
 
     // --- Private state, in the order of the window's design ----------------------
     // (public so that each subsystem's handlers and the window tests can reach it)

@@ -7,6 +7,7 @@
 #include "app/U_Tessel3.h"
 #include "app/qt_dialogs.h"
 #include "dictionary/udict.h"
+#include "library/puzzle_dlg_gui.h"
 #include "util/random.h"
 
 namespace {
@@ -20,6 +21,8 @@ int Tessel3(int argc, char** argv) {
     const std::string programFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
     CreateDictionaries(dialogs, programFolder);
     TForm1 form(dialogs, *MainDic, programFolder);
+    TPuzzleDlg puzzleDlg;
+    PuzzleDlg = form.PuzzleDlg = &puzzleDlg;
     form.show();
     return QApplication::exec();
 }

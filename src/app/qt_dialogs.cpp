@@ -6,6 +6,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "library/puzzle_dlg_gui.h"
+
 namespace {
 
 const QString kTitle = QStringLiteral("Tessel");
@@ -81,9 +83,11 @@ bool QtDialogs::RunOpenDialog(OpenDialogState& dialog) {
     return true;
 }
 
-std::optional<int> QtDialogs::ChooseFromList(const std::vector<std::string>&, int) {
-    // TEMPORARY: the puzzle list dialog takes over here once it exists.
-    return std::nullopt;
+std::optional<int> QtDialogs::ChooseFromList(const std::vector<std::string>& entries,
+                                             int selected) {
+    if (!PuzzleDlg)
+        return std::nullopt;
+    return PuzzleDlg->Choose(entries, selected);
 }
 
 void QtDialogs::Beep() {
