@@ -263,6 +263,8 @@ void TStringGrid::SetCell(int col, int row, std::string text) {
     if (col < 0 || col >= colCount_ || row < 0 || row >= rowCount_)
         return;
     cells_[static_cast<std::size_t>(row * colCount_ + col)] = std::move(text);
+    if (col == col_ && row == row_)
+        editing_ = false; // the text was replaced: typing starts afresh
     update(CellRect(col, row));
 }
 
@@ -388,6 +390,7 @@ void TStringGrid::focusInEvent(QFocusEvent* event) {
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* event) {
+    editing_ = false;
     update();
     QWidget::focusOutEvent(event);
 }

@@ -56,6 +56,7 @@ TEST_F(ManualEntryTest, TheThreeByThreeExampleBecomesTheCurrentCase) {
     TypeIntoCell(2, 0, "b");
     EXPECT_EQ(Pool(), "AAENRTUY");
     EXPECT_EQ(w.Grid->Cell(2, 0), "B");
+    EXPECT_EQ(w.Grid->Cell(0, 1), " "); // the placed letter is not typed again
     EXPECT_EQ(w.Prefill->value(), 1);
     EXPECT_EQ(dialogs.beeps, 0);
 
@@ -101,6 +102,21 @@ TEST_F(ManualEntryTest, ALetterFromOutsideThePoolMakesTenAndTheModeStaysOn) {
     EXPECT_EQ(w.CurCase.Name, "Default");
 }
 
+TEST_F(ManualEntryTest, BackspaceErasesTheLetterBeforeWithoutGivingItBack) {
+    TForm1& w = Start();
+    BeginEntry("AAENRTUYB");
+    TypeIntoCell(2, 0, "B");
+    QTest::keyClick(w.Grid, Qt::Key_Backspace);
+    EXPECT_EQ(std::pair(w.Grid->Col(), w.Grid->Row()), std::pair(2, 0));
+    EXPECT_EQ(w.Grid->Cell(2, 0), "");
+    EXPECT_EQ(Pool(), "AAENRTUY");
+    EXPECT_EQ(w.Prefill->value(), 1);
+    dialogs.ExpectMessage("There must be 9 unused letters + prefilled grid letters\rYou have "
+                          "defined 8 letters, correct and retry");
+    ClickSetCurrent();
+    EXPECT_EQ(w.Grid->Cell(2, 0), " ");
+}
+
 TEST_F(ManualEntryTest, ThePoolRunsEmptyWithoutAMessage) {
     TForm1& w = Start();
     BeginEntry("TUBERAANY");
@@ -126,6 +142,20 @@ TEST_F(ManualEntryTest, NoLeavesEverythingAndTheNextKeyAsksAgain) {
     EXPECT_EQ(w.Grid->Cell(2, 0), "B");
     EXPECT_TRUE(w.Prefill->isEnabled());
     EXPECT_FALSE(w.SetCurrentBtn->isVisible());
+}
+
+TEST_F(ManualEntryTest, CancelOfTheSaveQuestionKeepsTheModeOff) {
+    TForm1& w = Start();
+    w.CaseModified = true;
+    w.Unused->setFocus();
+    dialogs.ExpectYesNo(Question, Answer::Yes);
+    dialogs.ExpectYesNoCancel("Save current case first?", Answer::Cancel);
+    QTest::keyClick(w.Unused, 'a');
+    dialogs.VerifyDone();
+    EXPECT_FALSE(w.ManualEntry);
+    EXPECT_TRUE(w.CaseModified);
+    EXPECT_EQ(Pool(), "AAENRTUYA");
+    EXPECT_EQ(w.Grid->Cell(2, 0), "B");
 }
 
 TEST_F(ManualEntryTest, AOneCharacterPoolStaysAsTheFirstLetter) {
