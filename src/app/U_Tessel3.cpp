@@ -189,6 +189,8 @@ void TForm1::BuildCommands() {
     connect(LoadBtn, &QPushButton::clicked, this, [this] { LoadBtnClick(); });
 
     Memo1 = Place(new QPlainTextEdit(PlayPage), 401, 13, 314, 188);
+    // Like the design's memo without scroll bars: the instructions use the full width.
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setPlainText(ManualEntryInstructions().join(QLatin1Char('\n')));
 
@@ -264,10 +266,13 @@ bool TForm1::PumpEvents() {
 }
 
 void TForm1::StaticText1Click() {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(ProgramFolder) +
-                                                  QString::fromUtf8(FooterLinkPage)));
+    QDesktopServices::openUrl(FooterLinkUrl(ProgramFolder));
 }
 
+// Closing is never refused and asks nothing. A long operation still running sees
+// its stop flag at its next step and ends, so the program does not run on unseen.
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (IsBusy())
+        StopPanelClick();
     event->accept();
 }

@@ -1,6 +1,7 @@
 // The main window right after start-up, its controls, the busy state and closing.
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,8 +13,11 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <fstream>
+#include <iterator>
 
 #include "app/form_controls.h"
+#include "app/form_texts.h"
 #include "play/string_grid_gui.h"
 #include "support/window_fixture_gui.h"
 
@@ -245,11 +249,44 @@ TEST_F(WindowTest, PumpHandlesAPendingStopClick) {
     w.HideStopPanel();
 }
 
-TEST_F(WindowTest, ClosingNeverAsksAlsoWhileBusy) {
+TEST_F(WindowTest, ClosingNeverAsksAndStopsARunningOperation) {
     TForm1& w = StartWindow();
     w.show();
     w.CaseModified = true;
+    EXPECT_TRUE(w.close());
+
+    w.show();
+    w.Tag = 0;
+    w.StopSearch = false;
     w.ShowStopPanel(w.GenBtn->x(), w.GenBtn->y());
     EXPECT_TRUE(w.close());
+    EXPECT_EQ(w.Tag, 1);
+    EXPECT_TRUE(w.StopSearch);
     w.HideStopPanel();
+}
+
+TEST_F(WindowTest, PoolBoxTurnsTypedLettersToUpperCase) {
+    TForm1& w = StartWindow();
+    w.show();
+    w.ManualEntry = true; // typing then asks nothing
+    w.Unused->clear();
+    w.Unused->setFocus();
+    QTest::keyClicks(w.Unused, "aZb.");
+    EXPECT_EQ(Pool(), "AZB.");
+}
+
+TEST(FooterLink, OpensThePageShippedBesideTheProgram) {
+    const QUrl url = FooterLinkUrl(TESSEL_BUILD_DIR "/");
+    EXPECT_TRUE(url.isLocalFile());
+    EXPECT_TRUE(QFileInfo::exists(url.toLocalFile())) << url.toLocalFile().toStdString();
+}
+
+TEST_F(WindowTest, StartsWithTheShippedMediumDictionaryAndNoQuestion) {
+    std::ifstream shipped(TESSEL_SOURCE_DIR "/data/General.Dic", std::ios::binary);
+    ASSERT_TRUE(shipped) << "the medium dictionary ships in data/";
+    WriteFile("General.Dic", std::string(std::istreambuf_iterator<char>(shipped), {}));
+    StartWindow();
+    EXPECT_TRUE(dic->DicLoaded());
+    EXPECT_GT(dic->LineCount(), 1000u);
+    EXPECT_EQ(dialogs.cursor, MouseCursor::Normal);
 }
