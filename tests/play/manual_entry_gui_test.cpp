@@ -101,6 +101,22 @@ TEST_F(ManualEntryTest, BackspaceErasesTheLetterBeforeWithoutGivingItBack) {
     EXPECT_EQ(w.Grid->Cell(2, 0), " ");
 }
 
+TEST_F(ManualEntryTest, TheHintCountOfTheSetCaseIsItsPrefilledLetters) {
+    TForm1& w = Start();
+    BeginEntry("AAENRTUYB");
+    TypeIntoCell(2, 0, "b");
+    TypeIntoCell(2, 0, "a"); // over the B, which goes back
+    TypeIntoCell(0, 0, "t");
+    ClickCell(0, 0);
+    Key(Qt::Key_Delete); // the T goes back
+    EXPECT_EQ(w.Prefill->value(), 3);
+    EXPECT_EQ(Pool(), "ABENRTUY");
+    ClickSetCurrent();
+    EXPECT_EQ(w.CurCase.GridLetters, "..A......");
+    EXPECT_EQ(w.CurCase.StartHints, 1);
+    EXPECT_EQ(w.Prefill->value(), 1);
+}
+
 TEST_F(ManualEntryTest, ThePoolRunsEmptyWithoutAMessage) {
     TForm1& w = Start();
     BeginEntry("TUBERAANY");
