@@ -99,6 +99,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void PaintGridLines(QPainter& painter) const;
     void Resize(int cols, int rows);
     void MoveTo(int col, int row);
     void OwnKeyDown(std::uint16_t key);
