@@ -83,10 +83,12 @@ TEST_F(WindowTest, RestartPutsBackTheStartingStateAfterPlay) {
     TForm1& w = StartWindow();
     w.show();
     TypeHintCount(*w.Prefill, "3");
-    // Letters placed on the grid, as play leaves them.
-    w.Grid->SetCell(0, 0, "T");
-    w.Grid->SetCell(0, 1, "E");
-    w.Unused->setText("ANRTY");
+    // Two letters placed from the pool, the second over the hint U.
+    QTest::mouseClick(w.Grid, Qt::LeftButton, Qt::NoModifier, w.Grid->CellRect(0, 0).center());
+    QTest::keyClicks(w.Grid, "te");
+    ASSERT_EQ(w.Grid->Cell(0, 0), "T");
+    ASSERT_EQ(w.Grid->Cell(1, 0), "E");
+    ASSERT_EQ(Pool(), "ANRUY");
     w.Label4->setText("2 solutions found");
     QTest::mouseClick(w.ResetBtn, Qt::LeftButton);
     EXPECT_EQ(w.Prefill->value(), 1);
@@ -174,4 +176,22 @@ TEST_F(WindowTest, RefusedCaseChangesNothing) {
         EXPECT_EQ(GridTexts()[2], "B") << row.what;
         EXPECT_EQ(w.CurrentLbl->text(), "Current Puzzle: Default") << row.what;
     }
+}
+
+TEST_F(WindowTest, SizeClickedWhileBusyIsSetBackByTheNextShownCase) {
+    TForm1& w = StartWindow();
+    w.show();
+    w.ShowStopPanel(w.GenBtn->x(), w.GenBtn->y());
+    ClickItem(*w.Sizegrp, 2);
+    w.HideStopPanel();
+    EXPECT_EQ(w.Sizegrp->ItemIndex(), 2);
+    EXPECT_EQ(w.Grid->ColCount(), 3);
+
+    QTest::keyClick(w.Prefill, Qt::Key_Up);
+    EXPECT_EQ(w.Sizegrp->ItemIndex(), 0);
+    EXPECT_EQ(w.Grid->ColCount(), 3);
+    // Selecting 3x3 again ran the size handler after the cells were filled.
+    EXPECT_EQ(GridTexts(), Cells(9, " "));
+    EXPECT_EQ(Pool(), "AAENRTY");
+    EXPECT_EQ(w.Grid->size(), QSize(123, 123));
 }
