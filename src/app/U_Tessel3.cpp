@@ -47,6 +47,7 @@ QLabel* PlaceLabel(const QString& text, QWidget* parent, int left, int top) {
 QPlainTextEdit* PlaceMemo(QWidget* parent, int left, int top, int width, int height) {
     auto* memo = Place(new QPlainTextEdit(parent), left, top, width, height);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return memo;
 }
 
@@ -188,6 +189,9 @@ void TForm1::BuildCommands() {
     connect(LoadBtn, &QPushButton::clicked, this, [this] { LoadBtnClick(); });
 
     Memo1 = Place(new QPlainTextEdit(PlayPage), 401, 13, 314, 188);
+    // Like the design's memo without scroll bars: the instructions use the full width.
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setPlainText(ManualEntryInstructions().join(QLatin1Char('\n')));
 
     GenBtn = Place(new TWrapButton(QStringLiteral("Generate a new random puzzle. "), PlayPage), 408,
@@ -262,10 +266,13 @@ bool TForm1::PumpEvents() {
 }
 
 void TForm1::StaticText1Click() {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(ProgramFolder) +
-                                                  QString::fromUtf8(FooterLinkPage)));
+    QDesktopServices::openUrl(FooterLinkUrl(ProgramFolder));
 }
 
+// Closing is never refused and asks nothing. A long operation still running sees
+// its stop flag at its next step and ends, so the program does not run on unseen.
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (IsBusy())
+        StopPanelClick();
     event->accept();
 }

@@ -115,6 +115,9 @@ public:
     void GridKeyPress(char& Key);
     void UnusedKeyDown(std::uint16_t Key);
     void SetCurrentBtnClick();
+    // Ends manual entry mode: clears ManualEntry, hides SetCurrentBtn and makes the
+    // hint count usable again.
+    void EndManualEntry();
 
     // --- Puzzle library (library/) ---------------------------------------------
     bool ConfirmSaveCase();

@@ -52,3 +52,7 @@ QStringList ManualEntryInstructions() {
         QString(),
     };
 }
+
+QUrl FooterLinkUrl(const std::string& programFolder) {
+    return QUrl::fromLocalFile(QString::fromStdString(programFolder + FooterLinkPage));
+}

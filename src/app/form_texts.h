@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
+#include <string>
 
 // The introduction, as lines with hard breaks inside its paragraphs; the window
 // reflows it at start-up.
@@ -15,3 +17,5 @@ QStringList ManualEntryInstructions();
 inline constexpr const char* FooterLinkText =
     "Tessel 3, a word-grid puzzle - click here to read about the program";
 inline constexpr const char* FooterLinkPage = "tessel-about.html";
+// The page in the program's folder (which ends in a separator).
+QUrl FooterLinkUrl(const std::string& programFolder);

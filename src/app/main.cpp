@@ -15,20 +15,16 @@ namespace {
 int Tessel3(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QtDialogs dialogs;
+    // The dialogs outlive the dictionaries, which live until the process ends.
+    static QtDialogs dialogs;
     SeedProgramRandomFromClock();
     const std::string programFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
-    TDic mainDic(dialogs, programFolder);
-    TDic spareDic(dialogs, programFolder);
-    MainDic = &mainDic;
-    SpareDic = &spareDic;
-    TForm1 form(dialogs, mainDic, programFolder);
+    CreateDictionaries(dialogs, programFolder);
+    TForm1 form(dialogs, *MainDic, programFolder);
     TPuzzleDlg puzzleDlg;
     PuzzleDlg = form.PuzzleDlg = &puzzleDlg;
     form.show();
-    const int result = QApplication::exec();
-    MainDic = SpareDic = nullptr;
-    return result;
+    return QApplication::exec();
 }
 
 } // namespace
