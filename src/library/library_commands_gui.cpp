@@ -59,8 +59,7 @@ void TForm1::LoadPuzzle() {
     // case; this also ends a manual entry in progress.
     ManualEntry = true;
     Prefill->setValue(record.PrefilledCount);
-    ManualEntry = false;
-    Prefill->setEnabled(true);
+    EndManualEntry();
     MakeHints(record, true);
     ShowCase(record);
 }

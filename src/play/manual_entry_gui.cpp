@@ -53,6 +53,10 @@ void TForm1::SetCurrentBtnClick() {
     CaseModified = true;
     CurCase = entered;
     ShowCase(CurCase);
+    // The count went up with every letter placed, also over another letter or into
+    // a cell cleared later; the case's hint count is its pre-filled letters. The
+    // mode is still on here, so the change runs no hint handler.
+    Prefill->setValue(CurCase.PrefilledCount);
     EndManualEntry();
 }
 

@@ -263,6 +263,8 @@ void TStringGrid::SetCell(int col, int row, std::string text) {
     if (col < 0 || col >= colCount_ || row < 0 || row >= rowCount_)
         return;
     cells_[static_cast<std::size_t>(row * colCount_ + col)] = std::move(text);
+    if (col == col_ && row == row_)
+        editing_ = false; // the text was replaced: typing starts afresh
     update(CellRect(col, row));
 }
 
@@ -295,7 +297,8 @@ QSize TStringGrid::sizeHint() const {
 
 void TStringGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(event->rect(), QColor(GridLineColour));
+    painter.fillRect(event->rect(), Color());
+    PaintGridLines(painter);
     for (int r = 0; r < rowCount_; ++r) {
         for (int c = 0; c < colCount_; ++c) {
             const QRect rect = CellRect(c, r);
@@ -312,6 +315,17 @@ void TStringGrid::paintEvent(QPaintEvent* event) {
             painter.restore();
         }
     }
+}
+
+void TStringGrid::PaintGridLines(QPainter& painter) const {
+    const int colStep = DefaultColWidth() + GridLineWidth();
+    const int rowStep = DefaultRowHeight() + GridLineWidth();
+    for (int c = 0; c < colCount_; ++c)
+        painter.fillRect(c * colStep + DefaultColWidth(), 0, GridLineWidth(), rowCount_ * rowStep,
+                         QColor(GridLineColour));
+    for (int r = 0; r < rowCount_; ++r)
+        painter.fillRect(0, r * rowStep + DefaultRowHeight(), colCount_ * colStep, GridLineWidth(),
+                         QColor(GridLineColour));
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
@@ -388,6 +402,7 @@ void TStringGrid::focusInEvent(QFocusEvent* event) {
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* event) {
+    editing_ = false;
     update();
     QWidget::focusOutEvent(event);
 }

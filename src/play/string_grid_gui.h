@@ -10,9 +10,9 @@
 // What the callbacks leave goes to the grid's own handling: the arrow keys move the
 // cursor one cell without wrapping, and characters are typed into the current cell
 // (the first printable one replaces its text, further ones are appended until the
-// cursor leaves the cell; Backspace erases the text; Space, Enter and Escape change
-// nothing). A character whose OnKeyPress moved the cursor has been dealt with and is
-// not typed. Tab is not taken: it moves the focus on.
+// cursor leaves the cell, the grid loses the focus or the text is set anew; Backspace erases the
+// text; Space, Enter and Escape change nothing). A character whose OnKeyPress moved the cursor has
+// been dealt with and is not typed. Tab is not taken: it moves the focus on.
 //
 // Cell texts are std::string holding 8-bit (Latin-1) characters, as the key model
 // delivers them. Cells are addressed (column, row), both from 0. Cells are 40 x 40
@@ -99,6 +99,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void PaintGridLines(QPainter& painter) const;
     void Resize(int cols, int rows);
     void MoveTo(int col, int row);
     void OwnKeyDown(std::uint16_t key);

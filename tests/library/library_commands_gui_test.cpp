@@ -356,9 +356,11 @@ TEST_F(LibraryTest, LoadingEndsAManualEntry) {
     w.ManualEntry = true;
     w.Prefill->setValue(0);
     w.Prefill->setEnabled(false);
+    w.SetCurrentBtn->show();
     dialogs.ExpectList({"Four"}, 0, 0);
     ClickLoad();
     EXPECT_FALSE(w.ManualEntry);
+    EXPECT_TRUE(w.SetCurrentBtn->isHidden());
     EXPECT_TRUE(w.Prefill->isEnabled());
     EXPECT_EQ(w.Prefill->value(), 2);
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "app/qt_dialogs.h"
 #include "library/puzzle_dlg_gui.h"
 
 namespace {
@@ -145,6 +146,21 @@ TEST(PuzzleDlg, OKDoesNothingWhileNoEntryIsSelected) {
         EXPECT_TRUE(stillOpen) << entries.size() << " entries";
         EXPECT_EQ(result, std::nullopt);
     }
+}
+
+TEST(PuzzleDlg, IsThePuzzleListOfTheRealDialogsWhileItIsTheProgramsOne) {
+    QtDialogs dialogs;
+    {
+        TPuzzleDlg dialog;
+        PuzzleDlg = &dialog;
+        QTimer::singleShot(0, &dialog, [&] {
+            QTest::keyClick(dialog.PuzzleList, Qt::Key_Up);
+            QTest::keyClick(dialog.PuzzleList, Qt::Key_Return);
+        });
+        EXPECT_EQ(dialogs.ChooseFromList(kNames, 2), 1);
+    }
+    EXPECT_EQ(PuzzleDlg, nullptr) << "the dialog forgets itself when it goes";
+    EXPECT_EQ(dialogs.ChooseFromList(kNames, 2), std::nullopt);
 }
 
 } // namespace

@@ -1,45 +1,20 @@
 // Play on the main window's grid with real key and mouse events: cursor moves,
 // letters between the pool and the cells, the beep, the solved test and painting.
 
-#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <QTest>
 
 #include "app/form_controls.h"
+#include "play/play_window_gui.h"
 #include "play/string_grid_gui.h"
-#include "support/window_fixture_gui.h"
 
 namespace {
 
 const char* const Solved = "You solved it! \r   Congratulations!";
 
-class GridPlayTest : public WindowTest {
-protected:
-    // The window on its Play page with the default case (pool AAENRTUY, B in the
-    // top-right cell) and the grid focused.
-    TForm1& Start() {
-        TForm1& w = StartWindow();
-        w.PageControl1->setCurrentWidget(w.PlayPage);
-        w.show();
-        QApplication::setActiveWindow(&w);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-        w.Grid->setFocus();
-        return w;
-    }
-    void ClickCell(int col, int row) {
-        QTest::mouseClick(form->Grid, Qt::LeftButton, Qt::NoModifier,
-                          form->Grid->CellRect(col, row).center());
-    }
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(form->Grid, key, modifiers);
-    }
-    void Type(const char* text) { QTest::keyClicks(form->Grid, text); }
-    std::pair<int, int> Cursor() const { return {form->Grid->Col(), form->Grid->Row()}; }
-    std::string Cell(int col, int row) const { return form->Grid->Cell(col, row); }
-};
+using GridPlayTest = PlayWindowTest;
 
 struct MoveCase {
     std::pair<int, int> from;

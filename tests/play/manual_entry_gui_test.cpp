@@ -1,16 +1,14 @@
 // Entering a puzzle by hand on the main window, with real key and mouse events.
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <QTest>
 
 #include "app/form_controls.h"
+#include "play/play_window_gui.h"
 #include "play/string_grid_gui.h"
-#include "support/window_fixture_gui.h"
 
 namespace {
 
@@ -18,16 +16,8 @@ const char* const Question = "Do you want to manually enter a new puzzle?";
 const char* const Enter9 =
     "Enter 9 letters here, then enter into the grid letters from this set to be pre-filled.";
 
-class ManualEntryTest : public WindowTest {
+class ManualEntryTest : public PlayWindowTest {
 protected:
-    TForm1& Start() {
-        TForm1& w = StartWindow();
-        w.PageControl1->setCurrentWidget(w.PlayPage);
-        w.show();
-        QApplication::setActiveWindow(&w);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-        return w;
-    }
     // Answers Yes to the question with the first key typed into the pool box.
     void BeginEntry(const char* poolLetters) {
         form->Unused->setFocus();
@@ -35,11 +25,6 @@ protected:
         dialogs.ExpectMessage(Enter9);
         QTest::keyClicks(form->Unused, poolLetters);
         dialogs.VerifyDone();
-    }
-    void TypeIntoCell(int col, int row, const char* text) {
-        QTest::mouseClick(form->Grid, Qt::LeftButton, Qt::NoModifier,
-                          form->Grid->CellRect(col, row).center());
-        QTest::keyClicks(form->Grid, text);
     }
     void ClickSetCurrent() { QTest::mouseClick(form->SetCurrentBtn, Qt::LeftButton); }
 };
@@ -56,19 +41,19 @@ TEST_F(ManualEntryTest, TheThreeByThreeExampleBecomesTheCurrentCase) {
     TypeIntoCell(2, 0, "b");
     EXPECT_EQ(Pool(), "AAENRTUY");
     EXPECT_EQ(w.Grid->Cell(2, 0), "B");
+    EXPECT_EQ(w.Grid->Cell(0, 1), " "); // the placed letter is not typed again
     EXPECT_EQ(w.Prefill->value(), 1);
     EXPECT_EQ(dialogs.beeps, 0);
 
     ClickSetCurrent();
-    TCaserec expected;
-    expected.Name = "";
-    expected.Size = 3;
-    expected.FillLetters = "AAENRTUY";
-    expected.GridLetters = "..B......";
-    expected.PrefilledCount = 1;
-    expected.Solution = "";
-    expected.Dictionary = 0;
-    expected.StartHints = 1;
+    const TCaserec expected{.Name = "",
+                            .Size = 3,
+                            .FillLetters = "AAENRTUY",
+                            .GridLetters = "..B......",
+                            .PrefilledCount = 1,
+                            .Solution = "",
+                            .Dictionary = 0,
+                            .StartHints = 1};
     EXPECT_EQ(w.CurCase, expected);
     EXPECT_FALSE(w.ManualEntry);
     EXPECT_TRUE(w.CaseModified);
@@ -101,11 +86,42 @@ TEST_F(ManualEntryTest, ALetterFromOutsideThePoolMakesTenAndTheModeStaysOn) {
     EXPECT_EQ(w.CurCase.Name, "Default");
 }
 
+TEST_F(ManualEntryTest, BackspaceErasesTheLetterBeforeWithoutGivingItBack) {
+    TForm1& w = Start();
+    BeginEntry("AAENRTUYB");
+    TypeIntoCell(2, 0, "B");
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(std::pair(w.Grid->Col(), w.Grid->Row()), std::pair(2, 0));
+    EXPECT_EQ(w.Grid->Cell(2, 0), "");
+    EXPECT_EQ(Pool(), "AAENRTUY");
+    EXPECT_EQ(w.Prefill->value(), 1);
+    dialogs.ExpectMessage("There must be 9 unused letters + prefilled grid letters\rYou have "
+                          "defined 8 letters, correct and retry");
+    ClickSetCurrent();
+    EXPECT_EQ(w.Grid->Cell(2, 0), " ");
+}
+
+TEST_F(ManualEntryTest, TheHintCountOfTheSetCaseIsItsPrefilledLetters) {
+    TForm1& w = Start();
+    BeginEntry("AAENRTUYB");
+    TypeIntoCell(2, 0, "b");
+    TypeIntoCell(2, 0, "a"); // over the B, which goes back
+    TypeIntoCell(0, 0, "t");
+    ClickCell(0, 0);
+    Key(Qt::Key_Delete); // the T goes back
+    EXPECT_EQ(w.Prefill->value(), 3);
+    EXPECT_EQ(Pool(), "ABENRTUY");
+    ClickSetCurrent();
+    EXPECT_EQ(w.CurCase.GridLetters, "..A......");
+    EXPECT_EQ(w.CurCase.StartHints, 1);
+    EXPECT_EQ(w.Prefill->value(), 1);
+}
+
 TEST_F(ManualEntryTest, ThePoolRunsEmptyWithoutAMessage) {
     TForm1& w = Start();
     BeginEntry("TUBERAANY");
     TypeIntoCell(0, 0, "tubera");
-    QTest::keyClicks(w.Grid, "any");
+    Type("any");
     EXPECT_EQ(Pool(), "");
     EXPECT_EQ(w.Prefill->value(), 9);
     dialogs.VerifyDone();
@@ -126,6 +142,20 @@ TEST_F(ManualEntryTest, NoLeavesEverythingAndTheNextKeyAsksAgain) {
     EXPECT_EQ(w.Grid->Cell(2, 0), "B");
     EXPECT_TRUE(w.Prefill->isEnabled());
     EXPECT_FALSE(w.SetCurrentBtn->isVisible());
+}
+
+TEST_F(ManualEntryTest, CancelOfTheSaveQuestionKeepsTheModeOff) {
+    TForm1& w = Start();
+    w.CaseModified = true;
+    w.Unused->setFocus();
+    dialogs.ExpectYesNo(Question, Answer::Yes);
+    dialogs.ExpectYesNoCancel("Save current case first?", Answer::Cancel);
+    QTest::keyClick(w.Unused, 'a');
+    dialogs.VerifyDone();
+    EXPECT_FALSE(w.ManualEntry);
+    EXPECT_TRUE(w.CaseModified);
+    EXPECT_EQ(Pool(), "AAENRTUYA");
+    EXPECT_EQ(w.Grid->Cell(2, 0), "B");
 }
 
 TEST_F(ManualEntryTest, AOneCharacterPoolStaysAsTheFirstLetter) {

@@ -191,6 +191,13 @@ TEST_F(GridTest, LeftoverCharactersAreTypedIntoTheCurrentCell) {
     EXPECT_EQ(grid->Cell(0, 0), "");
     Type("q");
     EXPECT_EQ(grid->Cell(0, 0), "q");
+    other->setFocus(); // leaving the grid ends the edit
+    grid->setFocus();
+    Type("r");
+    EXPECT_EQ(grid->Cell(0, 0), "r");
+    grid->SetCell(0, 0, "T"); // so does a text set anew
+    Type("s");
+    EXPECT_EQ(grid->Cell(0, 0), "s");
 }
 
 TEST_F(GridTest, ConsumedOrReplacedCharactersAreNotTypedAsIs) {

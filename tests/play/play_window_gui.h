@@ -1,0 +1,41 @@
+#pragma once
+// The main window on its Play page for the play tests, with helpers that click
+// and type on the grid as a person does.
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTest>
+#include <string>
+#include <utility>
+
+#include "play/string_grid_gui.h"
+#include "support/window_fixture_gui.h"
+
+class PlayWindowTest : public WindowTest {
+protected:
+    // Starts the window on the default case (pool AAENRTUY, B in the top-right
+    // cell), shows the Play page and gives the grid the focus.
+    TForm1& Start() {
+        TForm1& w = StartWindow();
+        w.PageControl1->setCurrentWidget(w.PlayPage);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.Grid->setFocus();
+        return w;
+    }
+    void ClickCell(int col, int row) {
+        QTest::mouseClick(form->Grid, Qt::LeftButton, Qt::NoModifier,
+                          form->Grid->CellRect(col, row).center());
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(form->Grid, key, modifiers);
+    }
+    void Type(const char* text) { QTest::keyClicks(form->Grid, text); }
+    void TypeIntoCell(int col, int row, const char* text) {
+        ClickCell(col, row);
+        Type(text);
+    }
+    std::pair<int, int> Cursor() const { return {form->Grid->Col(), form->Grid->Row()}; }
+    std::string Cell(int col, int row) const { return form->Grid->Cell(col, row); }
+};
