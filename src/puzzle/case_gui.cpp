@@ -70,6 +70,5 @@ void TForm1::ResetBtnClick() {
         return;
     Prefill->setValue(CurCase.StartHints);
     ShowCase(CurCase);
-    ManualEntry = false;
-    SetCurrentBtn->hide();
+    EndManualEntry();
 }

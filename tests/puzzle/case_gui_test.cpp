@@ -104,10 +104,12 @@ TEST_F(WindowTest, RestartAbandonsAHandEntry) {
     w.show();
     w.ManualEntry = true;
     w.SetCurrentBtn->show();
+    w.Prefill->setEnabled(false);
     w.Unused->setText("XYZ");
     QTest::mouseClick(w.ResetBtn, Qt::LeftButton);
     EXPECT_FALSE(w.ManualEntry);
     EXPECT_TRUE(w.SetCurrentBtn->isHidden());
+    EXPECT_TRUE(w.Prefill->isEnabled());
     EXPECT_EQ(Pool(), "AAENRTUY");
 }
 
