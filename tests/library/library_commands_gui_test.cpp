@@ -210,6 +210,19 @@ TEST_F(LibraryTest, TheListOpensOnTheCurrentCaseWithoutRegardToCase) {
     ClickLoad();
 }
 
+TEST_F(LibraryTest, AFileThatIsNotALibraryListsWhatCanBeRead) {
+    WriteFile("PuzzleFile.ini",
+              std::string("\xef\xbb\xbfjunk\n[\xe9t\xe9]\n[Open\nSize=4\n=\n[Empty]\n"
+                          "\xff\xfe=\x01\n[Last]\nSize=0x\n"));
+    TForm1& w = StartWindow();
+    const TCaserec before = w.CurCase;
+    dialogs.ExpectList({"\xe9t\xe9", "Empty", "Last"}, 0, 2);
+    dialogs.ExpectMessage("Error in puzzle Last. Not loaded\rMust be 9 Fill letters ( )+grid "
+                          "letters ( )");
+    ClickLoad();
+    EXPECT_EQ(w.CurCase, before);
+}
+
 TEST_F(LibraryTest, OKOnAnEmptyLibraryLoadsNothing) {
     TForm1& w = StartWindow();
     const TCaserec before = w.CurCase;
