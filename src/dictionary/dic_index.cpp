@@ -20,36 +20,48 @@ char LowerAscii(char c) {
 // One pass over the lines. A line with n = 0 starts the block of its first letter;
 // a line whose first letter is not one of a..z (or that has none) stays in the
 // block of the line before, so the index never leaves its 27 entries whatever
-// the file holds.
+// the file holds. The first line begins the block of 'a' or of a later letter.
 void TDic::BuildIndex() {
     letterStart_.fill(-1);
-    maxWordLength_ = flagBit6Count_ = flagBit5Count_ = flagBit4Count_ = 0;
     int previous = -1; // the letter before 'a'
-    int current = 0;   // 'a'
-    const std::size_t count = LineCount();
-    for (std::size_t i = 0; i < count; ++i) {
-        std::string_view line = Line(i);
-        const auto flags = line.empty() ? 0 : static_cast<unsigned char>(line[0]);
-        flagBit6Count_ += (flags & kFlagBit6) != 0;
-        flagBit5Count_ += (flags & kFlagBit5) != 0;
-        flagBit4Count_ += (flags & kFlagBit4) != 0;
-        const std::size_t shared = flags & kPrefixMask;
-        if (!line.empty()) {
-            const std::size_t length = shared + line.size() - 1;
-            maxWordLength_ = static_cast<std::int32_t>(
-                std::max<std::size_t>(static_cast<std::size_t>(maxWordLength_), length));
-        }
-        if (shared == 0 && line.size() > 1 && IsLetter(line[1]))
-            current = line[1] - 'a';
-        if (current != previous) {
-            for (int letter = previous + 1; letter <= current; ++letter)
-                letterStart_[letter] = static_cast<std::int32_t>(i);
-            previous = current;
+    if (lineCount_ > 0) {
+        letterStart_[0] = 0;
+        previous = 0;
+    }
+    std::int32_t flagBit6 = 0, flagBit5 = 0, flagBit4 = 0;
+    std::uint32_t longest = 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text_.data());
+    const std::uint32_t* starts = lineStarts_.get();
+    for (std::size_t i = 0; i < lineCount_; ++i) {
+        const std::uint32_t begin = starts[i];
+        const std::uint32_t length = LineEndBefore(text_, starts[i + 1]) - begin;
+        // An empty line has no flag byte: it counts as the empty word.
+        const std::uint32_t present = -static_cast<std::uint32_t>(length != 0);
+        const std::uint32_t flags = bytes[begin] & present;
+        flagBit6 += (flags >> 6) & 1;
+        flagBit5 += (flags >> 5) & 1;
+        flagBit4 += (flags >> 4) & 1;
+        const std::uint32_t shared = flags & kPrefixMask;
+        longest = std::max(longest, (shared + length - 1) & present);
+        if (shared == 0 && length > 1 && IsLetter(static_cast<char>(bytes[begin + 1]))) {
+            const int current = bytes[begin + 1] - 'a';
+            if (current != previous) {
+                SetLetterStarts(previous + 1, current, static_cast<std::int32_t>(i));
+                previous = current;
+            }
         }
     }
-    for (int letter = previous + 1; letter <= kSentinel; ++letter)
-        letterStart_[letter] = static_cast<std::int32_t>(count);
+    SetLetterStarts(previous + 1, kSentinel, static_cast<std::int32_t>(lineCount_));
+    flagBit6Count_ = flagBit6;
+    flagBit5Count_ = flagBit5;
+    flagBit4Count_ = flagBit4;
+    maxWordLength_ = static_cast<std::int32_t>(longest);
     indexDirty_ = false;
+}
+
+void TDic::SetLetterStarts(int from, int to, std::int32_t line) {
+    for (int letter = from; letter <= to; ++letter)
+        letterStart_[letter] = line;
 }
 
 void TDic::SetRange(char FirstLetter, std::uint8_t MinLength, char LastLetter,

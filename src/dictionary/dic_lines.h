@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -63,6 +65,18 @@ inline bool FindWord(std::string_view line, std::size_t from, std::size_t& begin
     while (end < line.size() && IsLetter(line[end]))
         ++end;
     return true;
+}
+
+// Where a line ends whose successor starts at next (next >= 1): before its line
+// end of CR LF, or of one byte (LF, CR, or the string's closing zero).
+inline std::uint32_t LineEndBefore(const std::string& text, std::uint32_t next) {
+    return next - 1 - (next >= 2 && text[next - 1] == '\n' && text[next - 2] == '\r');
+}
+
+// Cuts text at the first byte end, which ends the text.
+inline void TruncateAt(std::string& text, char end) {
+    if (const void* found = std::memchr(text.data(), end, text.size()))
+        text.resize(static_cast<std::size_t>(static_cast<const char*>(found) - text.data()));
 }
 
 } // namespace diclines

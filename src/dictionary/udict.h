@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,11 +74,14 @@ private:
     };
 
     void ClearLines();
-    // Keeps the compressed lines of a file's text (line ends removed, in place).
+    void AllocateLines(std::size_t lines);
+    // Keeps a compressed file's text as it stands and finds its lines.
     void StoreCompressedText(std::string&& text);
     // Imports a plain-text file: words sorted and compressed.
     void ImportPlainText(std::string& text);
-    void AppendLine(std::string_view line);
+    // Adds a line of the flag byte and suffix to the end of text_.
+    void AppendLine(char flagByte, std::string_view suffix);
+    void SetLetterStarts(int from, int to, std::int32_t line);
     // Starts an enumeration; lengths are not limited to 8 bits here.
     void StartRange(char FirstLetter, int MinLength, char LastLetter, int MaxLength);
     std::string DicIniPath() const;
@@ -92,9 +96,13 @@ private:
     std::string mediumDicPath_;
     std::string largeDicPath_;
 
-    // DicLines: line i is text_[offsets_[i], offsets_[i + 1]), without its line end.
+    // DicLines: text_ is the file's text as read (or the lines of an import, each
+    // followed by LF); line i begins at lineStarts_[i] and runs up to the line end
+    // (CR LF, LF or CR) before lineStarts_[i + 1]. A last line without line end
+    // counts as ended by the string's closing zero.
     std::string text_;
-    std::vector<std::uint32_t> offsets_;
+    std::unique_ptr<std::uint32_t[]> lineStarts_;
+    std::size_t lineCount_ = 0;
     bool dicLoaded_ = false;
     bool dicModified_ = false;
     std::string dicFileName_;
