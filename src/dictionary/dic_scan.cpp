@@ -76,9 +76,13 @@ public:
             left >= kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << left) - 1;
         const std::uint64_t nextIsLf = left > kBlock && text_[base_ + kBlock] == '\n';
         const std::uint64_t crBeforeLf = m.cr & ((m.lf >> 1) | (nextIsLf << 63));
+        const std::uint64_t lfAfterCr = m.lf & ((m.cr << 1) | lastWasCr_);
         const std::uint64_t lastOfLineEnd = m.lf | (m.cr & ~crBeforeLf);
         begins = ((lastOfLineEnd << 1) | lineBeginsHere_) & valid;
         lineBeginsHere_ = lastOfLineEnd >> 63;
+        lastWasCr_ = m.cr >> 63;
+        anyCr |= m.cr;
+        notCrLf |= (m.cr & ~crBeforeLf) | (m.lf & ~lfAfterCr);
         base = static_cast<std::uint32_t>(base_);
         base_ += kBlock;
         return true;
@@ -86,18 +90,22 @@ public:
 
     std::uint64_t begins = 0;
     std::uint32_t base = 0;
+    // Not zero once a CR, or a line end other than CR LF, has been seen.
+    std::uint64_t anyCr = 0, notCrLf = 0;
 
 private:
     const unsigned char* text_;
     std::size_t size_;
     std::size_t base_ = 0;
     std::uint64_t lineBeginsHere_ = 1; // the text's first byte begins a line
+    std::uint64_t lastWasCr_ = 0;
 };
 
 // A growing array of line starts.
 struct LineStarts {
     std::unique_ptr<std::uint32_t[]> at;
     std::size_t count = 0, capacity = 0;
+    std::uint32_t lineEndBytes = 0; // 1 or 2 when all line ends are LF, or CR LF
 
     void Resize(std::size_t newCapacity) {
         std::unique_ptr<std::uint32_t[]> grown(new std::uint32_t[newCapacity]);
@@ -139,10 +147,13 @@ TESSEL_INLINE void FindLineStarts(std::string_view text, LineStarts& starts) {
             starts.Resize(starts.capacity + starts.capacity / 2);
         WritePositions(starts, blocks.base, blocks.begins);
     }
+    starts.lineEndBytes = blocks.anyCr == 0 ? 1 : blocks.notCrLf == 0 ? 2 : 0;
     // After the last line: where a line after it would start, past its line end
-    // or past the closing zero.
+    // or, for a last line without one, past a line end of the common kind (or
+    // of one byte, the closing zero).
     const bool ended = !text.empty() && (text.back() == '\n' || text.back() == '\r');
-    starts.at[starts.count] = static_cast<std::uint32_t>(text.size() + (ended ? 0 : 1));
+    starts.at[starts.count] = static_cast<std::uint32_t>(
+        text.size() + (ended ? 0 : std::max<std::uint32_t>(starts.lineEndBytes, 1)));
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -182,5 +193,6 @@ void TDic::StoreCompressedText(std::string&& text) {
         starts.Resize(starts.count + 1);
     lineStarts_ = std::move(starts.at);
     lineCount_ = starts.count;
+    lineEndBytes_ = starts.lineEndBytes;
     BuildIndex();
 }

@@ -108,9 +108,16 @@ std::string CompressWord(std::string_view Prev, std::string_view Word, bool Flag
 
 std::string ExpandWord(std::string_view Prev, std::string_view CodedLine, bool& FlagBit6,
                        bool& FlagBit5, bool& FlagBit4) {
-    std::string word(Prev);
-    ExpandOnto(word, CodedLine, FlagBit6, FlagBit5, FlagBit4);
-    return word;
+    if (CodedLine.empty()) { // an empty line stands for an empty word
+        FlagBit6 = FlagBit5 = FlagBit4 = false;
+        return "";
+    }
+    const auto flags = static_cast<unsigned char>(CodedLine[0]);
+    FlagBit6 = flags & kFlagBit6;
+    FlagBit5 = flags & kFlagBit5;
+    FlagBit4 = flags & kFlagBit4;
+    std::string word(Prev.substr(0, flags & kPrefixMask));
+    return word.append(CodedLine.substr(1));
 }
 
 std::string NextWordInLine(std::string_view TextLine, int& Pos) {
@@ -137,6 +144,7 @@ void TDic::AllocateLines(std::size_t lines) {
     lineStarts_.reset(new std::uint32_t[lines + 1]);
     lineStarts_[0] = 0;
     lineCount_ = 0;
+    lineEndBytes_ = 1;
 }
 
 void TDic::AppendLine(char flagByte, std::string_view suffix) {
@@ -229,16 +237,6 @@ Answer TDic::SaveIfChanged() {
     if (answer == Answer::Yes)
         SaveDicFile(dicFileName_);
     return answer;
-}
-
-std::size_t TDic::LineCount() const {
-    return lineCount_;
-}
-
-std::string_view TDic::Line(std::size_t index) const {
-    const std::uint32_t begin = lineStarts_[index];
-    return std::string_view(text_.data() + begin,
-                            LineEndBefore(text_, lineStarts_[index + 1]) - begin);
 }
 
 bool TDic::DicLoaded() const {
