@@ -117,7 +117,6 @@ void TDic::StartRange(char FirstLetter, int MinLength, char LastLetter, int MaxL
         curIndex_ = static_cast<std::int32_t>(LineCount());
         return;
     }
-    firstLetter_ = FirstLetter;
     lastLetter_ = LastLetter;
     minLength_ = MinLength;
     maxLength_ = MaxLength;

@@ -189,7 +189,7 @@ void TDic::StoreCompressedText(std::string&& text) {
     else
         FindLineStarts(text_, starts);
     // The store stays within the text plus 8 bytes a line.
-    if (starts.capacity > 2 * starts.count + 1)
+    if (starts.capacity > 2 * starts.count)
         starts.Resize(starts.count + 1);
     lineStarts_ = std::move(starts.at);
     lineCount_ = starts.count;

@@ -119,7 +119,6 @@ private:
     std::int32_t flagBit5Count_ = 0;
     std::int32_t flagBit4Count_ = 0;
 
-    char firstLetter_ = 0;
     char lastLetter_ = 0;
     int minLength_ = 0;
     int maxLength_ = 0;
