@@ -46,6 +46,8 @@ QLabel* PlaceLabel(const QString& text, QWidget* parent, int left, int top) {
 
 QPlainTextEdit* PlaceMemo(QWidget* parent, int left, int top, int width, int height) {
     auto* memo = Place(new QPlainTextEdit(parent), left, top, width, height);
+    // The program writes these texts; the person reads them.
+    memo->setReadOnly(true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return memo;
@@ -131,6 +133,8 @@ void TForm1::BuildChoices() {
     DicGrp->OnClick = [this] { DicGrpClick(); };
 
     CurrentLbl = PlaceLabel(QStringLiteral("Current Puzzle: "), PlayPage, 25, 94);
+    // Wide enough for long names, but never under the instructions beside it.
+    CurrentLbl->resize(351, CurrentLbl->height());
 
     Sizegrp =
         Place(new TRadioGroup(QStringLiteral("Puzzle size"),
@@ -189,6 +193,7 @@ void TForm1::BuildCommands() {
     connect(LoadBtn, &QPushButton::clicked, this, [this] { LoadBtnClick(); });
 
     Memo1 = Place(new QPlainTextEdit(PlayPage), 401, 13, 314, 188);
+    Memo1->setReadOnly(true);
     // Like the design's memo without scroll bars: the instructions use the full width.
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -211,6 +216,8 @@ void TForm1::BuildCommands() {
         Place(new TWrapCheckBox(QStringLiteral("Allow duplicate words in solutions"), PlayPage),
               568, 320, 145, 41);
     Label4 = PlaceLabel(QStringLiteral("0 Solutions found"), PlayPage, 407, 381);
+    // Room for the longest caption, the count with the run time.
+    Label4->resize(314, Label4->height());
     SolutionMemo = PlaceMemo(PlayPage, 407, 400, 314, 153);
 
     StopPanel = Place(new TStopPanel(PlayPage), 392, -8, 313, 100);

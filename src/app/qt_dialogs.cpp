@@ -17,7 +17,19 @@ QString MessageText(const std::string& text) {
     return QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
+// A question asked while the program is busy must not show the wait cursor over
+// its buttons: the normal cursor stands while the box is open, and the cursor of
+// the moment comes back after it.
+class NormalCursorWhileOpen {
+public:
+    NormalCursorWhileOpen() { QGuiApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~NormalCursorWhileOpen() { QGuiApplication::restoreOverrideCursor(); }
+    NormalCursorWhileOpen(const NormalCursorWhileOpen&) = delete;
+    NormalCursorWhileOpen& operator=(const NormalCursorWhileOpen&) = delete;
+};
+
 Answer Ask(const std::string& text, QMessageBox::StandardButtons buttons) {
+    const NormalCursorWhileOpen normalCursor;
     switch (
         QMessageBox::question(QApplication::activeWindow(), kTitle, MessageText(text), buttons)) {
     case QMessageBox::Yes:
@@ -43,6 +55,7 @@ QStringList QtNameFilters(const std::string& filter) {
 }
 
 void QtDialogs::ShowMessage(const std::string& text) {
+    const NormalCursorWhileOpen normalCursor;
     QMessageBox::information(QApplication::activeWindow(), kTitle, MessageText(text));
 }
 
@@ -56,6 +69,7 @@ Answer QtDialogs::AskYesNoCancel(const std::string& text) {
 
 std::string QtDialogs::InputBox(const std::string& caption, const std::string& prompt,
                                 const std::string& defaultText) {
+    const NormalCursorWhileOpen normalCursor;
     bool confirmed = false;
     const QString typed =
         QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(caption),
@@ -65,6 +79,7 @@ std::string QtDialogs::InputBox(const std::string& caption, const std::string& p
 }
 
 bool QtDialogs::RunOpenDialog(OpenDialogState& dialog) {
+    const NormalCursorWhileOpen normalCursor;
     QFileDialog chooser(QApplication::activeWindow(), QString::fromStdString(dialog.Title),
                         QString::fromStdString(dialog.InitialDir));
     chooser.setFileMode(QFileDialog::ExistingFile);
@@ -87,6 +102,7 @@ std::optional<int> QtDialogs::ChooseFromList(const std::vector<std::string>& ent
                                              int selected) {
     if (!PuzzleDlg)
         return std::nullopt;
+    const NormalCursorWhileOpen normalCursor;
     return PuzzleDlg->Choose(entries, selected);
 }
 

@@ -297,7 +297,8 @@ QSize TStringGrid::sizeHint() const {
 
 void TStringGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(event->rect(), Color());
+    // Beyond its cells the grid shows the background it stands on.
+    painter.fillRect(event->rect(), palette().color(QPalette::Window));
     PaintGridLines(painter);
     for (int r = 0; r < rowCount_; ++r) {
         for (int c = 0; c < colCount_; ++c) {

@@ -81,10 +81,14 @@ std::vector<std::int32_t> ReshuffledHintOrder(const TCaserec& c) {
     return order;
 }
 
+bool HasFullSolution(const TCaserec& c) {
+    const std::int64_t cells = std::int64_t{c.Size} * c.Size;
+    return c.Size >= 1 && static_cast<std::int64_t>(c.Solution.size()) == cells;
+}
+
 bool MakeHints(TCaserec& c, std::vector<std::int32_t>& hintOrder, std::int32_t hintCount,
                bool reshuffle) {
-    const std::int64_t cells = std::int64_t{c.Size} * c.Size;
-    if (c.Size < 1 || static_cast<std::int64_t>(c.Solution.size()) != cells)
+    if (!HasFullSolution(c))
         return false;
     if (reshuffle || !IsHintOrderFor(hintOrder, c.Size))
         hintOrder = ReshuffledHintOrder(c);

@@ -34,6 +34,9 @@ bool IsHintOrderFor(const std::vector<std::int32_t>& order, std::int32_t size);
 // the last element), the others before them in random order.
 std::vector<std::int32_t> ReshuffledHintOrder(const TCaserec& c);
 
+// True when c holds a solution of Size*Size letters.
+bool HasFullSolution(const TCaserec& c);
+
 // Rewrites c's pool and grid letters from its solution so that the cells of the
 // last hintCount entries of hintOrder are shown and all others go to the pool.
 // reshuffle, or an order that does not fit the case's size, builds a fresh

@@ -9,6 +9,7 @@
 
 #include "app/U_Tessel3.h"
 #include "app/form_controls.h"
+#include "play/grid_play_gui.h"
 #include "play/string_grid_gui.h"
 #include "puzzle/case.h"
 #include "util/grid_gui.h"
@@ -19,7 +20,7 @@ void TForm1::ShowCase(TCaserec c) {
         dialogs.ShowMessage(CaseDefinitionError);
         return;
     }
-    Unused->setText(QString::fromStdString(c.FillLetters));
+    SetPoolText(*Unused, c.FillLetters);
     Grid->SetColCount(c.Size);
     Grid->SetRowCount(c.Size);
     for (int r = 0; r < c.Size; ++r)
@@ -32,8 +33,7 @@ void TForm1::ShowCase(TCaserec c) {
     CurCase = c;
     Label4->setText(QStringLiteral("0 solutions found"));
     SolutionMemo->clear();
-    CurrentLbl->setText(QStringLiteral("Current Puzzle: ") + QString::fromStdString(c.Name));
-    CurrentLbl->adjustSize();
+    CurrentLbl->setText(QStringLiteral("Current Puzzle: ") + QString::fromLatin1(c.Name));
 }
 
 void TForm1::MakeHints(TCaserec& c, bool reshuffle) {
@@ -68,7 +68,15 @@ void TForm1::SizegrpClick() {
 void TForm1::ResetBtnClick() {
     if (IsBusy())
         return;
-    Prefill->setValue(CurCase.StartHints);
-    ShowCase(CurCase);
+    // A hand entry in progress is abandoned first. The case then gets back its
+    // starting hints: drawn afresh from its solution when it has one, as they
+    // stand in the case otherwise (so a case without a solution asks nothing).
     EndManualEntry();
+    {
+        const QSignalBlocker quiet(Prefill);
+        Prefill->setValue(CurCase.StartHints);
+    }
+    if (HasFullSolution(CurCase))
+        MakeHints(CurCase, false);
+    ShowCase(CurCase);
 }

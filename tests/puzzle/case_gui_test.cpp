@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTest>
 
@@ -110,6 +111,40 @@ TEST_F(WindowTest, RestartAbandonsAHandEntry) {
     EXPECT_FALSE(w.ManualEntry);
     EXPECT_TRUE(w.SetCurrentBtn->isHidden());
     EXPECT_TRUE(w.Prefill->isEnabled());
+    EXPECT_EQ(Pool(), "AAENRTUY");
+}
+
+TEST_F(WindowTest, RestartDuringAHandEntryRedrawsTheStartingHints) {
+    TForm1& w = StartWindow();
+    w.show();
+    TypeHintCount(*w.Prefill, "3");
+    dialogs.ExpectYesNo("Do you want to manually enter a new puzzle?", Answer::Yes);
+    dialogs.ExpectMessage("Enter 9 letters here, then enter into the grid letters from this set "
+                          "to be pre-filled.");
+    QTest::keyClick(w.Unused, Qt::Key_X);
+    ASSERT_TRUE(w.ManualEntry);
+    QTest::mouseClick(w.ResetBtn, Qt::LeftButton);
+    EXPECT_FALSE(w.ManualEntry);
+    EXPECT_TRUE(w.Prefill->isEnabled());
+    EXPECT_EQ(w.Prefill->value(), 1);
+    EXPECT_EQ(GridTexts(), (Cells{" ", " ", "B", " ", " ", " ", " ", " ", " "}));
+    EXPECT_EQ(Pool(), "AAENRTUY");
+}
+
+TEST_F(WindowTest, RestartOfACaseWithoutSolutionAsksNothing) {
+    TForm1& w = StartWindow();
+    w.show();
+    TCaserec handMade = w.CurCase;
+    handMade.Solution.clear();
+    handMade.StartHints = 1;
+    w.CurCase = handMade;
+    {
+        const QSignalBlocker quiet(w.Prefill);
+        w.Prefill->setValue(4);
+    }
+    QTest::mouseClick(w.ResetBtn, Qt::LeftButton);
+    EXPECT_EQ(w.Prefill->value(), 1);
+    EXPECT_EQ(GridTexts(), (Cells{" ", " ", "B", " ", " ", " ", " ", " ", " "}));
     EXPECT_EQ(Pool(), "AAENRTUY");
 }
 

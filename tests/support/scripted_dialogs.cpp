@@ -5,14 +5,16 @@
 namespace {
 
 const char* KindName(int kind) {
-    static const char* const names[] = {"message",  "Yes/No question", "Yes/No/Cancel question",
+    static const char* const names[] = {"message",   "Yes/No question", "Yes/No/Cancel question",
                                         "input box", "open dialog",     "list dialog"};
     return names[kind];
 }
 
 } // namespace
 
-ScriptedDialogs::~ScriptedDialogs() { VerifyDone(); }
+ScriptedDialogs::~ScriptedDialogs() {
+    VerifyDone();
+}
 
 ScriptedDialogs::Expected ScriptedDialogs::Make(Kind kind, std::string text, Answer answer) {
     Expected e;
@@ -67,8 +69,7 @@ void ScriptedDialogs::VerifyDone() {
 
 std::optional<ScriptedDialogs::Expected> ScriptedDialogs::Take(Kind kind, const std::string& text) {
     if (expected_.empty()) {
-        ADD_FAILURE() << "unexpected " << KindName(static_cast<int>(kind)) << " \"" << text
-                      << "\"";
+        ADD_FAILURE() << "unexpected " << KindName(static_cast<int>(kind)) << " \"" << text << "\"";
         return std::nullopt;
     }
     Expected next = expected_.front();
@@ -82,7 +83,9 @@ std::optional<ScriptedDialogs::Expected> ScriptedDialogs::Take(Kind kind, const 
     return next;
 }
 
-void ScriptedDialogs::ShowMessage(const std::string& text) { Take(Kind::Message, text); }
+void ScriptedDialogs::ShowMessage(const std::string& text) {
+    Take(Kind::Message, text);
+}
 
 Answer ScriptedDialogs::AskYesNo(const std::string& text) {
     auto e = Take(Kind::YesNo, text);
