@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 #include <QRect>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -82,6 +83,11 @@ public:
     void StaticText1Click();
     // The generator's stop flag (0 run, 1 stop).
     std::int32_t Tag = 0;
+    // For the steps of a long operation: lets Qt handle pending events (a STOP
+    // click, painting) when ~15 ms have passed since it last did, so that a step
+    // costs a clock read. Returns true when it handled events.
+    bool PumpEvents();
+    std::chrono::steady_clock::time_point LastPump{};
 
     // --- Puzzle case (puzzle/) ---------------------------------------------------
     void ShowCase(TCaserec c);
@@ -109,6 +115,9 @@ public:
     void GridKeyPress(char& Key);
     void UnusedKeyDown(std::uint16_t Key);
     void SetCurrentBtnClick();
+    // Ends manual entry mode: clears ManualEntry, hides SetCurrentBtn and makes the
+    // hint count usable again.
+    void EndManualEntry();
 
     // --- Puzzle library (library/) ---------------------------------------------
     bool ConfirmSaveCase();
@@ -116,6 +125,9 @@ public:
     void SavePuzzle();
     void LoadBtnClick();
     void SaveBtnClick();
+    // SavePuzzle's work; false when nothing could be saved (a name the library
+    // cannot hold, or a failed write), after telling the user.
+    bool SaveCurrentCase();
 
     // --- Private state, in the order of the window's design ----------------------
     // (public so that each subsystem's handlers and the window tests can reach it)
@@ -139,4 +151,11 @@ protected:
 private:
     void FormCreate();
     void BuildControls();
+    void BuildFooter(QWidget* client);
+    void BuildIntroPage();
+    void BuildPlayPage();
+    void BuildChoices();
+    void BuildUserPlay();
+    void BuildGrid();
+    void BuildCommands();
 };

@@ -23,9 +23,13 @@ CliArgs::CliArgs(const std::vector<std::string>& args, const std::set<std::strin
     }
 }
 
-bool CliArgs::Has(const std::string& name) const { return values_.count(name) != 0; }
+bool CliArgs::Has(const std::string& name) const {
+    return values_.count(name) != 0;
+}
 
-bool CliArgs::Flag(const std::string& name) const { return flags_.count(name) != 0; }
+bool CliArgs::Flag(const std::string& name) const {
+    return flags_.count(name) != 0;
+}
 
 const std::string& CliArgs::Value(const std::string& name) const {
     auto it = values_.find(name);

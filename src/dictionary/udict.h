@@ -17,8 +17,8 @@
 
 #include "util/dialogs.h"
 
-std::string CompressWord(std::string_view Prev, std::string_view Word, bool FlagBit6,
-                         bool FlagBit5, bool FlagBit4);
+std::string CompressWord(std::string_view Prev, std::string_view Word, bool FlagBit6, bool FlagBit5,
+                         bool FlagBit4);
 // Rebuilds the word of CodedLine against Prev and reports its flags.
 std::string ExpandWord(std::string_view Prev, std::string_view CodedLine, bool& FlagBit6,
                        bool& FlagBit5, bool& FlagBit4);
@@ -63,9 +63,62 @@ public:
     // The one open dialog of the dictionaries, kept for the life of the program.
     OpenDialogState& OpenDialog1();
 
-    // ... private state is the dictionary subsystem's own.
+private:
+    // Where one of the two selectable dictionaries is configured in "Dic.ini".
+    struct ConfiguredDic {
+        const char* key;
+        const char* defaultName;
+        const char* dialogTitle;
+        std::string TDic::*path;
+    };
+
+    void ClearLines();
+    // Keeps the compressed lines of a file's text (line ends removed, in place).
+    void StoreCompressedText(std::string&& text);
+    // Imports a plain-text file: words sorted and compressed.
+    void ImportPlainText(std::string& text);
+    void AppendLine(std::string_view line);
+    // Starts an enumeration; lengths are not limited to 8 bits here.
+    void StartRange(char FirstLetter, int MinLength, char LastLetter, int MaxLength);
+    std::string DicIniPath() const;
+    std::string ReadDicIniPath(const char* key, const std::string& fallback) const;
+    // Writes one path to "Dic.ini"; false (after telling the person) when it cannot.
+    bool WriteDicIniPath(const char* key, const std::string& path);
+    void LoadConfiguredDic(const ConfiguredDic& which);
+
+    Dialogs& dialogs_;
+    std::string programFolder_;
+    std::string smallDicPath_;
+    std::string mediumDicPath_;
+    std::string largeDicPath_;
+
+    // DicLines: line i is text_[offsets_[i], offsets_[i + 1]), without its line end.
+    std::string text_;
+    std::vector<std::uint32_t> offsets_;
+    bool dicLoaded_ = false;
+    bool dicModified_ = false;
+    std::string dicFileName_;
+
+    std::array<std::int32_t, 27> letterStart_{};
+    bool indexDirty_ = true;
+    std::int32_t maxWordLength_ = 0;
+    std::int32_t flagBit6Count_ = 0;
+    std::int32_t flagBit5Count_ = 0;
+    std::int32_t flagBit4Count_ = 0;
+
+    char firstLetter_ = 0;
+    char lastLetter_ = 0;
+    int minLength_ = 0;
+    int maxLength_ = 0;
+    std::int32_t curIndex_ = -1;
+    // The word of line curIndex_; the next line is expanded onto it in place.
+    std::string curWord_;
 };
 
 // The two dictionaries of the process, created at start before the main window.
 extern TDic* MainDic;
 extern TDic* SpareDic;
+
+// Creates MainDic and SpareDic (each reading "Dic.ini" of programFolder); they
+// live until the process ends. Calling it again replaces both.
+void CreateDictionaries(Dialogs& dialogs, const std::string& programFolder);

@@ -1,0 +1,278 @@
+#include "app/U_Tessel3.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/form_controls.h"
+#include "app/form_texts.h"
+#include "dictionary/udict.h"
+#include "play/string_grid_gui.h"
+#include "puzzle/case.h"
+#include "util/memo_gui.h"
+
+namespace {
+
+constexpr int kClientWidth = 738;
+constexpr int kClientHeight = 629;
+constexpr int kFooterHeight = 20;
+constexpr auto kPumpInterval = std::chrono::milliseconds(15);
+
+// Arial at a character height in pixels, as the window's design gives its fonts.
+QFont Arial(int pixels, bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+template <class Widget> Widget* Place(Widget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+QLabel* PlaceLabel(const QString& text, QWidget* parent, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QPlainTextEdit* PlaceMemo(QWidget* parent, int left, int top, int width, int height) {
+    auto* memo = Place(new QPlainTextEdit(parent), left, top, width, height);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return memo;
+}
+
+} // namespace
+
+TForm1::TForm1(Dialogs& dialogs, TDic& mainDic, std::string programFolder, QWidget* parent)
+    : QMainWindow(parent), dialogs(dialogs), MainDic(mainDic),
+      ProgramFolder(std::move(programFolder)) {
+    BuildControls();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildControls() {
+    setWindowTitle(QStringLiteral("Tessel, Versiob 3.0"));
+    setFont(Arial(16));
+    setFixedSize(kClientWidth, kClientHeight);
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+
+    Panel1 = Place(new QWidget(client), 0, 0, kClientWidth, kClientHeight - kFooterHeight);
+    PageControl1 = new QTabWidget(Panel1);
+    PageControl1->setDocumentMode(true);
+    auto* panelLayout = new QVBoxLayout(Panel1);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(PageControl1);
+    BuildFooter(client);
+    BuildIntroPage();
+    BuildPlayPage();
+
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TForm1::BuildFooter(QWidget* client) {
+    auto* link = new TClickLabel(QString::fromUtf8(FooterLinkText), client);
+    link->setGeometry(0, kClientHeight - kFooterHeight, kClientWidth, kFooterHeight);
+    link->setAlignment(Qt::AlignCenter);
+    link->setCursor(Qt::PointingHandCursor);
+    QFont font = Arial(13, true);
+    font.setUnderline(true);
+    link->setFont(font);
+    link->setStyleSheet(QStringLiteral("color: blue;"));
+    link->OnClick = [this] { StaticText1Click(); };
+    StaticText1 = link;
+}
+
+void TForm1::BuildIntroPage() {
+    IntroPage = new QWidget;
+    PageControl1->addTab(IntroPage, QStringLiteral("  Introduction  "));
+    Memo2 = PlaceMemo(IntroPage, 24, 31, 697, 522);
+    Memo2->setFont(Arial(13));
+    QPalette palette = Memo2->palette();
+    palette.setColor(QPalette::Base, QColor(255, 255, 234));
+    palette.setColor(QPalette::Window, QColor(255, 255, 234));
+    Memo2->setPalette(palette);
+    Memo2->setAutoFillBackground(true);
+    Memo2->setPlainText(IntroductionText());
+}
+
+void TForm1::BuildPlayPage() {
+    PlayPage = new QWidget;
+    PlayPage->setFont(Arial(13));
+    PageControl1->addTab(PlayPage, QStringLiteral("  Play  "));
+    BuildChoices();
+    BuildUserPlay();
+    BuildGrid();
+    BuildCommands();
+}
+
+void TForm1::BuildChoices() {
+    DicGrp = Place(new TRadioGroup(QStringLiteral("Select Dictionary"),
+                                   {QStringLiteral("Medium (Faster searches with fewer word "
+                                                   "choices}"),
+                                    QStringLiteral("Large (Slower searches but with more word "
+                                                   "choices) ")},
+                                   1, PlayPage),
+                   19, 6, 364, 76);
+    DicGrp->SetItemIndex(0);
+    DicGrp->OnClick = [this] { DicGrpClick(); };
+
+    CurrentLbl = PlaceLabel(QStringLiteral("Current Puzzle: "), PlayPage, 25, 94);
+
+    Sizegrp =
+        Place(new TRadioGroup(QStringLiteral("Puzzle size"),
+                              {QStringLiteral("3x3"), QStringLiteral("4x4"), QStringLiteral("5x5")},
+                              3, PlayPage),
+              19, 119, 364, 51);
+    Sizegrp->SetItemIndex(0);
+    Sizegrp->OnClick = [this] { SizegrpClick(); };
+}
+
+void TForm1::BuildGrid() {
+    Grid = Place(new TStringGrid(PlayPage), 19, 332, 190, 189);
+    Grid->setFont(Arial(31));
+    Grid->SetColCount(3);
+    Grid->SetRowCount(3);
+    Grid->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect,
+                              const TGridDrawState& state) {
+        GridDrawCell(canvas, col, row, rect, state);
+    };
+    Grid->OnKeyDown = [this](std::uint16_t& key) { GridKeyDown(key); };
+    Grid->OnKeyPress = [this](char& key) { GridKeyPress(key); };
+}
+
+void TForm1::BuildUserPlay() {
+    UserPlayGrp = Place(new QGroupBox(QStringLiteral("User play"), PlayPage), 19, 175, 370, 145);
+    UserPlayGrp->setFont(Arial(17, true));
+    Label3 =
+        PlaceLabel(QStringLiteral("Use these letters to fill  in grid words"), UserPlayGrp, 13, 25);
+    Unused = Place(new TPoolEdit(UserPlayGrp), 13, 50, 276, 27);
+    Unused->setText(QStringLiteral("BAAENRTUY"));
+    Unused->OnKeyDown = [this](std::uint16_t key) { UnusedKeyDown(key); };
+    Label1 = PlaceLabel(QStringLiteral("Show"), UserPlayGrp, 19, 88);
+    Prefill = Place(new QSpinBox(UserPlayGrp), 69, 84, 44, 29);
+    Prefill->setRange(0, 9);
+    Prefill->setValue(1);
+    connect(Prefill, &QSpinBox::valueChanged, this, [this] { PrefillChange(); });
+    Label2 = PlaceLabel(QStringLiteral(" hint letters"), UserPlayGrp, 113, 88);
+
+    SetCurrentBtn = Place(new QPushButton(QStringLiteral("Set as current case"), UserPlayGrp), 219,
+                          81, 139, 20);
+    SetCurrentBtn->setFont(Arial(13, true));
+    SetCurrentBtn->hide();
+    connect(SetCurrentBtn, &QPushButton::clicked, this, [this] { SetCurrentBtnClick(); });
+    ResetBtn = Place(new QPushButton(QStringLiteral("Restart current case"), UserPlayGrp), 219, 113,
+                     145, 19);
+    ResetBtn->setFont(Arial(13));
+    connect(ResetBtn, &QPushButton::clicked, this, [this] { ResetBtnClick(); });
+}
+
+void TForm1::BuildCommands() {
+    SaveBtn = Place(new QPushButton(QStringLiteral("Save current puzzle..."), PlayPage), 237, 489,
+                    139, 20);
+    connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
+    LoadBtn =
+        Place(new QPushButton(QStringLiteral("Load a puzzle... "), PlayPage), 235, 527, 139, 19);
+    connect(LoadBtn, &QPushButton::clicked, this, [this] { LoadBtnClick(); });
+
+    Memo1 = Place(new QPlainTextEdit(PlayPage), 401, 13, 314, 188);
+    // Like the design's memo without scroll bars: the instructions use the full width.
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setPlainText(ManualEntryInstructions().join(QLatin1Char('\n')));
+
+    GenBtn = Place(new TWrapButton(QStringLiteral("Generate a new random puzzle. "), PlayPage), 408,
+                   205, 313, 44);
+    GenBtn->setFont(Arial(17, true));
+    connect(GenBtn, &QPushButton::clicked, this, [this] { genBtnClick(); });
+    SearchBtn = Place(
+        new TWrapButton(QStringLiteral("Show or run a program search for  solution"), PlayPage),
+        399, 261, 314, 52);
+    SearchBtn->setFont(Arial(17, true));
+    connect(SearchBtn, &QPushButton::clicked, this, [this] { SearchBtnClick(); });
+
+    Debug = Place(
+        new TWrapCheckBox(QStringLiteral("Show intermediate solution search steps"), PlayPage), 408,
+        320, 153, 41);
+    Duplicates =
+        Place(new TWrapCheckBox(QStringLiteral("Allow duplicate words in solutions"), PlayPage),
+              568, 320, 145, 41);
+    Label4 = PlaceLabel(QStringLiteral("0 Solutions found"), PlayPage, 407, 381);
+    SolutionMemo = PlaceMemo(PlayPage, 407, 400, 314, 153);
+
+    StopPanel = Place(new TStopPanel(PlayPage), 392, -8, 313, 100);
+    StopPanel->setFont(Arial(20, true));
+    StopPanel->OnClick = [this] { StopPanelClick(); };
+    StopPanel->hide();
+}
+
+void TForm1::FormCreate() {
+    ReformatMemo(*Memo2);
+    MainDic.LoadMediumDic();
+    PuzzleFileName = ProgramFolder + "PuzzleFile.ini";
+    CurCase = DefaultCase();
+    HintOrder = DefaultHintOrder();
+    MakeHints(CurCase, false);
+    CurCase.Name = "Default";
+    ShowCase(CurCase);
+    ManualEntry = false;
+    CaseModified = false;
+    Prefill->setEnabled(true);
+    SetMemoMargins(*Memo2, 20, 20, 20, 20);
+    PageControl1->setCurrentWidget(IntroPage);
+}
+
+bool TForm1::IsBusy() const {
+    return !StopPanel->isHidden();
+}
+
+void TForm1::ShowStopPanel(std::int32_t left, std::int32_t top) {
+    StopPanel->move(left, top);
+    StopPanel->show();
+    StopPanel->raise();
+    dialogs.SetCursor(MouseCursor::Wait);
+}
+
+void TForm1::HideStopPanel() {
+    StopPanel->hide();
+    dialogs.SetCursor(MouseCursor::Normal);
+}
+
+void TForm1::StopPanelClick() {
+    Tag = 1;
+    StopSearch = true;
+}
+
+bool TForm1::PumpEvents() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - LastPump < kPumpInterval)
+        return false;
+    LastPump = now;
+    QCoreApplication::processEvents();
+    return true;
+}
+
+void TForm1::StaticText1Click() {
+    QDesktopServices::openUrl(FooterLinkUrl(ProgramFolder));
+}
+
+// Closing is never refused and asks nothing. A long operation still running sees
+// its stop flag at its next step and ends, so the program does not run on unseen.
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (IsBusy())
+        StopPanelClick();
+    event->accept();
+}

@@ -1,0 +1,127 @@
+#include "app/form_controls.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QValidator>
+
+#include "play/string_grid_gui.h"
+
+namespace {
+
+constexpr int kTextFlags = Qt::TextWordWrap | Qt::AlignVCenter;
+
+// Turns a..z into A..Z as the text is typed or pasted; every text is acceptable.
+class UpperCaseValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        for (QChar& ch : input)
+            if (ch >= QLatin1Char('a') && ch <= QLatin1Char('z'))
+                ch = ch.toUpper();
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+TRadioGroup::TRadioGroup(const QString& title, const QStringList& items, int columns,
+                         QWidget* parent)
+    : QGroupBox(title, parent), buttons_(new QButtonGroup(this)) {
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(8, 2, 8, 4);
+    layout->setVerticalSpacing(0);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], this);
+        buttons_->addButton(button, i);
+        layout->addWidget(button, i / columns, i % columns);
+    }
+    connect(buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked && OnClick)
+            OnClick();
+    });
+}
+
+int TRadioGroup::ItemIndex() const {
+    return buttons_->checkedId();
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+    if (QAbstractButton* button = buttons_->button(index)) {
+        button->setChecked(true);
+        return;
+    }
+    if (QAbstractButton* checked = buttons_->checkedButton()) {
+        buttons_->setExclusive(false);
+        checked->setChecked(false);
+        buttons_->setExclusive(true);
+    }
+}
+
+QRadioButton* TRadioGroup::Item(int index) const {
+    return static_cast<QRadioButton*>(buttons_->button(index));
+}
+
+int TRadioGroup::Count() const {
+    return static_cast<int>(buttons_->buttons().size());
+}
+
+void TClickLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && OnClick)
+        OnClick();
+    QLabel::mousePressEvent(event);
+}
+
+TStopPanel::TStopPanel(QWidget* parent) : TClickLabel(QStringLiteral("STOP"), parent) {
+    setAlignment(Qt::AlignCenter);
+    setStyleSheet(QStringLiteral("TStopPanel { background-color: rgb(192, 220, 192);"
+                                 " border: 1px solid rgb(64, 64, 64); padding: 2px; }"));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+}
+
+TPoolEdit::TPoolEdit(QWidget* parent) : QLineEdit(parent) {
+    setValidator(new UpperCaseValidator(this));
+}
+
+void TPoolEdit::keyPressEvent(QKeyEvent* event) {
+    if (OnKeyDown)
+        OnKeyDown(VirtualKeyCode(event->key(), event->modifiers() & Qt::KeypadModifier));
+    QLineEdit::keyPressEvent(event);
+}
+
+TWrapButton::TWrapButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+void TWrapButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.drawText(area.adjusted(4, 0, -4, 0), kTextFlags | Qt::AlignHCenter, text());
+}
+
+TWrapCheckBox::TWrapCheckBox(const QString& caption, QWidget* parent)
+    : QCheckBox(caption, parent) {}
+
+void TWrapCheckBox::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    const QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    option.rect =
+        QRect(0, (height() - indicator.height()) / 2, indicator.width(), indicator.height());
+    painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
+    const QRect label(indicator.width() + 6, 0, width() - indicator.width() - 6, height());
+    painter.drawText(label, kTextFlags | Qt::AlignLeft, text());
+}
+
+bool TWrapCheckBox::hitButton(const QPoint& pos) const {
+    return rect().contains(pos);
+}

@@ -1,0 +1,112 @@
+#include "app/qt_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "library/puzzle_dlg_gui.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("Tessel");
+
+// "\r" in a message is a line break.
+QString MessageText(const std::string& text) {
+    return QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+Answer Ask(const std::string& text, QMessageBox::StandardButtons buttons) {
+    switch (
+        QMessageBox::question(QApplication::activeWindow(), kTitle, MessageText(text), buttons)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+} // namespace
+
+QStringList QtNameFilters(const std::string& filter) {
+    const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters
+            << parts[i] + QStringLiteral(" (") +
+                   parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' ')) +
+                   QLatin1Char(')');
+    return filters;
+}
+
+void QtDialogs::ShowMessage(const std::string& text) {
+    QMessageBox::information(QApplication::activeWindow(), kTitle, MessageText(text));
+}
+
+Answer QtDialogs::AskYesNo(const std::string& text) {
+    return Ask(text, QMessageBox::Yes | QMessageBox::No);
+}
+
+Answer QtDialogs::AskYesNoCancel(const std::string& text) {
+    return Ask(text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+}
+
+std::string QtDialogs::InputBox(const std::string& caption, const std::string& prompt,
+                                const std::string& defaultText) {
+    bool confirmed = false;
+    const QString typed =
+        QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(caption),
+                              QString::fromStdString(prompt), QLineEdit::Normal,
+                              QString::fromStdString(defaultText), &confirmed);
+    return confirmed ? typed.toStdString() : defaultText;
+}
+
+bool QtDialogs::RunOpenDialog(OpenDialogState& dialog) {
+    QFileDialog chooser(QApplication::activeWindow(), QString::fromStdString(dialog.Title),
+                        QString::fromStdString(dialog.InitialDir));
+    chooser.setFileMode(QFileDialog::ExistingFile);
+    chooser.setAcceptMode(QFileDialog::AcceptOpen);
+    const QStringList filters = QtNameFilters(dialog.Filter);
+    chooser.setNameFilters(filters);
+    if (dialog.FilterIndex >= 1 && dialog.FilterIndex <= filters.size())
+        chooser.selectNameFilter(filters[dialog.FilterIndex - 1]);
+    chooser.setDefaultSuffix(QString::fromStdString(dialog.DefaultExt));
+    if (!dialog.FileName.empty())
+        chooser.selectFile(QString::fromStdString(dialog.FileName));
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return false;
+    dialog.FileName = chooser.selectedFiles().front().toStdString();
+    dialog.FilterIndex = static_cast<int>(filters.indexOf(chooser.selectedNameFilter())) + 1;
+    return true;
+}
+
+std::optional<int> QtDialogs::ChooseFromList(const std::vector<std::string>& entries,
+                                             int selected) {
+    if (!PuzzleDlg)
+        return std::nullopt;
+    return PuzzleDlg->Choose(entries, selected);
+}
+
+void QtDialogs::Beep() {
+    QApplication::beep();
+}
+
+MouseCursor QtDialogs::GetCursor() {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor ? MouseCursor::Wait : MouseCursor::Normal;
+}
+
+void QtDialogs::SetCursor(MouseCursor cursor) {
+    if (cursor == MouseCursor::Wait) {
+        if (QGuiApplication::overrideCursor())
+            QGuiApplication::changeOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        return;
+    }
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The real dialogs of the program: Qt message boxes, input box, file dialog,
+// beep and the application-wide cursor.
+
+#include <QStringList>
+
+#include "util/dialogs.h"
+
+class QtDialogs : public Dialogs {
+public:
+    void ShowMessage(const std::string& text) override;
+    Answer AskYesNo(const std::string& text) override;
+    Answer AskYesNoCancel(const std::string& text) override;
+    std::string InputBox(const std::string& caption, const std::string& prompt,
+                         const std::string& defaultText) override;
+    bool RunOpenDialog(OpenDialogState& dialog) override;
+    std::optional<int> ChooseFromList(const std::vector<std::string>& entries,
+                                      int selected) override;
+    void Beep() override;
+    MouseCursor GetCursor() override;
+    void SetCursor(MouseCursor cursor) override;
+};
+
+// "description|pattern;pattern|..." as a Qt name filter list.
+QStringList QtNameFilters(const std::string& filter);

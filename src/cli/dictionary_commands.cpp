@@ -1,0 +1,80 @@
+// tessel-cli convert and words: the dictionary store on the command line.
+
+#include <cstdio>
+#include <string>
+
+#include "cli/args.h"
+#include "cli/cli_dialogs.h"
+#include "cli/commands.h"
+#include "dictionary/udict.h"
+
+namespace {
+
+constexpr int kFailure = 2;
+
+std::string NonEmpty(const std::string& value, const char* what) {
+    if (value.empty())
+        throw CliError(std::string(what) + " must not be empty");
+    return value;
+}
+
+char LetterOption(const CliArgs& args, const std::string& name, char fallback) {
+    const std::string value = args.ValueOr(name, std::string(1, fallback));
+    const bool letter = value.size() == 1 && ((value[0] >= 'a' && value[0] <= 'z') ||
+                                              (value[0] >= 'A' && value[0] <= 'Z'));
+    if (!letter)
+        throw CliError("--" + name + " must be one letter a to z, not \"" + value + "\"");
+    return value[0];
+}
+
+// Writes the words in range to standard output, one a line, in large blocks.
+void PrintWords(TDic& dic, bool withFlagged) {
+    std::string out, word;
+    bool flagBit6, flagBit5, flagBit4;
+    while (dic.GetNextWord(word, flagBit6, flagBit5, flagBit4)) {
+        if (!withFlagged && (flagBit6 || flagBit5 || flagBit4))
+            continue;
+        out.append(word).push_back('\n');
+        if (out.size() >= (1 << 16)) {
+            std::fwrite(out.data(), 1, out.size(), stdout);
+            out.clear();
+        }
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+}
+
+} // namespace
+
+int RunConvert(const CliArguments& arguments) {
+    CliArgs args(arguments, {}, {});
+    if (args.Positional().size() != 2)
+        throw CliError("needs exactly two file names, IN and OUT");
+    const std::string in = NonEmpty(args.Positional()[0], "IN");
+    const std::string out = NonEmpty(args.Positional()[1], "OUT");
+    CliDialogs dialogs;
+    TDic dic(dialogs, CliProgramFolder());
+    dic.LoadDicFile(in);
+    if (dialogs.Failed())
+        return kFailure;
+    dic.SaveDicFile(out);
+    return dialogs.Failed() ? kFailure : 0;
+}
+
+int RunWords(const CliArguments& arguments) {
+    CliArgs args(arguments, {"dic", "first", "last", "min", "max"}, {"all"});
+    if (!args.Positional().empty())
+        throw CliError("unexpected argument \"" + args.Positional()[0] + "\"");
+    const std::string file = NonEmpty(args.Value("dic"), "--dic");
+    const char first = LetterOption(args, "first", 'a');
+    const char last = LetterOption(args, "last", 'z');
+    const auto minLength = static_cast<std::uint8_t>(args.IntOr("min", 1, 0, 255));
+    const auto maxLength = static_cast<std::uint8_t>(args.IntOr("max", 255, 0, 255));
+    CliDialogs dialogs;
+    TDic dic(dialogs, CliProgramFolder());
+    dic.LoadDicFile(file);
+    if (dialogs.Failed())
+        return kFailure;
+    dic.SetRange(first, minLength, last, maxLength);
+    PrintWords(dic, args.Flag("all"));
+    return std::fflush(stdout) == 0 ? 0 : kFailure;
+}

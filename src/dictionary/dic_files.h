@@ -1,0 +1,19 @@
+#pragma once
+// Whole-file reading and replacing for the dictionary files and "Dic.ini".
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// True when something (a file, a folder, ...) of that name exists.
+bool PathExists(const std::string& path);
+
+// Reads a whole regular file of at most maxBytes bytes into bytes. On failure
+// returns false with the reason in words ("Permission denied", "it is a folder", ...).
+bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes,
+                   std::string& reason);
+
+// Writes bytes to a temporary file beside path and renames it over path, so a
+// failed write never leaves a half-written file. On failure returns false with
+// the reason in words.
+bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& reason);

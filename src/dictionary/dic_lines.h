@@ -1,0 +1,68 @@
+#pragma once
+// Small pieces of the compressed line format shared by the dictionary's files.
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace diclines {
+
+constexpr unsigned char kLineMark = 0x80;
+constexpr unsigned char kFlagBit6 = 0x40;
+constexpr unsigned char kFlagBit5 = 0x20;
+constexpr unsigned char kFlagBit4 = 0x10;
+constexpr unsigned char kPrefixMask = 0x0F;
+constexpr std::size_t kMaxSharedPrefix = 15;
+
+inline bool IsLetter(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+// Letters the two words share from their first one on, at most 15.
+inline std::size_t SharedPrefix(std::string_view prev, std::string_view word) {
+    std::size_t limit = std::min({prev.size(), word.size(), kMaxSharedPrefix});
+    std::size_t n = 0;
+    while (n < limit && prev[n] == word[n])
+        ++n;
+    return n;
+}
+
+inline char FlagByte(std::size_t sharedPrefix, bool flagBit6, bool flagBit5, bool flagBit4) {
+    return static_cast<char>(kLineMark | (flagBit6 ? kFlagBit6 : 0) | (flagBit5 ? kFlagBit5 : 0) |
+                             (flagBit4 ? kFlagBit4 : 0) | sharedPrefix);
+}
+
+// Turns word (holding the previous line's word) into the word of line, in place,
+// and reports the line's flags. An empty line stands for an empty word.
+inline void ExpandOnto(std::string& word, std::string_view line, bool& flagBit6, bool& flagBit5,
+                       bool& flagBit4) {
+    if (line.empty()) {
+        word.clear();
+        flagBit6 = flagBit5 = flagBit4 = false;
+        return;
+    }
+    const auto flags = static_cast<unsigned char>(line[0]);
+    word.resize(std::min<std::size_t>(flags & kPrefixMask, word.size()));
+    word.append(line.substr(1));
+    flagBit6 = flags & kFlagBit6;
+    flagBit5 = flags & kFlagBit5;
+    flagBit4 = flags & kFlagBit4;
+}
+
+// Finds the next run of letters a..z in line at or after the 0-based position
+// from; false when there is none.
+inline bool FindWord(std::string_view line, std::size_t from, std::size_t& begin,
+                     std::size_t& end) {
+    begin = from;
+    while (begin < line.size() && !IsLetter(line[begin]))
+        ++begin;
+    if (begin >= line.size())
+        return false;
+    end = begin;
+    while (end < line.size() && IsLetter(line[end]))
+        ++end;
+    return true;
+}
+
+} // namespace diclines

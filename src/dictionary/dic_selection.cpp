@@ -1,0 +1,152 @@
+// Creating a TDic, "Dic.ini", and loading the medium or the large dictionary.
+
+#include <SimpleIni.h>
+#include <memory>
+
+#include "dictionary/dic_files.h"
+#include "dictionary/udict.h"
+
+TDic* MainDic = nullptr;
+TDic* SpareDic = nullptr;
+
+namespace {
+
+const char* const kDicIniName = "Dic.ini";
+const char* const kFilesSection = "Files";
+// "Dic.ini" holds three paths; anything bigger is not one of ours.
+constexpr std::size_t kMaxDicIniBytes = 1 << 20;
+
+// Reads "Dic.ini" into ini. A missing, unreadable, huge or binary file leaves ini
+// empty, so that every key takes its default.
+void ReadDicIni(const std::string& path, CSimpleIniA& ini) {
+    std::string text, reason;
+    if (!ReadWholeFile(path, kMaxDicIniBytes, text, reason) ||
+        text.find('\0') != std::string::npos || ini.LoadData(text) < 0)
+        ini.Reset();
+}
+
+std::string ExistingOrEmpty(std::string path) {
+    return PathExists(path) ? path : std::string();
+}
+
+std::unique_ptr<TDic>& OwnedMainDic() {
+    static std::unique_ptr<TDic> dic;
+    return dic;
+}
+
+std::unique_ptr<TDic>& OwnedSpareDic() {
+    static std::unique_ptr<TDic> dic;
+    return dic;
+}
+
+} // namespace
+
+TDic::TDic(Dialogs& dialogs, std::string programFolder)
+    : dialogs_(dialogs), programFolder_(std::move(programFolder)) {
+    if (!programFolder_.empty() && programFolder_.back() != '/')
+        programFolder_ += '/';
+    ClearLines();
+    letterStart_.fill(0);
+    smallDicPath_ =
+        ExistingOrEmpty(ReadDicIniPath("Small Dictionary", programFolder_ + "Small.Dic"));
+    mediumDicPath_ =
+        ExistingOrEmpty(ReadDicIniPath("Medium Dictionary", programFolder_ + "General.Dic"));
+    largeDicPath_ =
+        ExistingOrEmpty(ReadDicIniPath("Large Dictionary", programFolder_ + "Full.Dic"));
+}
+
+std::string TDic::DicIniPath() const {
+    return programFolder_ + kDicIniName;
+}
+
+std::string TDic::ReadDicIniPath(const char* key, const std::string& fallback) const {
+    CSimpleIniA ini;
+    ReadDicIni(DicIniPath(), ini);
+    return ini.GetValue(kFilesSection, key, fallback.c_str());
+}
+
+bool TDic::WriteDicIniPath(const char* key, const std::string& path) {
+    CSimpleIniA ini;
+    ini.SetSpaces(false);
+    ReadDicIni(DicIniPath(), ini);
+    std::string text, reason;
+    if (ini.SetValue(kFilesSection, key, path.c_str()) < 0 || ini.Save(text) < 0 ||
+        !ReplaceFile(DicIniPath(), text, reason)) {
+        dialogs_.ShowMessage("Cannot write the dictionary settings file " + DicIniPath() + ": " +
+                             (reason.empty() ? std::string("out of memory") : reason));
+        return false;
+    }
+    return true;
+}
+
+void TDic::LoadConfiguredDic(const ConfiguredDic& which) {
+    std::string& path = this->*which.path;
+    path = ReadDicIniPath(which.key, programFolder_ + which.defaultName);
+    if (!PathExists(path)) {
+        OpenDialogState& dialog = OpenDialog1();
+        dialog.Title = which.dialogTitle;
+        dialog.InitialDir = programFolder_;
+        if (dialogs_.RunOpenDialog(dialog)) {
+            path = dialog.FileName;
+            if (!WriteDicIniPath(which.key, path))
+                return;
+        }
+    }
+    LoadDicFile(path);
+}
+
+void TDic::LoadMediumDic() {
+    LoadConfiguredDic(
+        {"Medium Dictionary", "General.Dic", "Select Medium dictionary", &TDic::mediumDicPath_});
+}
+
+void TDic::LoadLargeDic() {
+    LoadConfiguredDic(
+        {"Large Dictionary", "Full.Dic", "Select Large dictionary", &TDic::largeDicPath_});
+}
+
+OpenDialogState& TDic::OpenDialog1() {
+    static OpenDialogState dialog{
+        "Select a dictionary",
+        "",
+        "Dictionaries (*.dic)|*.dic|Text files (*.txt)|*.txt|Any file (*.*)|*.*",
+        "*.dic",
+        "",
+        1};
+    return dialog;
+}
+
+std::int32_t TDic::MaxWordLength() const {
+    return maxWordLength_;
+}
+std::int32_t TDic::FlagBit6Count() const {
+    return flagBit6Count_;
+}
+std::int32_t TDic::FlagBit5Count() const {
+    return flagBit5Count_;
+}
+std::int32_t TDic::FlagBit4Count() const {
+    return flagBit4Count_;
+}
+const std::array<std::int32_t, 27>& TDic::LetterStart() const {
+    return letterStart_;
+}
+const std::string& TDic::ProgramFolder() const {
+    return programFolder_;
+}
+const std::string& TDic::SmallDicPath() const {
+    return smallDicPath_;
+}
+const std::string& TDic::MediumDicPath() const {
+    return mediumDicPath_;
+}
+const std::string& TDic::LargeDicPath() const {
+    return largeDicPath_;
+}
+
+void CreateDictionaries(Dialogs& dialogs, const std::string& programFolder) {
+    OwnedMainDic() = std::make_unique<TDic>(dialogs, programFolder);
+    OwnedSpareDic() = std::make_unique<TDic>(dialogs, programFolder);
+    MainDic = OwnedMainDic().get();
+    SpareDic = OwnedSpareDic().get();
+}

@@ -1,0 +1,31 @@
+// The window's choice between the medium and the large dictionary, and the plain
+// words of the main dictionary for the search and the generator.
+
+#include "app/U_Tessel3.h"
+#include "app/form_controls.h"
+#include "dictionary/udict.h"
+
+void TForm1::DicGrpClick() {
+    if (IsBusy())
+        return;
+    switch (DicGrp->ItemIndex()) {
+    case 0:
+        MainDic.LoadMediumDic();
+        break;
+    case 1:
+        MainDic.LoadLargeDic();
+        break;
+    default:
+        break;
+    }
+    // Whatever cursor the load left behind, the window is idle again.
+    HideStopPanel();
+}
+
+bool TForm1::NextPlainWord(std::string& Word) {
+    bool flag6 = false, flag5 = false, flag4 = false;
+    while (MainDic.GetNextWord(Word, flag6, flag5, flag4))
+        if (!flag6 && !flag5 && !flag4)
+            return true;
+    return false;
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The puzzle library: one INI file ("PuzzleFile.ini") with a section per saved
+// case. Section and key names are matched without regard to case; sections
+// keep their order in the file. The file is read afresh for every load or
+// save, and a save replaces the whole file at once (temporary file + rename),
+// so a failed save leaves the previous library as it was.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "puzzle/caserec.h"
+
+// A case as read from its section, with the "Duplicates" setting that goes
+// with it (the latter belongs to the window, not to the case).
+struct StoredPuzzle {
+    TCaserec Case;
+    bool Duplicates = true;
+};
+
+// What a save writes into the section of the case's name.
+struct PuzzleSection {
+    std::string Name;
+    std::int32_t Size = 3;
+    std::string FillLetters;
+    std::string GridLetters;
+    std::string Solution;
+    std::int32_t Dictionary = 0;
+    bool Duplicates = false;
+};
+
+// The library's contents, parsed once from a file or from text.
+class TPuzzleFile {
+public:
+    // Files above this size are not read: a library of saved cases stays far below it.
+    static constexpr std::uintmax_t MaxFileSize = 64u << 20;
+
+    // A missing file reads as an empty library; so does one that cannot be read.
+    // Readable() is false for such a file, and for text that could be read only
+    // in part (a NUL byte ends it): a save must not replace it.
+    static TPuzzleFile Open(const std::string& path);
+    static TPuzzleFile FromText(std::string_view text);
+    TPuzzleFile(TPuzzleFile&&) noexcept;
+    TPuzzleFile& operator=(TPuzzleFile&&) noexcept;
+    ~TPuzzleFile();
+
+    bool Readable() const { return readable_; }
+    // The section names in file order (keys outside any section are not a case).
+    const std::vector<std::string>& Names() const { return names_; }
+    // The case of section name, with the key defaults where keys are missing
+    // or not a number.
+    StoredPuzzle Read(const std::string& name) const;
+    // Sets the six keys of the section, creating it when missing.
+    void Write(const PuzzleSection& section);
+    // The whole library as INI text.
+    std::string ToText() const;
+
+private:
+    struct Ini;
+    TPuzzleFile();
+    void CollectNames();
+    std::string Text(const char* section, const char* key, const char* byDefault) const;
+    std::int32_t Integer(const char* section, const char* key, std::int32_t byDefault) const;
+
+    std::unique_ptr<Ini> ini_;
+    std::vector<std::string> names_;
+    bool readable_ = true;
+};
+
+// An integer value as the library writes and reads it: optional sign, then
+// decimal digits, or 0x/0X and hexadecimal digits; it must fit in 32 bits.
+std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
+
+// The first failing check of a case read from the library, as the detail
+// shown to the user, or nothing when the case may be loaded.
+std::optional<std::string> CheckStoredPuzzle(const TCaserec& c);
+
+// The entry of names equal to name without regard to case, else the first
+// entry; -1 for an empty list.
+int EntryToSelect(const std::vector<std::string>& names, const std::string& name);
+
+// Why a name cannot be a section of the library file, or nothing when it can.
+std::optional<std::string> CheckPuzzleName(const std::string& name);
+
+enum class SaveResult { Saved, BadName, Unwritable };
+
+// Writes the six keys into the section (created when missing), keeping every
+// other key and section. The old file stays untouched unless the new one has
+// been written in full. A library that exists but cannot be read is never
+// replaced (Unwritable), so its cases are not lost.
+SaveResult WritePuzzleSection(const std::string& path, const PuzzleSection& section);
+
+// The message shown to the user for a save that did not happen.
+std::string SaveFailureMessage(SaveResult result, const std::string& path, const std::string& name);

@@ -1,0 +1,63 @@
+// Entering a puzzle by hand: starting the mode from the pool box, and making the
+// entered letters the current case.
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "app/U_Tessel3.h"
+#include "app/form_controls.h"
+#include "play/grid_play.h"
+#include "play/grid_play_gui.h"
+#include "play/manual_entry.h"
+#include "play/string_grid_gui.h"
+
+void TForm1::UnusedKeyDown(std::uint16_t) {
+    if (ManualEntry)
+        return;
+    if (dialogs.AskYesNo(ManualEntryQuestion) != Answer::Yes)
+        return;
+    if (!ConfirmSaveCase())
+        return;
+    ManualEntry = true;
+    Prefill->setValue(0);
+    Prefill->setEnabled(false);
+    if (Unused->text().size() != 1)
+        Unused->clear();
+    SetCurrentBtn->show();
+    const int size = Sizegrp->ItemIndex() + 3;
+    dialogs.ShowMessage(EnterLettersMessage(size * size));
+    for (int r = 0; r < Grid->RowCount(); ++r)
+        for (int c = 0; c < Grid->ColCount(); ++c)
+            Grid->SetCell(c, r, " ");
+}
+
+void TForm1::SetCurrentBtnClick() {
+    if (IsBusy())
+        return;
+    if (!ConfirmSaveCase())
+        return;
+    const int size = Sizegrp->ItemIndex() + 3;
+    std::vector<std::string> cells;
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c) {
+            cells.push_back(Grid->Cell(c, r));
+            if (!CellHasLetter(cells.back()))
+                Grid->SetCell(c, r, " ");
+        }
+    }
+    const TCaserec entered = HandEnteredCase(size, PoolText(*Unused), cells, DicGrp->ItemIndex());
+    const std::int32_t total = HandEnteredLetterCount(entered);
+    if (total != size * size) {
+        dialogs.ShowMessage(LetterCountMessage(size * size, total));
+        return;
+    }
+    CaseModified = true;
+    CurCase = entered;
+    ShowCase(CurCase);
+    EndManualEntry();
+}
+
+void TForm1::EndManualEntry() {
+    ManualEntry = false;
+    SetCurrentBtn->hide();
+    Prefill->setEnabled(true);
+}

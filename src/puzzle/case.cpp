@@ -1,0 +1,101 @@
+#include "puzzle/case.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+#include "util/letters.h"
+
+namespace {
+
+bool IsLetter(char ch) {
+    return ch >= 'A' && ch <= 'Z';
+}
+
+} // namespace
+
+TCaserec DefaultCase() {
+    TCaserec c;
+    c.Name = "Default";
+    c.Size = 3;
+    c.FillLetters = "AAENRTUY";
+    c.GridLetters = "..B......";
+    c.PrefilledCount = 0;
+    c.Solution = "TUBERAANY";
+    c.Dictionary = 0;
+    c.StartHints = 1;
+    return c;
+}
+
+std::vector<std::int32_t> DefaultHintOrder() {
+    return {9, 4, 7, 8, 1, 5, 6, 2, 3};
+}
+
+std::int32_t CountLetters(std::string_view s) {
+    return static_cast<std::int32_t>(std::count_if(s.begin(), s.end(), IsLetter));
+}
+
+void NormaliseCase(TCaserec& c) {
+    c.FillLetters = UpperLetters(std::move(c.FillLetters));
+    SortLetters(c.FillLetters);
+    c.GridLetters = UpperLetters(std::move(c.GridLetters));
+}
+
+bool CaseIsValid(const TCaserec& c) {
+    if (c.Size < 3 || c.Size > 5)
+        return false;
+    return static_cast<std::int64_t>(c.FillLetters.size()) + CountLetters(c.GridLetters) ==
+           c.Size * c.Size;
+}
+
+bool IsHintOrderFor(const std::vector<std::int32_t>& order, std::int32_t size) {
+    const std::size_t cells = static_cast<std::size_t>(size) * static_cast<std::size_t>(size);
+    if (size < 1 || order.size() != cells)
+        return false;
+    std::vector<bool> seen(cells + 1, false);
+    for (std::int32_t p : order) {
+        if (p < 1 || static_cast<std::size_t>(p) > cells || seen[p])
+            return false;
+        seen[p] = true;
+    }
+    return true;
+}
+
+std::vector<std::int32_t> ReshuffledHintOrder(const TCaserec& c) {
+    const std::int32_t cells = c.Size * c.Size;
+    std::vector<std::int32_t> order(cells);
+    std::iota(order.begin(), order.end(), 1);
+    Shuffle(order);
+    // Only positions of real cells can move; a longer grid-letter string has no
+    // cells behind Size*Size.
+    std::int32_t moved = 0;
+    const auto limit = std::min<std::size_t>(c.GridLetters.size(), cells);
+    for (std::size_t i = 0; i < limit; ++i) {
+        if (!IsLetter(c.GridLetters[i]))
+            continue;
+        const auto p = static_cast<std::int32_t>(i + 1);
+        const auto j = std::find(order.begin(), order.end(), p) - order.begin();
+        std::swap(order[j], order[cells - 1 - moved]);
+        ++moved;
+    }
+    return order;
+}
+
+bool MakeHints(TCaserec& c, std::vector<std::int32_t>& hintOrder, std::int32_t hintCount,
+               bool reshuffle) {
+    const std::int64_t cells = std::int64_t{c.Size} * c.Size;
+    if (c.Size < 1 || static_cast<std::int64_t>(c.Solution.size()) != cells)
+        return false;
+    if (reshuffle || !IsHintOrderFor(hintOrder, c.Size))
+        hintOrder = ReshuffledHintOrder(c);
+    c.FillLetters.clear();
+    c.GridLetters = c.Solution;
+    const std::int32_t hidden = c.Size * c.Size - std::max(hintCount, 0);
+    for (std::int32_t i = 0; i < hidden; ++i) {
+        const std::size_t at = static_cast<std::size_t>(hintOrder[i] - 1);
+        c.FillLetters += c.GridLetters[at];
+        c.GridLetters[at] = '.';
+    }
+    SortLetters(c.FillLetters);
+    return true;
+}

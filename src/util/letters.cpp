@@ -1,0 +1,26 @@
+#include "util/letters.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "util/random.h"
+
+void SortLetters(std::string& s) {
+    std::sort(s.begin(), s.end(), [](char a, char b) {
+        return static_cast<unsigned char>(a) < static_cast<unsigned char>(b);
+    });
+}
+
+void Shuffle(std::vector<std::int32_t>& a) {
+    for (std::size_t i = a.size(); i-- > 1;) {
+        const auto j = static_cast<std::size_t>(RandomBelow(static_cast<int>(i) + 1));
+        std::swap(a[i], a[j]);
+    }
+}
+
+std::string UpperLetters(std::string s) {
+    for (char& ch : s)
+        if (ch >= 'a' && ch <= 'z')
+            ch = static_cast<char>(ch - 'a' + 'A');
+    return s;
+}

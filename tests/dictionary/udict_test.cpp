@@ -1,0 +1,366 @@
+// Word lines, plain-text import, index, enumeration, save and reload.
+
+#include "dictionary/udict.h"
+
+#include <gtest/gtest.h>
+
+#include "dictionary/dic_test_files.h"
+#include "support/scripted_dialogs.h"
+
+namespace {
+
+struct CompressCase {
+    std::string prev, word;
+    bool flagBit6, flagBit5, flagBit4;
+    std::string line;
+};
+
+TEST(CompressWord, BuildsFlagByteAndSuffix) {
+    const std::vector<CompressCase> cases = {
+        {"", "cat", false, false, false, CodedLine(0x80, "cat")},
+        {"cat", "cats", false, false, false, CodedLine(0x83, "s")},
+        {"cats", "cattle", false, false, false, CodedLine(0x83, "tle")},
+        {"cattle", "dog", false, false, false, CodedLine(0x80, "dog")},
+        {"cat", "cat", false, false, false, CodedLine(0x83, "")},
+        {"cats", "cat", false, false, false, CodedLine(0x83, "")},
+        {"abcdefghijklmnopqrstx", "abcdefghijklmnopqrsty", false, false, false,
+         CodedLine(0x8F, "pqrsty")},
+        {"", "a", true, false, false, CodedLine(0xC0, "a")},
+        {"", "a", false, true, false, CodedLine(0xA0, "a")},
+        {"", "a", false, false, true, CodedLine(0x90, "a")},
+        {"ax", "ay", true, true, true, CodedLine(0xF1, "y")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.line, CompressWord(c.prev, c.word, c.flagBit6, c.flagBit5, c.flagBit4))
+            << c.prev << " -> " << c.word;
+}
+
+struct ExpandCase {
+    std::string prev, line, word;
+    bool flagBit6, flagBit5, flagBit4;
+};
+
+TEST(ExpandWord, RebuildsWordAndFlags) {
+    const std::vector<ExpandCase> cases = {
+        {"", CodedLine(0x80, "cat"), "cat", false, false, false},
+        {"cat", CodedLine(0x83, "s"), "cats", false, false, false},
+        {"abcdefghijklmnopqrstx", CodedLine(0x8F, "pqrsty"), "abcdefghijklmnopqrsty", false, false,
+         false},
+        {"ax", CodedLine(0xF1, "y"), "ay", true, true, true},
+        {"", CodedLine(0xA0, "a"), "a", false, true, false},
+        // A shared prefix longer than the word before takes all of it.
+        {"ca", CodedLine(0x85, "t"), "cat", false, false, false},
+        // Bit 7 is not examined.
+        {"cat", CodedLine(0x03, "s"), "cats", false, false, false},
+        {"cat", "", "", false, false, false},
+    };
+    for (const auto& c : cases) {
+        bool flagBit6 = !c.flagBit6, flagBit5 = !c.flagBit5, flagBit4 = !c.flagBit4;
+        EXPECT_EQ(c.word, ExpandWord(c.prev, c.line, flagBit6, flagBit5, flagBit4)) << c.prev;
+        EXPECT_EQ(c.flagBit6, flagBit6) << c.word;
+        EXPECT_EQ(c.flagBit5, flagBit5) << c.word;
+        EXPECT_EQ(c.flagBit4, flagBit4) << c.word;
+    }
+}
+
+TEST(ExpandWord, UndoesCompressWordAlongAList) {
+    const std::vector<std::string> words = {
+        "cat", "cats", "cattle", "dog", "abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuv"};
+    std::string prev;
+    for (const std::string& word : words) {
+        bool flagBit6, flagBit5, flagBit4;
+        std::string line = CompressWord(prev, word, false, true, false);
+        EXPECT_EQ(word, ExpandWord(prev, line, flagBit6, flagBit5, flagBit4));
+        EXPECT_TRUE(flagBit5 && !flagBit6 && !flagBit4);
+        prev = word;
+    }
+}
+
+struct NextWordCase {
+    std::string line;
+    int pos;
+    std::string word;
+    int newPos;
+};
+
+TEST(NextWordInLine, ReturnsLetterRunsAndAdvancesTwoPast) {
+    const std::vector<NextWordCase> cases = {
+        {"cat a", 1, "cat", 5},      {"cat a", 5, "a", 7},
+        {"cat  a", 5, "a", 8},       {"abc123def", 1, "abc", 5},
+        {"abc123def", 5, "def", 11}, {"abc123def", 11, "", 0},
+        {"cat,", 1, "cat", 5},       {"  Cat", 1, "at", 7},
+        {"123", 1, "", 0},           {"", 1, "", 1},
+        {"cat", 0, "", 0},           {"cat", 99, "", 0},
+    };
+    for (const auto& c : cases) {
+        int pos = c.pos;
+        EXPECT_EQ(c.word, NextWordInLine(c.line, pos)) << '"' << c.line << "\" at " << c.pos;
+        EXPECT_EQ(c.newPos, pos) << '"' << c.line << "\" at " << c.pos;
+    }
+}
+
+class DicFileTest : public ::testing::Test {
+protected:
+    // Writes bytes to a file and loads it.
+    void Load(const std::string& bytes, const std::string& name = "words.txt") {
+        WriteBytes(folder.File(name), bytes);
+        dic.LoadDicFile(folder.File(name));
+        ASSERT_TRUE(dic.DicLoaded());
+    }
+    std::vector<std::string> AllWords() { return Words(dic, 'a', 1, 'z', 255); }
+
+    TempFolder folder;
+    ScriptedDialogs dialogs;
+    TDic dic{dialogs, folder.Folder()};
+};
+
+struct ImportCase {
+    std::string text;
+    std::vector<std::string> words;
+};
+
+TEST_F(DicFileTest, ImportKeepsLowerCaseLetterRunsSortedWithoutRepeats) {
+    const std::vector<ImportCase> cases = {
+        {"cat\ncats\ncattle\ndog\n", {"cat", "cats", "cattle", "dog"}},
+        {"Dog, cat; CAT dog\nZebra\n", {"cat", "dog", "zebra"}},
+        {"zebra apple\r\nmango\r\n", {"apple", "mango", "zebra"}},
+        {"abc123def\n", {"abc", "def"}},
+        {"na\xC3\xAFve\n", {"na", "ve"}},
+        {"x\ncat\n", {"cat"}},
+        {"cat a\n", {"cat"}},
+        {"cat  a\n", {"a", "cat"}},
+        {"ca\rt\r\ndog", {"cat", "dog"}}, // a lone CR joins, the last line needs no end
+        {"cat\x1A"
+         "dog\n",
+         {"cat"}},            // 0x1A ends the text
+        {"\ncat\n", {"cat"}}, // an empty first line means plain text
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        Load(c.text);
+        EXPECT_EQ(c.words, AllWords()) << '"' << c.text << '"';
+    }
+}
+
+TEST_F(DicFileTest, ImportFrontCodesTheSortedWords) {
+    Load("dog cattle\ncats cat\n");
+    EXPECT_EQ((std::vector<std::string>{CodedLine(0x80, "cat"), CodedLine(0x83, "s"),
+                                        CodedLine(0x83, "tle"), CodedLine(0x80, "dog")}),
+              Lines(dic));
+}
+
+TEST_F(DicFileTest, ImportCapsTheSharedPrefixAtFifteen) {
+    Load("abcdefghijklmnopqrsty abcdefghijklmnopqrstx\n");
+    EXPECT_EQ((std::vector<std::string>{CodedLine(0x80, "abcdefghijklmnopqrstx"),
+                                        CodedLine(0x8F, "pqrsty")}),
+              Lines(dic));
+    EXPECT_EQ((std::vector<std::string>{"abcdefghijklmnopqrstx", "abcdefghijklmnopqrsty"}),
+              AllWords());
+}
+
+TEST_F(DicFileTest, ARepeatedWordOfSixteenLettersKeepsItsSecondLine) {
+    Load("abcdefghijklmnop, abcdefghijklmnop; abcdefghijklmno abcdefghijklmno\n");
+    EXPECT_EQ((std::vector<std::string>{CodedLine(0x80, "abcdefghijklmno"), CodedLine(0x8F, "p"),
+                                        CodedLine(0x8F, "p")}),
+              Lines(dic));
+}
+
+TEST_F(DicFileTest, AFileWhoseFirstByteHasBitSevenIsTakenAsCompressed) {
+    Load("\xEF\xBB\xBF"
+         "cat\r\n",
+         "bom.txt");
+    EXPECT_EQ((std::vector<std::string>{"\xEF\xBB\xBF"
+                                        "cat"}),
+              Lines(dic));
+    Load("\r\x80"
+         "cat\rz",
+         "lone-cr.dic");
+    EXPECT_EQ((std::vector<std::string>{"", CodedLine(0x80, "cat"), "z"}), Lines(dic));
+}
+
+TEST_F(DicFileTest, CompressedLinesAreTakenAsTheyStand) {
+    Load(CodedLine(0x80, "dog") + "\r\n" + CodedLine(0x80, "dog") + "\n" + CodedLine(0x82, "t") +
+             "\r" + CodedLine(0x80, "zoo") + std::string("\0", 1) + "\x80ignored\r\n",
+         "words.dic");
+    EXPECT_EQ((std::vector<std::string>{CodedLine(0x80, "dog"), CodedLine(0x80, "dog"),
+                                        CodedLine(0x82, "t"), CodedLine(0x80, "zoo")}),
+              Lines(dic));
+    EXPECT_EQ((std::vector<std::string>{"dog", "dog", "dot", "zoo"}), AllWords());
+}
+
+TEST_F(DicFileTest, IndexOfTheFiveLineExample) {
+    Load("apple apply bee dog dot\n");
+    std::array<std::int32_t, 27> expected;
+    expected.fill(5);
+    expected[0] = 0;
+    expected[1] = 2;
+    expected[2] = 3;
+    expected[3] = 3;
+    EXPECT_EQ(expected, dic.LetterStart());
+}
+
+struct RangeCase {
+    char first;
+    int minLength;
+    char last;
+    int maxLength;
+    std::vector<std::string> words;
+};
+
+TEST_F(DicFileTest, EnumerationRanges) {
+    Load("apple apply bee dog dot\n");
+    const std::vector<RangeCase> cases = {
+        {'c', 1, 'c', 10, {}},
+        {'c', 0, 'c', 255, {}},
+        {'d', 1, 'd', 10, {"dog", "dot"}},
+        {'a', 3, 'z', 3, {"bee", "dog", "dot"}},
+        {'a', 1, 'z', 255, {"apple", "apply", "bee", "dog", "dot"}},
+        {'b', 1, 'd', 255, {"bee", "dog", "dot"}},
+        {'a', 5, 'a', 5, {"apple", "apply"}},
+        {'D', 1, 'D', 10, {"dog", "dot"}},
+        {'a', 1, 'Z', 255, {"apple", "apply", "bee", "dog", "dot"}},
+        {'1', 1, 'z', 255, {}},
+        {'a', 1, '{', 255, {}},
+        {'d', 1, 'b', 255, {}},
+        {'a', 4, 'z', 3, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.words, Words(dic, c.first, c.minLength, c.last, c.maxLength))
+            << c.first << c.minLength << c.last << c.maxLength;
+}
+
+TEST_F(DicFileTest, RangesEndingAtTheLastLetterThatHasWords) {
+    Load("apple dog dot\n");
+    EXPECT_EQ((std::vector<std::string>{"dog", "dot"}), Words(dic, 'b', 1, 'd', 255));
+    Load("mad man map\n");
+    EXPECT_EQ((std::vector<std::string>{"mad", "man", "map"}), Words(dic, 'm', 1, 'm', 255));
+}
+
+TEST_F(DicFileTest, AnEndedEnumerationStaysEndedUntilSetRange) {
+    Load("bee dog\n");
+    dic.SetRange('a', 1, 'z', 255);
+    std::string word;
+    bool flagBit6, flagBit5, flagBit4;
+    while (dic.GetNextWord(word, flagBit6, flagBit5, flagBit4)) {
+    }
+    word = "unchanged";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(dic.GetNextWord(word, flagBit6, flagBit5, flagBit4));
+    EXPECT_EQ("unchanged", word);
+    EXPECT_EQ((std::vector<std::string>{"bee", "dog"}), Words(dic, 'a', 1, 'z', 255));
+}
+
+TEST_F(DicFileTest, FlagsAreReportedAndCounted) {
+    Load(CodedLine(0x80, "cat") + "\r\n" + CodedLine(0xA3, "s") + "\r\n" + CodedLine(0xD3, "tle") +
+             "\r\n",
+         "flags.dic");
+    dic.SetRange('a', 1, 'z', 255);
+    std::string word;
+    bool flagBit6, flagBit5, flagBit4;
+    std::vector<std::array<bool, 3>> flags;
+    while (dic.GetNextWord(word, flagBit6, flagBit5, flagBit4))
+        flags.push_back({flagBit6, flagBit5, flagBit4});
+    EXPECT_EQ((std::vector<std::array<bool, 3>>{
+                  {false, false, false}, {false, true, false}, {true, false, true}}),
+              flags);
+    EXPECT_EQ(1, dic.FlagBit6Count());
+    EXPECT_EQ(1, dic.FlagBit5Count());
+    EXPECT_EQ(1, dic.FlagBit4Count());
+    EXPECT_EQ(6, dic.MaxWordLength());
+}
+
+TEST_F(DicFileTest, EmptyAndFailedDictionariesYieldNothing) {
+    EXPECT_EQ(std::vector<std::string>{}, AllWords()); // never loaded
+    Load("\n");
+    EXPECT_EQ(std::vector<std::string>{}, AllWords());
+    EXPECT_EQ(0, dic.MaxWordLength());
+    Load("apple dog\n");
+    dialogs.ExpectMessage("Dictionary file " + folder.File("missing.dic") + " not found");
+    dic.LoadDicFile(folder.File("missing.dic"));
+    EXPECT_FALSE(dic.DicLoaded());
+    EXPECT_EQ(0u, dic.LineCount());
+    EXPECT_EQ(folder.File("words.txt"), dic.DicFileName());
+    EXPECT_EQ(std::vector<std::string>{}, AllWords());
+}
+
+TEST_F(DicFileTest, AFolderGivesAClearMessageAndAnEmptyList) {
+    Load("apple dog\n");
+    std::filesystem::create_directory(folder.File("folder.dic"));
+    dialogs.ExpectMessage("Dictionary file " + folder.File("folder.dic") +
+                          " cannot be read: it is a folder");
+    dic.LoadDicFile(folder.File("folder.dic"));
+    EXPECT_FALSE(dic.DicLoaded());
+    EXPECT_EQ(0u, dic.LineCount());
+    EXPECT_EQ(MouseCursor::Normal, dialogs.cursor);
+}
+
+TEST_F(DicFileTest, SaveCompressedWritesCrLfLinesThatReloadTheSame) {
+    Load("zebra cattle dog cat cats\n");
+    const std::vector<std::string> lines = Lines(dic);
+    for (const std::string name : {"saved.dic", "saved", "saved.TXT.dic"}) {
+        dic.SaveDicFile(folder.File(name));
+        std::string expected;
+        for (const std::string& line : lines)
+            expected += line + "\r\n";
+        EXPECT_EQ(expected, ReadBytes(folder.File(name))) << name;
+        dic.LoadDicFile(folder.File(name));
+        EXPECT_EQ(lines, Lines(dic)) << name;
+        Load("zebra cattle dog cat cats\n");
+    }
+}
+
+TEST_F(DicFileTest, SaveTxtWritesPlainWordsWhateverTheirFlags) {
+    Load(CodedLine(0x80, "cat") + "\r\n" + CodedLine(0xA3, "s") + "\r\n", "flags.dic");
+    for (const std::string name : {"plain.txt", "PLAIN.TXT"}) {
+        dic.SaveDicFile(folder.File(name));
+        EXPECT_EQ("cat\r\ncats\r\n", ReadBytes(folder.File(name))) << name;
+    }
+}
+
+TEST_F(DicFileTest, SaveAsksBeforeOverwriting) {
+    Load("cat dog\n");
+    const std::string target = folder.File("target.dic");
+    WriteBytes(target, "old");
+    dialogs.ExpectYesNo("Overwrite " + target + "?", Answer::No);
+    dic.SaveDicFile(target);
+    EXPECT_EQ("old", ReadBytes(target));
+    dialogs.ExpectYesNo("Overwrite " + target + "?", Answer::Yes);
+    dic.SaveDicFile(target);
+    EXPECT_EQ(CodedLine(0x80, "cat") + "\r\n" + CodedLine(0x80, "dog") + "\r\n", ReadBytes(target));
+}
+
+TEST_F(DicFileTest, AFailedSaveSaysSoAndLeavesNoFile) {
+    Load("cat dog\n");
+    const std::string target = folder.File("no-such-folder/target.dic");
+    dialogs.ExpectMessage("Dictionary file " + target +
+                          " cannot be written: No such file or directory");
+    dic.SaveDicFile(target);
+    EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+TEST_F(DicFileTest, SaveIfChangedAsksAndSavesOnYes) {
+    Load("cat dog\n", "words.dic");
+    const std::string name = folder.File("words.dic");
+    dialogs.ExpectYesNoCancel("Save " + name + "?", Answer::No);
+    EXPECT_EQ(Answer::No, dic.SaveIfChanged());
+    dialogs.ExpectYesNoCancel("Save " + name + "?", Answer::Yes);
+    dialogs.ExpectYesNo("Overwrite " + name + "?", Answer::No);
+    EXPECT_EQ(Answer::Yes, dic.SaveIfChanged());
+    dialogs.ExpectYesNoCancel("Save " + name + "?", Answer::Cancel);
+    EXPECT_EQ(Answer::Cancel, dic.SaveIfChanged());
+}
+
+TEST_F(DicFileTest, AnEmptyNameAsksThroughTheOpenDialog) {
+    WriteBytes(folder.File("picked.txt"), "cat\n");
+    dic.OpenDialog1().Title = "Select a dictionary";
+    dialogs.ExpectOpenDialog("Select a dictionary", folder.File("picked.txt"));
+    dic.LoadDicFile("");
+    EXPECT_EQ(folder.File("picked.txt"), dic.DicFileName());
+    // A cancelled dialog keeps the file it confirmed last.
+    dialogs.ExpectOpenDialog("Select a dictionary", std::nullopt);
+    dic.LoadDicFile("");
+    EXPECT_TRUE(dic.DicLoaded());
+    EXPECT_EQ((std::vector<std::string>{"cat"}), AllWords());
+}
+
+} // namespace

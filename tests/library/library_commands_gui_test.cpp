@@ -1,0 +1,366 @@
+// Saving cases to and loading them from the puzzle library through the window's
+// buttons, with scripted answers and a library file in a temporary folder.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <unistd.h>
+
+#include "app/form_controls.h"
+#include "library/puzzle_file.h"
+#include "play/string_grid_gui.h"
+#include "support/window_fixture_gui.h"
+
+namespace {
+
+const char* const SaveFirst = "Save current case first?";
+const char* const NoSolution = "Solution not known, save anyway?";
+const char* const NameCaption = "Save current puzzle";
+const char* const NamePrompt = "Enter puzzle name";
+
+const std::string DefaultSection = "[Default]\n"
+                                   "Size=3\n"
+                                   "FillLetters=AAENRTUY\n"
+                                   "GridLetters=..B......\n"
+                                   "Solution=TUBERAANY\n"
+                                   "Dictionary=0\n"
+                                   "Duplicates=0\n";
+
+// A 4x4 case with two stored hints: W and the Y of the bottom-right cell.
+const std::string FourByFour = "[Four]\n"
+                               "Size=4\n"
+                               "FillLetters=AEEEHHLOORSTTT\n"
+                               "GridLetters=W..............Y\n"
+                               "Solution=WHATHEREOTTOLESY\n"
+                               "Dictionary=1\n"
+                               "Duplicates=1\n";
+
+class LibraryTest : public WindowTest {
+protected:
+    std::string Library() const { return ReadFile("PuzzleFile.ini"); }
+    void ClickSave() { QTest::mouseClick(form->SaveBtn, Qt::LeftButton); }
+    void ClickLoad() { QTest::mouseClick(form->LoadBtn, Qt::LeftButton); }
+    // The case stands as a hand-entered one would: no name, no solution, changed.
+    void MakeUnsavedCaseWithoutSolution() {
+        form->CurCase.Name = "";
+        form->CurCase.Solution = "";
+        form->CaseModified = true;
+    }
+    // A library path whose folder is a plain file, so that no write can succeed
+    // (whoever runs the tests, root included).
+    std::string UnwritableLibrary() {
+        WriteFile("not-a-folder", "x");
+        return FilePath("not-a-folder") + "/PuzzleFile.ini";
+    }
+};
+
+TEST_F(LibraryTest, SavingTheDefaultCaseWritesTheSevenLineSection) {
+    TForm1& w = StartWindow();
+    dialogs.ExpectInput(NameCaption, NamePrompt, "Default", "Default");
+    ClickSave();
+    EXPECT_EQ(Library(), DefaultSection);
+    EXPECT_EQ(w.CurCase.Name, "Default");
+    EXPECT_FALSE(w.CaseModified);
+}
+
+TEST_F(LibraryTest, SavingUnderAnExistingNameReplacesItsKeysAndKeepsTheRest) {
+    WriteFile("PuzzleFile.ini", "[First]\nSize=4\n\n[default]\nSize=5\nSolution=OLD\nNote=mine\n\n"
+                                "[Last]\nSize=3\n");
+    TForm1& w = StartWindow();
+    w.Duplicates->setChecked(true);
+    dialogs.ExpectInput(NameCaption, NamePrompt, "Default", "DEFAULT");
+    ClickSave();
+    const TPuzzleFile library = TPuzzleFile::Open(w.PuzzleFileName);
+    EXPECT_EQ(library.Names(), (std::vector<std::string>{"First", "default", "Last"}));
+    const StoredPuzzle stored = library.Read("Default");
+    EXPECT_EQ(stored.Case.Size, 3);
+    EXPECT_EQ(stored.Case.Solution, "TUBERAANY");
+    EXPECT_EQ(stored.Case.Dictionary, 0);
+    EXPECT_TRUE(stored.Duplicates);
+    EXPECT_NE(Library().find("Note=mine"), std::string::npos);
+    EXPECT_EQ(library.Read("First").Case.Size, 4);
+    EXPECT_EQ(w.CurCase.Name, "DEFAULT");
+    EXPECT_EQ(w.CurrentLbl->text(), "Current Puzzle: Default") << "the label is not refreshed";
+}
+
+TEST_F(LibraryTest, CancellingTheNameBoxSavesUnderTheCurrentName) {
+    TForm1& w = StartWindow();
+    w.CurCase.Name = "Kept";
+    w.CaseModified = true;
+    dialogs.ExpectInput(NameCaption, NamePrompt, "Kept", std::nullopt);
+    ClickSave();
+    EXPECT_EQ(TPuzzleFile::Open(w.PuzzleFileName).Names(), std::vector<std::string>{"Kept"});
+    EXPECT_FALSE(w.CaseModified);
+}
+
+struct UnknownSolutionCase {
+    Answer answer;
+    bool saved;
+    bool modifiedAfter;
+};
+
+class SaveWithoutSolution : public LibraryTest,
+                            public testing::WithParamInterface<UnknownSolutionCase> {};
+
+TEST_P(SaveWithoutSolution, AsksFirstAndSavesOnlyOnYes) {
+    TForm1& w = StartWindow();
+    MakeUnsavedCaseWithoutSolution();
+    dialogs.ExpectYesNoCancel(NoSolution, GetParam().answer);
+    if (GetParam().saved)
+        dialogs.ExpectInput(NameCaption, NamePrompt, "", "Hand made");
+    ClickSave();
+    EXPECT_EQ(TPuzzleFile::Open(w.PuzzleFileName).Names().size(), GetParam().saved ? 1u : 0u);
+    EXPECT_EQ(w.CaseModified, GetParam().modifiedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SaveWithoutSolution,
+                         testing::Values(UnknownSolutionCase{Answer::Yes, true, false},
+                                         UnknownSolutionCase{Answer::No, false, false},
+                                         UnknownSolutionCase{Answer::Cancel, false, true}));
+
+class RefusedName : public LibraryTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(RefusedName, IsReportedAndNothingIsWritten) {
+    TForm1& w = StartWindow();
+    w.CaseModified = true;
+    dialogs.ExpectInput(NameCaption, NamePrompt, "Default", GetParam());
+    dialogs.ExpectMessage(*CheckPuzzleName(GetParam()));
+    ClickSave();
+    EXPECT_EQ(Library(), "");
+    EXPECT_EQ(w.CurCase.Name, "Default");
+    EXPECT_TRUE(w.CaseModified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RefusedName,
+                         testing::Values("", "a]b", "[x", " lead", "trail ", "two\nlines"));
+
+TEST_F(LibraryTest, AFailedWriteIsReportedAndTheCaseStaysUnsaved) {
+    TForm1& w = StartWindow();
+    w.PuzzleFileName = UnwritableLibrary();
+    w.CaseModified = true;
+    dialogs.ExpectInput(NameCaption, NamePrompt, "Default", "Default");
+    dialogs.ExpectMessage("Unable to write to " + w.PuzzleFileName);
+    ClickSave();
+    EXPECT_TRUE(w.CaseModified);
+}
+
+TEST_F(LibraryTest, AFailedWriteLeavesTheOldLibraryAsItWas) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "a read-only folder does not stop root";
+    WriteFile("PuzzleFile.ini", FourByFour);
+    TForm1& w = StartWindow();
+    ASSERT_EQ(::chmod(Folder().c_str(), 0500), 0);
+    dialogs.ExpectInput(NameCaption, NamePrompt, "Default", "Default");
+    dialogs.ExpectMessage("Unable to write to " + w.PuzzleFileName);
+    ClickSave();
+    ::chmod(Folder().c_str(), 0700);
+    EXPECT_EQ(Library(), FourByFour);
+}
+
+TEST_F(LibraryTest, AFailedSaveBeforeALoadEndsTheLoadAndTheCaseStaysUnsaved) {
+    TForm1& w = StartWindow();
+    w.PuzzleFileName = UnwritableLibrary();
+    w.CaseModified = true;
+    dialogs.ExpectYesNoCancel(SaveFirst, Answer::Yes);
+    dialogs.ExpectInput(NameCaption, NamePrompt, "Default", "Default");
+    dialogs.ExpectMessage("Unable to write to " + w.PuzzleFileName);
+    ClickLoad(); // no list follows
+    EXPECT_TRUE(w.CaseModified);
+}
+
+struct SaveFirstCase {
+    Answer answer;
+    bool listShown;
+    bool savedFirst;
+    bool modifiedAfter;
+};
+
+class SaveFirstQuestion : public LibraryTest, public testing::WithParamInterface<SaveFirstCase> {};
+
+TEST_P(SaveFirstQuestion, ComesBeforeTheListWhenTheCaseChanged) {
+    WriteFile("PuzzleFile.ini", FourByFour);
+    TForm1& w = StartWindow();
+    w.CaseModified = true;
+    dialogs.ExpectYesNoCancel(SaveFirst, GetParam().answer);
+    if (GetParam().savedFirst)
+        dialogs.ExpectInput(NameCaption, NamePrompt, "Default", "Default");
+    if (GetParam().listShown) {
+        const std::vector<std::string> entries = GetParam().savedFirst
+                                                     ? std::vector<std::string>{"Four", "Default"}
+                                                     : std::vector<std::string>{"Four"};
+        dialogs.ExpectList(entries, GetParam().savedFirst ? 1 : 0, std::nullopt);
+    }
+    ClickLoad();
+    EXPECT_EQ(w.CaseModified, GetParam().modifiedAfter);
+    EXPECT_EQ(w.CurCase.Name, "Default");
+    EXPECT_EQ(Library() == FourByFour, !GetParam().savedFirst);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SaveFirstQuestion,
+                         testing::Values(SaveFirstCase{Answer::Yes, true, true, false},
+                                         SaveFirstCase{Answer::No, true, false, false},
+                                         SaveFirstCase{Answer::Cancel, false, false, true}));
+
+TEST_F(LibraryTest, TheListOpensOnTheCurrentCaseWithoutRegardToCase) {
+    WriteFile("PuzzleFile.ini", "[Zeta]\n[DEFAULT]\n[Mid]\n");
+    StartWindow();
+    dialogs.ExpectList({"Zeta", "DEFAULT", "Mid"}, 1, std::nullopt);
+    ClickLoad();
+}
+
+TEST_F(LibraryTest, OKOnAnEmptyLibraryLoadsNothing) {
+    TForm1& w = StartWindow();
+    const TCaserec before = w.CurCase;
+    dialogs.ExpectList({}, -1, 0);
+    ClickLoad();
+    EXPECT_EQ(w.CurCase, before);
+}
+
+TEST_F(LibraryTest, SaveThenLoadGivesTheCaseBackWithItsHints) {
+    TForm1& w = StartWindow();
+    dialogs.ExpectInput(NameCaption, NamePrompt, "Default", "Round trip");
+    ClickSave();
+    w.Prefill->setValue(4);
+    dialogs.ExpectList({"Round trip"}, 0, 0);
+    ClickLoad();
+    EXPECT_EQ(GridTexts(), (std::vector<std::string>{" ", " ", "B", " ", " ", " ", " ", " ", " "}));
+    EXPECT_EQ(Pool(), "AAENRTUY");
+    EXPECT_EQ(w.Prefill->value(), 1);
+    EXPECT_EQ(w.CurCase.Name, "Round trip");
+    EXPECT_EQ(w.CurCase.Solution, "TUBERAANY");
+    EXPECT_EQ(w.CurCase.StartHints, 1);
+    EXPECT_EQ(w.CurrentLbl->text(), "Current Puzzle: Round trip");
+    EXPECT_EQ(w.HintOrder.size(), 9u);
+    EXPECT_EQ(w.HintOrder.back(), 3) << "the stored hint comes last";
+    EXPECT_FALSE(w.CaseModified);
+}
+
+TEST_F(LibraryTest, AFourByFourCaseLoadedOnAThreeByThreeGrid) {
+    WriteFile("PuzzleFile.ini", DefaultSection + FourByFour);
+    TForm1& w = StartWindow();
+    ASSERT_EQ(w.Sizegrp->ItemIndex(), 0);
+    dialogs.ExpectList({"Default", "Four"}, 0, 1);
+    ClickLoad();
+    EXPECT_EQ(w.Sizegrp->ItemIndex(), 1);
+    EXPECT_EQ(w.GridSize, 4);
+    EXPECT_EQ(w.Grid->ColCount(), 4);
+    EXPECT_EQ(w.Prefill->maximum(), 16);
+    EXPECT_EQ(w.Prefill->value(), 2);
+    EXPECT_EQ(GridTexts(), (std::vector<std::string>{"W", " ", " ", " ", " ", " ", " ", " ", " ",
+                                                     " ", " ", " ", " ", " ", " ", "Y"}));
+    EXPECT_EQ(Pool(), "AEEEHHLOORSTTT");
+    EXPECT_EQ(w.DicGrp->ItemIndex(), 1);
+    EXPECT_EQ(dic->DicFileName(), FilePath("Full.Dic"));
+    EXPECT_TRUE(w.Duplicates->isChecked());
+    EXPECT_EQ(w.CurCase.Dictionary, 1);
+    EXPECT_EQ(w.CurCase.PrefilledCount, 2);
+}
+
+TEST_F(LibraryTest, ACaseWithoutSolutionIsShownAsStored) {
+    WriteFile("PuzzleFile.ini", "[Hand]\nSize=3\nFillLetters=AAENRTUY\nGridLetters=..B......\n"
+                                "Solution=\nDictionary=0\nDuplicates=0\n");
+    TForm1& w = StartWindow();
+    dialogs.ExpectList({"Hand"}, 0, 0);
+    dialogs.ExpectMessage("Cannot pre-fill, solution not yet calculated");
+    ClickLoad();
+    EXPECT_EQ(GridTexts(), (std::vector<std::string>{" ", " ", "B", " ", " ", " ", " ", " ", " "}));
+    EXPECT_EQ(Pool(), "AAENRTUY");
+    EXPECT_EQ(w.CurCase.Name, "Hand");
+    EXPECT_EQ(w.CurCase.Solution, "");
+}
+
+struct RefusedCase {
+    const char* section;
+    const char* message;
+};
+
+class RefusedSection : public LibraryTest, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedSection, IsReportedAndTheCurrentCaseStays) {
+    WriteFile("PuzzleFile.ini", GetParam().section);
+    TForm1& w = StartWindow();
+    const TCaserec before = w.CurCase;
+    dialogs.ExpectList({"Bad"}, 0, 0);
+    dialogs.ExpectMessage(GetParam().message);
+    ClickLoad();
+    EXPECT_EQ(w.CurCase, before);
+    EXPECT_EQ(w.Sizegrp->ItemIndex(), 0);
+    EXPECT_EQ(w.Prefill->value(), 1);
+    EXPECT_EQ(GridTexts(), (std::vector<std::string>{" ", " ", "B", " ", " ", " ", " ", " ", " "}));
+    EXPECT_TRUE(w.Duplicates->isChecked()) << "the section's setting is applied before the checks";
+    EXPECT_EQ(w.DicGrp->ItemIndex(), 1) << "the section's dictionary is chosen before the checks";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, RefusedSection,
+    testing::Values(
+        RefusedCase{"[Bad]\nFillLetters=AAENRTUY\nGridLetters=..B......\nSolution=TUBERAAN\n",
+                    "Error in puzzle Bad. Not loaded\rIf solution exists, it m contain 9 "
+                    "letters(TUBERAAN)"},
+        RefusedCase{"[Bad]\nFillLetters=AAENRTUY\nGridLetters=..B......\n",
+                    "Error in puzzle Bad. Not loaded\rIf solution exists, it m contain 9 "
+                    "letters( )"},
+        RefusedCase{"[Bad]\n", "Error in puzzle Bad. Not loaded\rMust be 9 Fill letters ( )+grid "
+                               "letters ( )"},
+        RefusedCase{"[Bad]\nSize=2\nFillLetters=ABC\nGridLetters=D...\nSolution=DABC\n",
+                    "Error in puzzle Bad. Not loaded\rSize must be 3, 4 or 5 (2)"},
+        RefusedCase{"[Bad]\nSize=6\nFillLetters=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\n"
+                    "GridLetters=....................................\nSolution=\n",
+                    "Error in puzzle Bad. Not loaded\rSize must be 3, 4 or 5 (6)"}));
+
+struct SettingsCase {
+    const char* keys;
+    int dicGrp;
+    bool duplicates;
+};
+
+class LoadedSettings : public LibraryTest, public testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(LoadedSettings, ChooseTheDictionaryAndTheDuplicatesBox) {
+    WriteFile("PuzzleFile.ini", DefaultSection +
+                                    "[Case]\nSize=3\nFillLetters=AAENRTUY\n"
+                                    "GridLetters=..B......\nSolution=TUBERAANY\n" +
+                                    GetParam().keys);
+    TForm1& w = StartWindow();
+    dialogs.ExpectList({"Default", "Case"}, 0, 1);
+    ClickLoad();
+    EXPECT_EQ(w.DicGrp->ItemIndex(), GetParam().dicGrp) << GetParam().keys;
+    EXPECT_EQ(w.Duplicates->isChecked(), GetParam().duplicates) << GetParam().keys;
+    EXPECT_EQ(w.CurCase.Name, "Case");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LoadedSettings,
+                         testing::Values(SettingsCase{"Dictionary=0\nDuplicates=0\n", 0, false},
+                                         SettingsCase{"Dictionary=0x1\nDuplicates=2\n", 1, true},
+                                         SettingsCase{"Dictionary=7\nDuplicates=no\n", 1, true},
+                                         SettingsCase{"Dictionary=-1\nDuplicates=0x0\n", -1, false},
+                                         SettingsCase{"", 1, true}));
+
+TEST_F(LibraryTest, TheButtonsDoNothingWhileBusy) {
+    WriteFile("PuzzleFile.ini", FourByFour);
+    TForm1& w = StartWindow();
+    w.CaseModified = true;
+    w.ShowStopPanel(0, 0);
+    ClickLoad();
+    ClickSave();
+    w.HideStopPanel();
+    EXPECT_EQ(Library(), FourByFour);
+    EXPECT_TRUE(w.CaseModified);
+}
+
+TEST_F(LibraryTest, LoadingEndsAManualEntry) {
+    WriteFile("PuzzleFile.ini", FourByFour);
+    TForm1& w = StartWindow();
+    w.ManualEntry = true;
+    w.Prefill->setValue(0);
+    w.Prefill->setEnabled(false);
+    dialogs.ExpectList({"Four"}, 0, 0);
+    ClickLoad();
+    EXPECT_FALSE(w.ManualEntry);
+    EXPECT_TRUE(w.Prefill->isEnabled());
+    EXPECT_EQ(w.Prefill->value(), 2);
+}
+
+} // namespace

@@ -1,0 +1,394 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+
+#include "library/puzzle_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const DefaultSection = "[Default]\n"
+                                   "Size=3\n"
+                                   "FillLetters=AAENRTUY\n"
+                                   "GridLetters=..B......\n"
+                                   "Solution=TUBERAANY\n"
+                                   "Dictionary=0\n"
+                                   "Duplicates=0\n";
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (fs::temp_directory_path() / "tessel-library-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TemporaryFolder() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(path_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    fs::path path_;
+};
+
+PuzzleSection DefaultCaseSection(std::string name = "Default") {
+    return {std::move(name), 3, "AAENRTUY", "..B......", "TUBERAANY", 0, false};
+}
+
+} // namespace
+
+// --- whole numbers -------------------------------------------------------------
+
+struct NumberCase {
+    const char* text;
+    std::optional<std::int32_t> value;
+};
+
+class WholeNumber : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(WholeNumber, ReadsDecimalAndHexadecimalOnly) {
+    EXPECT_EQ(ParseWholeNumber(GetParam().text), GetParam().value) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, WholeNumber,
+    testing::Values(NumberCase{"3", 3}, NumberCase{"0x10", 16}, NumberCase{"0X1f", 31},
+                    NumberCase{"-2", -2}, NumberCase{"+4", 4}, NumberCase{"007", 7},
+                    NumberCase{"2147483647", 2147483647},
+                    NumberCase{"-2147483648", std::numeric_limits<std::int32_t>::min()},
+                    NumberCase{"2147483648", std::nullopt},
+                    NumberCase{"99999999999999999999", std::nullopt},
+                    NumberCase{"0x", std::nullopt}, NumberCase{"", std::nullopt},
+                    NumberCase{"12abc", std::nullopt}, NumberCase{"1.5", std::nullopt},
+                    NumberCase{"x3", std::nullopt}, NumberCase{"0xG", std::nullopt},
+                    NumberCase{"-", std::nullopt}, NumberCase{"true", std::nullopt}));
+
+// --- reading a section -----------------------------------------------------------
+
+struct ReadCase {
+    const char* what;
+    const char* text;
+    const char* name;
+    TCaserec expected;
+    bool duplicates;
+};
+
+class ReadSection : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadSection, GivesTheStoredValuesOrTheKeyDefaults) {
+    const ReadCase& c = GetParam();
+    const StoredPuzzle stored = TPuzzleFile::FromText(c.text).Read(c.name);
+    EXPECT_EQ(stored.Case, c.expected) << c.what;
+    EXPECT_EQ(stored.Duplicates, c.duplicates) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, ReadSection,
+    testing::Values(
+        ReadCase{"the example section",
+                 DefaultSection,
+                 "Default",
+                 {"Default", 3, "AAENRTUY", "..B......", 1, "TUBERAANY", 0, 1},
+                 false},
+        ReadCase{
+            "every key missing", "[Bare]\n", "Bare", {"Bare", 3, " ", " ", 0, " ", 1, 0}, true},
+        ReadCase{"a section that is not there",
+                 DefaultSection,
+                 "Other",
+                 {"Other", 3, " ", " ", 0, " ", 1, 0},
+                 true},
+        ReadCase{"keys present but empty",
+                 "[E]\nFillLetters=\nGridLetters=\nSolution=\n",
+                 "E",
+                 {"E", 3, "", "", 0, "", 1, 0},
+                 true},
+        ReadCase{"names without regard to case, hexadecimal",
+                 "[MiXed]\nsize=0x4\nFILLLETTERS=ABC\ngridletters=.X.Y\nsolution=Q\n"
+                 "DICTIONARY=0X0\nduplicates=0x0\n",
+                 "mixed",
+                 {"mixed", 4, "ABC", ".X.Y", 2, "Q", 0, 2},
+                 false},
+        ReadCase{"numbers that are not whole numbers read as defaults",
+                 "[N]\nSize=four\nDictionary=0.5\nDuplicates=no\n",
+                 "N",
+                 {"N", 3, " ", " ", 0, " ", 1, 0},
+                 true},
+        ReadCase{"any number but 0 allows duplicates, spaces around = are dropped",
+                 "[D]\nDuplicates = 7\nDictionary =  -3 \n",
+                 "D",
+                 {"D", 3, " ", " ", 0, " ", -3, 0},
+                 true},
+        ReadCase{"only letters A to Z count as pre-filled",
+                 "[P]\nGridLetters=A.b?Z\r\n",
+                 "P",
+                 {"P", 3, " ", "A.b?Z", 2, " ", 1, 2},
+                 true},
+        ReadCase{"a size far out of range",
+                 "[S]\nSize=0x7fffffff\n",
+                 "S",
+                 {"S", 2147483647, " ", " ", 0, " ", 1, 0},
+                 true}),
+    [](const testing::TestParamInfo<ReadCase>& info) {
+        return "Case" + std::to_string(info.index);
+    });
+
+// --- the list of names -------------------------------------------------------------
+
+struct NamesCase {
+    const char* what;
+    std::string text;
+    std::vector<std::string> names;
+    bool readable;
+};
+
+class SectionNames : public testing::TestWithParam<NamesCase> {};
+
+TEST_P(SectionNames, AreListedInFileOrder) {
+    const TPuzzleFile library = TPuzzleFile::FromText(GetParam().text);
+    EXPECT_EQ(library.Names(), GetParam().names) << GetParam().what;
+    EXPECT_EQ(library.Readable(), GetParam().readable) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SectionNames,
+    testing::Values(NamesCase{"empty text", "", {}, true},
+                    NamesCase{"file order, not sorted",
+                              "[Zeta]\n[alpha]\nSize=4\n[Mid]\n",
+                              {"Zeta", "alpha", "Mid"},
+                              true},
+                    NamesCase{"a repeated name is one section",
+                              "[One]\n[Two]\n[ONE]\nSize=5\n",
+                              {"One", "Two"},
+                              true},
+                    NamesCase{"keys before any section are no case", "Size=3\n[A]\n", {"A"}, true},
+                    NamesCase{"not INI at all", "hello\nworld = \n=x\n;[c]\n#[d]\n", {}, true},
+                    NamesCase{"an unclosed section line names nothing",
+                              "[A]\n[Broken\nSize=4\n[B]\n",
+                              {"A", "B"},
+                              true},
+                    NamesCase{"bytes outside ASCII",
+                              "[\xc3\xa9t\xe9]\n\xff=\xfe\n[B]\r\n",
+                              {"\xc3\xa9t\xe9", "B"},
+                              true},
+                    NamesCase{"text after a NUL byte cannot be read",
+                              std::string("[A]\n[B\0]\n[C]\n", 13),
+                              {"A"},
+                              false}));
+
+TEST(SectionNames, AnUnclosedSectionLineLeavesTheKeysWhereTheyWere) {
+    const TPuzzleFile library = TPuzzleFile::FromText("[A]\nSize=4\n[Broken\nSize=5\n[B]\n");
+    EXPECT_EQ(library.Read("A").Case.Size, 5);
+}
+
+// --- load checks -------------------------------------------------------------------
+
+struct CheckCase {
+    TCaserec c;
+    std::optional<std::string> detail;
+};
+
+class LoadChecks : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(LoadChecks, GiveTheFirstFailingDetail) {
+    EXPECT_EQ(CheckStoredPuzzle(GetParam().c), GetParam().detail);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadChecks,
+    testing::Values(
+        CheckCase{{"D", 3, "AAENRTUY", "..B......", 1, "TUBERAANY", 0, 1}, std::nullopt},
+        CheckCase{{"D", 3, "AAENRTUYB", ".........", 0, "", 0, 0}, std::nullopt},
+        CheckCase{{"D", 3, "AAENRTUY", ".........", 0, "TUBERAANY", 0, 0},
+                  "Must be 9 Fill letters (AAENRTUY)+grid letters (.........)"},
+        CheckCase{{"D", 3, "AAENRTUY", "..B.....", 1, "TUBERAANY", 0, 1},
+                  "Must be 9 dots and grid letters (..B.....)"},
+        CheckCase{{"D", 3, "AAENRTUY", "..B......", 1, " ", 0, 1},
+                  "If solution exists, it m contain 9 letters( )"},
+        CheckCase{{"D", 4, "AAENRTUY", "..B......", 1, "TUBERAANY", 0, 1},
+                  "Must be 16 Fill letters (AAENRTUY)+grid letters (..B......)"},
+        CheckCase{{"D", 3, " ", " ", 0, " ", 1, 0}, "Must be 9 Fill letters ( )+grid letters ( )"},
+        CheckCase{{"D", 6, std::string(35, 'A'), "B" + std::string(35, '.'), 1, "", 0, 1},
+                  "Size must be 3, 4 or 5 (6)"},
+        CheckCase{{"D", 2, "ABC", "D...", 1, "", 0, 1}, "Size must be 3, 4 or 5 (2)"},
+        CheckCase{{"D", 2147483647, "A", ".", 0, "", 0, 0},
+                  "Size must be 3, 4 or 5 (2147483647)"}));
+
+// --- names a save refuses ------------------------------------------------------------
+
+struct NameCase {
+    std::string name;
+    bool accepted;
+};
+
+class PuzzleNames : public testing::TestWithParam<NameCase> {};
+
+TEST_P(PuzzleNames, ThatTheFileCannotHoldAreRefused) {
+    EXPECT_EQ(!CheckPuzzleName(GetParam().name).has_value(), GetParam().accepted)
+        << "name: " << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PuzzleNames,
+    testing::Values(NameCase{"Default", true}, NameCase{"My puzzle #2; hard=yes", true},
+                    NameCase{"\xc3\xa9t\xc3\xa9", true}, NameCase{"", false},
+                    NameCase{"a]b", false}, NameCase{"[a", false}, NameCase{"two\nlines", false},
+                    NameCase{"cr\r", false}, NameCase{"tab\there", false},
+                    NameCase{std::string("nul\0", 4), false}, NameCase{"del\x7f", false},
+                    NameCase{" lead", false}, NameCase{"trail ", false}));
+
+// --- saving --------------------------------------------------------------------------
+
+TEST(WritePuzzleSection, CreatesTheLibraryWithTheSevenLineSection) {
+    TemporaryFolder folder;
+    const fs::path file = folder.path() / "PuzzleFile.ini";
+    ASSERT_EQ(WritePuzzleSection(file.string(), DefaultCaseSection()), SaveResult::Saved);
+    EXPECT_EQ(ReadFile(file), DefaultSection);
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"PuzzleFile.ini"});
+}
+
+TEST(WritePuzzleSection, ReplacesTheSixKeysAndKeepsEverythingElse) {
+    TemporaryFolder folder;
+    const fs::path file = folder.path() / "PuzzleFile.ini";
+    WriteFile(file, "[First]\nSize=4\n\n[default]\nsolution=OLD\nNote=kept\nSize=5\n\n[Last]\n"
+                    "Solution=X\n");
+    PuzzleSection section = DefaultCaseSection();
+    section.Solution = "";
+    section.Dictionary = 1;
+    section.Duplicates = true;
+    ASSERT_EQ(WritePuzzleSection(file.string(), section), SaveResult::Saved);
+
+    const TPuzzleFile library = TPuzzleFile::Open(file.string());
+    EXPECT_EQ(library.Names(), (std::vector<std::string>{"First", "default", "Last"}));
+    const StoredPuzzle stored = library.Read("Default");
+    EXPECT_EQ(stored.Case, (TCaserec{"Default", 3, "AAENRTUY", "..B......", 1, "", 1, 1}));
+    EXPECT_TRUE(stored.Duplicates);
+    const std::string text = ReadFile(file);
+    EXPECT_NE(text.find("Note=kept"), std::string::npos);
+    EXPECT_NE(text.find("solution=\n"), std::string::npos);
+    EXPECT_EQ(library.Read("First").Case.Size, 4);
+    EXPECT_EQ(library.Read("Last").Case.Solution, "X");
+}
+
+TEST(WritePuzzleSection, KeepsThePermissionsOfTheFileItReplaces) {
+    TemporaryFolder folder;
+    const fs::path file = folder.path() / "PuzzleFile.ini";
+    WriteFile(file, "[A]\n");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_EQ(WritePuzzleSection(file.string(), DefaultCaseSection()), SaveResult::Saved);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+struct FailedSave {
+    const char* what;
+    // Prepares the folder and gives the library path to save to.
+    std::function<fs::path(const fs::path&)> prepare;
+    PuzzleSection section;
+    SaveResult result;
+};
+
+class SaveFailure : public testing::TestWithParam<FailedSave> {};
+
+TEST_P(SaveFailure, LeavesTheFolderAsItWas) {
+    TemporaryFolder folder;
+    const fs::path file = GetParam().prepare(folder.path());
+    const std::vector<std::string> filesBefore = folder.Files();
+    const std::string textBefore = fs::is_regular_file(file) ? ReadFile(file) : "";
+
+    EXPECT_EQ(WritePuzzleSection(file.string(), GetParam().section), GetParam().result)
+        << GetParam().what;
+    EXPECT_EQ(folder.Files(), filesBefore) << GetParam().what;
+    if (fs::is_regular_file(file)) {
+        EXPECT_EQ(ReadFile(file), textBefore) << GetParam().what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, SaveFailure,
+    testing::Values(FailedSave{"the library path is a folder",
+                               [](const fs::path& dir) {
+                                   fs::create_directory(dir / "PuzzleFile.ini");
+                                   return dir / "PuzzleFile.ini";
+                               },
+                               DefaultCaseSection(), SaveResult::Unwritable},
+                    FailedSave{"the folder is a plain file",
+                               [](const fs::path& dir) {
+                                   WriteFile(dir / "folder", "x");
+                                   return dir / "folder" / "PuzzleFile.ini";
+                               },
+                               DefaultCaseSection(), SaveResult::Unwritable},
+                    FailedSave{"the library holds a NUL byte",
+                               [](const fs::path& dir) {
+                                   WriteFile(dir / "PuzzleFile.ini",
+                                             std::string("[A]\n\0[B]\n", 9));
+                                   return dir / "PuzzleFile.ini";
+                               },
+                               DefaultCaseSection(), SaveResult::Unwritable},
+                    FailedSave{"the library is too large to read",
+                               [](const fs::path& dir) {
+                                   WriteFile(dir / "PuzzleFile.ini", "[A]\n");
+                                   fs::resize_file(dir / "PuzzleFile.ini",
+                                                   TPuzzleFile::MaxFileSize + 1);
+                                   return dir / "PuzzleFile.ini";
+                               },
+                               DefaultCaseSection(), SaveResult::Unwritable},
+                    FailedSave{"a name with a closing bracket",
+                               [](const fs::path& dir) {
+                                   WriteFile(dir / "PuzzleFile.ini", DefaultSection);
+                                   return dir / "PuzzleFile.ini";
+                               },
+                               DefaultCaseSection("a]b"), SaveResult::BadName},
+                    FailedSave{"an empty name, no library yet",
+                               [](const fs::path& dir) { return dir / "PuzzleFile.ini"; },
+                               DefaultCaseSection(""), SaveResult::BadName}));
+
+TEST(SaveFailure, IsReportedWithThePathOrTheNameProblem) {
+    EXPECT_EQ(SaveFailureMessage(SaveResult::Unwritable, "/x/PuzzleFile.ini", "A"),
+              "Unable to write to /x/PuzzleFile.ini");
+    EXPECT_EQ(SaveFailureMessage(SaveResult::BadName, "/x/PuzzleFile.ini", "a]"),
+              CheckPuzzleName("a]"));
+}
+
+TEST(OpenLibrary, MissingFileIsAnEmptyLibraryAndAnOversizedOneIsNotRead) {
+    TemporaryFolder folder;
+    const TPuzzleFile missing = TPuzzleFile::Open((folder.path() / "none.ini").string());
+    EXPECT_TRUE(missing.Names().empty());
+    EXPECT_TRUE(missing.Readable());
+
+    const fs::path big = folder.path() / "big.ini";
+    WriteFile(big, "[A]\n");
+    fs::resize_file(big, TPuzzleFile::MaxFileSize + 1);
+    const TPuzzleFile oversized = TPuzzleFile::Open(big.string());
+    EXPECT_TRUE(oversized.Names().empty());
+    EXPECT_FALSE(oversized.Readable());
+}
+
+TEST(EntryToSelect, FollowsTheCurrentNameWithoutRegardToCaseElseTheFirst) {
+    const std::vector<std::string> names = {"Zeta", "DEFAULT", "default", "Mid"};
+    EXPECT_EQ(EntryToSelect(names, "Default"), 1);
+    EXPECT_EQ(EntryToSelect(names, "mid"), 3);
+    EXPECT_EQ(EntryToSelect(names, "Defaul"), 0);
+    EXPECT_EQ(EntryToSelect(names, ""), 0);
+    EXPECT_EQ(EntryToSelect({}, "Default"), -1);
+}

@@ -1,0 +1,163 @@
+// Entering a puzzle by hand on the main window, with real key and mouse events.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+#include "app/form_controls.h"
+#include "play/string_grid_gui.h"
+#include "support/window_fixture_gui.h"
+
+namespace {
+
+const char* const Question = "Do you want to manually enter a new puzzle?";
+const char* const Enter9 =
+    "Enter 9 letters here, then enter into the grid letters from this set to be pre-filled.";
+
+class ManualEntryTest : public WindowTest {
+protected:
+    TForm1& Start() {
+        TForm1& w = StartWindow();
+        w.PageControl1->setCurrentWidget(w.PlayPage);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        return w;
+    }
+    // Answers Yes to the question with the first key typed into the pool box.
+    void BeginEntry(const char* poolLetters) {
+        form->Unused->setFocus();
+        dialogs.ExpectYesNo(Question, Answer::Yes);
+        dialogs.ExpectMessage(Enter9);
+        QTest::keyClicks(form->Unused, poolLetters);
+        dialogs.VerifyDone();
+    }
+    void TypeIntoCell(int col, int row, const char* text) {
+        QTest::mouseClick(form->Grid, Qt::LeftButton, Qt::NoModifier,
+                          form->Grid->CellRect(col, row).center());
+        QTest::keyClicks(form->Grid, text);
+    }
+    void ClickSetCurrent() { QTest::mouseClick(form->SetCurrentBtn, Qt::LeftButton); }
+};
+
+TEST_F(ManualEntryTest, TheThreeByThreeExampleBecomesTheCurrentCase) {
+    TForm1& w = Start();
+    BeginEntry("aaenrtuyb");
+    EXPECT_TRUE(w.ManualEntry);
+    EXPECT_FALSE(w.Prefill->isEnabled());
+    EXPECT_TRUE(w.SetCurrentBtn->isVisible());
+    EXPECT_EQ(Pool(), "AAENRTUYB");
+    EXPECT_EQ(GridTexts(), std::vector<std::string>(9, " "));
+
+    TypeIntoCell(2, 0, "b");
+    EXPECT_EQ(Pool(), "AAENRTUY");
+    EXPECT_EQ(w.Grid->Cell(2, 0), "B");
+    EXPECT_EQ(w.Prefill->value(), 1);
+    EXPECT_EQ(dialogs.beeps, 0);
+
+    ClickSetCurrent();
+    TCaserec expected;
+    expected.Name = "";
+    expected.Size = 3;
+    expected.FillLetters = "AAENRTUY";
+    expected.GridLetters = "..B......";
+    expected.PrefilledCount = 1;
+    expected.Solution = "";
+    expected.Dictionary = 0;
+    expected.StartHints = 1;
+    EXPECT_EQ(w.CurCase, expected);
+    EXPECT_FALSE(w.ManualEntry);
+    EXPECT_TRUE(w.CaseModified);
+    EXPECT_FALSE(w.SetCurrentBtn->isVisible());
+    EXPECT_TRUE(w.Prefill->isEnabled());
+    EXPECT_EQ(w.Prefill->value(), 1);
+    EXPECT_EQ(w.CurrentLbl->text(), "Current Puzzle: ");
+    EXPECT_EQ(Pool(), "AAENRTUY");
+}
+
+TEST_F(ManualEntryTest, ALetterFromOutsideThePoolMakesTenAndTheModeStaysOn) {
+    TForm1& w = Start();
+    BeginEntry("AAENRTUYB");
+    TypeIntoCell(0, 1, "X");
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_EQ(w.Grid->Cell(0, 1), "X");
+    TypeIntoCell(1, 1, "q"); // lower case: the cell is counted as empty and cleared
+    EXPECT_EQ(w.Grid->Cell(1, 1), "q");
+    EXPECT_EQ(Pool(), "AAENRTUYB");
+
+    dialogs.ExpectMessage("There must be 9 unused letters + prefilled grid letters\rYou have "
+                          "defined 10 letters, correct and retry");
+    ClickSetCurrent();
+    dialogs.VerifyDone();
+    EXPECT_TRUE(w.ManualEntry);
+    EXPECT_TRUE(w.SetCurrentBtn->isVisible());
+    EXPECT_FALSE(w.Prefill->isEnabled());
+    EXPECT_EQ(w.Grid->Cell(0, 1), "X");
+    EXPECT_EQ(w.Grid->Cell(1, 1), " ");
+    EXPECT_EQ(w.CurCase.Name, "Default");
+}
+
+TEST_F(ManualEntryTest, ThePoolRunsEmptyWithoutAMessage) {
+    TForm1& w = Start();
+    BeginEntry("TUBERAANY");
+    TypeIntoCell(0, 0, "tubera");
+    QTest::keyClicks(w.Grid, "any");
+    EXPECT_EQ(Pool(), "");
+    EXPECT_EQ(w.Prefill->value(), 9);
+    dialogs.VerifyDone();
+    ClickSetCurrent();
+    EXPECT_EQ(w.CurCase.GridLetters, "TUBERAANY");
+    EXPECT_EQ(w.CurCase.FillLetters, "");
+}
+
+TEST_F(ManualEntryTest, NoLeavesEverythingAndTheNextKeyAsksAgain) {
+    TForm1& w = Start();
+    w.Unused->setFocus();
+    dialogs.ExpectYesNo(Question, Answer::No);
+    dialogs.ExpectYesNo(Question, Answer::No);
+    QTest::keyClicks(w.Unused, "ab");
+    dialogs.VerifyDone();
+    EXPECT_FALSE(w.ManualEntry);
+    EXPECT_EQ(Pool(), "AAENRTUYAB");
+    EXPECT_EQ(w.Grid->Cell(2, 0), "B");
+    EXPECT_TRUE(w.Prefill->isEnabled());
+    EXPECT_FALSE(w.SetCurrentBtn->isVisible());
+}
+
+TEST_F(ManualEntryTest, AOneCharacterPoolStaysAsTheFirstLetter) {
+    TForm1& w = Start();
+    w.Unused->setText("Q");
+    BeginEntry("Z");
+    EXPECT_EQ(Pool(), "QZ");
+}
+
+TEST_F(ManualEntryTest, TheCaseKeepsTheDictionaryChosen) {
+    TForm1& w = Start();
+    ClickItem(*w.DicGrp, 1);
+    dialogs.VerifyDone();
+    ASSERT_EQ(w.DicGrp->ItemIndex(), 1);
+    BeginEntry("AAENRTUYB");
+    ClickSetCurrent();
+    EXPECT_EQ(w.CurCase.Dictionary, 1);
+    EXPECT_EQ(w.CurCase.GridLetters, ".........");
+}
+
+TEST_F(ManualEntryTest, RestartAfterSettingGivesBackThePrefilledLetters) {
+    TForm1& w = Start();
+    BeginEntry("AAENRTUYB");
+    TypeIntoCell(2, 0, "B");
+    ClickSetCurrent();
+    TypeIntoCell(0, 0, "a");
+    EXPECT_EQ(Pool(), "AENRTUY");
+    QTest::mouseClick(w.ResetBtn, Qt::LeftButton);
+    EXPECT_EQ(w.Prefill->value(), 1);
+    EXPECT_EQ(Pool(), "AAENRTUY");
+    EXPECT_EQ(w.Grid->Cell(0, 0), " ");
+    EXPECT_EQ(w.Grid->Cell(2, 0), "B");
+}
+
+} // namespace
