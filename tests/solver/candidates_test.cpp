@@ -31,15 +31,16 @@ TEST(SortSlotsByCount, ExchangesOnlyLargerBeforeSmaller) {
         std::vector<WordList> lists;
         std::vector<int> order;
         for (std::size_t i = 0; i < row.counts.size(); ++i) {
-            lists.push_back(WordList(row.counts[i], "W" + std::to_string(i)));
+            lists.push_back(WordList(row.counts[i], std::string(1, static_cast<char>('A' + i))));
             order.push_back(static_cast<int>(i));
         }
         SortSlotsByCount(lists, order);
         EXPECT_EQ(order, row.order);
         for (std::size_t i = 0; i < order.size(); ++i) {
             ASSERT_EQ(lists[i].size(), static_cast<std::size_t>(row.counts[order[i]]));
-            if (!lists[i].empty())
-                EXPECT_EQ(lists[i][0], "W" + std::to_string(order[i]));
+            if (!lists[i].empty()) {
+                EXPECT_EQ(lists[i][0], std::string(1, static_cast<char>('A' + order[i])));
+            }
         }
     }
 }
@@ -65,9 +66,17 @@ TEST(PrepareSearch, SlotsAlternateColumnAndRowInTheExchangeOrder) {
     // and come out swapped, because column 0 is exchanged with column 2.
     const WordList words = {"CAT", "COT", "TAT", "ACT"};
     SearchPlan plan = PrepareSearch(3, "AACCOTTTT", "  T      ", words);
-    std::vector<std::string> order;
-    for (const TSlotrec& slot : plan.Slots)
-        order.push_back(std::string(1, slot.Kind) + std::to_string(slot.Line) + ":" +
-                        std::to_string(slot.WordCount));
-    EXPECT_EQ(order, (std::vector<std::string>{"C2:1", "R0:4", "C1:4", "R1:4", "C0:4", "R2:4"}));
+    struct Expected {
+        char kind;
+        int line;
+        int count;
+    };
+    const Expected expected[] = {{'C', 2, 1}, {'R', 0, 4}, {'C', 1, 4},
+                                 {'R', 1, 4}, {'C', 0, 4}, {'R', 2, 4}};
+    ASSERT_EQ(plan.Slots.size(), 6u);
+    for (std::size_t t = 0; t < plan.Slots.size(); ++t) {
+        EXPECT_EQ(plan.Slots[t].Kind, expected[t].kind) << t;
+        EXPECT_EQ(plan.Slots[t].Line, expected[t].line) << t;
+        EXPECT_EQ(plan.Slots[t].WordCount, expected[t].count) << t;
+    }
 }

@@ -1,5 +1,6 @@
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "solver/search_engine.h"
 #include "support/plain_engines.h"
@@ -8,16 +9,16 @@ namespace {
 
 using Engine = SearchResult (*)(const SearchPlan&, bool, const SearchEvents&);
 
-struct Run {
+struct Outcome {
     SearchResult result;
     std::vector<std::string> solutions;
     std::vector<std::string> trace;
 };
 
 // Runs the engine; continueAfter: how many solutions are answered "go on".
-Run Search(Engine engine, const SearchPlan& plan, bool duplicates, bool trace,
-           int continueAfter = 1000, int stopAtPump = 0) {
-    Run run;
+Outcome Search(Engine engine, const SearchPlan& plan, bool duplicates, bool trace,
+               int continueAfter = 1000, int stopAtPump = 0) {
+    Outcome run;
     int pumps = 0;
     SearchEvents events;
     events.Pump = [&] { return ++pumps == stopAtPump || (stopAtPump && pumps > stopAtPump); };
@@ -38,7 +39,7 @@ class SearchEngines : public ::testing::TestWithParam<Engine> {};
 TEST_P(SearchEngines, FullGridOfDistinctWordsHasExactlyOneSolution) {
     SearchPlan plan = PrepareSearch(3, "PATOREDEN", "PATOREDEN", kPatOreDen);
     for (bool duplicates : {false, true}) {
-        Run run = Search(GetParam(), plan, duplicates, false);
+        Outcome run = Search(GetParam(), plan, duplicates, false);
         EXPECT_EQ(run.solutions, (std::vector<std::string>{"PATOREDEN"}));
         EXPECT_EQ(run.result.Solutions, 1);
     }
@@ -64,8 +65,9 @@ TEST_P(SearchEngines, ReportsOnlyGridsMadeOfExactlyThePoolsLetters) {
     // Every word can be spelled from the pool on its own, but the square
     // PAT/ARE/TEN needs two A's and two T's, and the pool has one of each.
     SearchPlan plan = PrepareSearch(3, "PATOREDEN", "         ", kPatOreDen);
-    Run run = Search(GetParam(), plan, true, false);
-    EXPECT_THAT(run.solutions, ::testing::UnorderedElementsAre("PATOREDEN", "PODARETEN"));
+    std::vector<std::string> found = Search(GetParam(), plan, true, false).solutions;
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::string>{"PATOREDEN", "PODARETEN"}));
 }
 
 TEST_P(SearchEngines, ALetterHeldTwiceInThePoolMayBePlacedTwice) {
@@ -80,9 +82,9 @@ TEST_P(SearchEngines, ALetterHeldTwiceInThePoolMayBePlacedTwice) {
 
 TEST_P(SearchEngines, NoAnswerToContinueEndsAtTheFirstSolution) {
     SearchPlan plan = PrepareSearch(3, "PATOREDEN", "         ", kPatOreDen);
-    Run all = Search(GetParam(), plan, true, false);
+    Outcome all = Search(GetParam(), plan, true, false);
     ASSERT_EQ(all.solutions.size(), 2u);
-    Run first = Search(GetParam(), plan, true, false, 1);
+    Outcome first = Search(GetParam(), plan, true, false, 1);
     EXPECT_EQ(first.solutions, std::vector<std::string>{all.solutions[0]});
     EXPECT_TRUE(first.result.Stopped);
 }
@@ -90,14 +92,14 @@ TEST_P(SearchEngines, NoAnswerToContinueEndsAtTheFirstSolution) {
 TEST_P(SearchEngines, RefusesASizeOutsideThreeToFive) {
     const WordList words = {"ABCDEF"};
     SearchPlan plan = PrepareSearch(6, std::string(36, 'A'), std::string(36, ' '), words);
-    Run run = Search(GetParam(), plan, true, true);
+    Outcome run = Search(GetParam(), plan, true, true);
     EXPECT_EQ(run.result.Steps, 0);
     EXPECT_TRUE(run.trace.empty());
 }
 
 TEST_P(SearchEngines, TraceIndentsTwoSpacesPerLevelAndRemovesInReverse) {
     SearchPlan plan = PrepareSearch(3, "PATOREDEN", "PATOREDEN", kPatOreDen);
-    Run run = Search(GetParam(), plan, false, true);
+    Outcome run = Search(GetParam(), plan, false, true);
     const std::vector<std::string> expected = {
         " Level 0: Trying POD in col 0",
         "   Level 1: Trying PAT in row 0",
@@ -119,7 +121,7 @@ TEST_P(SearchEngines, AfterAStopTheRunningLevelStillTracesItsRemainingWords) {
     // The second step (level 1) sees the stop; level 0 still places, traces and
     // removes each of its remaining fitting words, and each deeper call returns.
     SearchPlan plan = PrepareSearch(3, "PATOREDEN", "         ", kPatOreDen);
-    Run run = Search(GetParam(), plan, true, true, 1000, 2);
+    Outcome run = Search(GetParam(), plan, true, true, 1000, 2);
     std::vector<std::string> expected;
     for (const std::string& word : kPatOreDen) {
         expected.push_back(" Level 0: Trying " + word + " in col 0");
@@ -134,7 +136,7 @@ TEST_P(SearchEngines, AWordThePoolCannotSupplyGetsNoTryingLine) {
     // With PAT in column 0 the pool has no A and no T left, so row 0 skips PAT
     // (which fits its cells) and goes straight to POD.
     SearchPlan plan = PrepareSearch(3, "PATOREDEN", "P        ", kPatOreDen);
-    Run run = Search(GetParam(), plan, true, true);
+    Outcome run = Search(GetParam(), plan, true, true);
     ASSERT_GE(run.trace.size(), 2u);
     EXPECT_EQ(run.trace[0], " Level 0: Trying PAT in col 0");
     EXPECT_EQ(run.trace[1], "   Level 1: Trying POD in row 0");
