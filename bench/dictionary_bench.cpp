@@ -19,12 +19,19 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/batch_dialogs.h"
 #include "dictionary/udict.h"
 
 namespace {
 
 std::atomic<long long> liveBytes{0};
 std::atomic<long long> allocations{0};
+
+void Release(void* p) {
+    if (p)
+        liveBytes -= static_cast<long long>(malloc_usable_size(p));
+    std::free(p);
+}
 
 } // namespace
 
@@ -39,35 +46,16 @@ void* operator new(std::size_t size) {
     return p;
 }
 void operator delete(void* p) noexcept {
-    if (p)
-        liveBytes -= static_cast<long long>(malloc_usable_size(p));
-    std::free(p);
+    Release(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
-    operator delete(p);
+    Release(p);
 }
 
 namespace {
 
 const char* const kDicFile = "Full.Dic";
 constexpr int kRuns = 30;
-
-class SilentDialogs : public Dialogs {
-public:
-    void ShowMessage(const std::string& text) override { std::cerr << text << "\n"; }
-    Answer AskYesNo(const std::string&) override { return Answer::No; }
-    Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
-    std::string InputBox(const std::string&, const std::string&, const std::string& d) override {
-        return d;
-    }
-    bool RunOpenDialog(OpenDialogState&) override { return false; }
-    std::optional<int> ChooseFromList(const std::vector<std::string>&, int) override {
-        return std::nullopt;
-    }
-    void Beep() override {}
-    MouseCursor GetCursor() override { return MouseCursor::Normal; }
-    void SetCursor(MouseCursor) override {}
-};
 
 // The fastest of kRuns runs, in milliseconds.
 double BestMs(const std::function<void()>& run) {
@@ -93,7 +81,7 @@ std::string ReadFileBytes(const char* path) {
 } // namespace
 
 int main() {
-    SilentDialogs dialogs;
+    BatchDialogs dialogs;
     const std::size_t fileSize = ReadFileBytes(kDicFile).size();
     if (fileSize == 0) {
         std::cerr << "dictionary_bench: " << kDicFile
@@ -106,6 +94,10 @@ int main() {
     const double readMs = BestMs([&] { sink = sink + ReadFileBytes(kDicFile).size(); });
     TDic dic(dialogs, "./");
     const double loadMs = BestMs([&] { dic.LoadDicFile(kDicFile); });
+    if (dialogs.Failed()) {
+        std::cerr << "dictionary_bench: " << dialogs.lastMessage << "\n";
+        return 1;
+    }
     std::printf("read the file's bytes:        %8.3f ms\n", readMs);
     std::printf("LoadDicFile with BuildIndex:  %8.3f ms\n", loadMs);
     std::printf("ratio load / read:            %8.2f (at most 3)\n", loadMs / readMs);

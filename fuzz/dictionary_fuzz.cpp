@@ -2,6 +2,8 @@
 // compressed or plain text. Checks that the index stays within the lines, that
 // every enumeration ends, and that a compressed save reloads the same lines.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,27 +12,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "dictionary/batch_dialogs.h"
 #include "dictionary/udict.h"
 
 namespace {
-
-// Answers every question Yes and shows nothing.
-class QuietDialogs : public Dialogs {
-public:
-    void ShowMessage(const std::string&) override {}
-    Answer AskYesNo(const std::string&) override { return Answer::Yes; }
-    Answer AskYesNoCancel(const std::string&) override { return Answer::Yes; }
-    std::string InputBox(const std::string&, const std::string&, const std::string& d) override {
-        return d;
-    }
-    bool RunOpenDialog(OpenDialogState&) override { return false; }
-    std::optional<int> ChooseFromList(const std::vector<std::string>&, int) override {
-        return std::nullopt;
-    }
-    void Beep() override {}
-    MouseCursor GetCursor() override { return MouseCursor::Normal; }
-    void SetCursor(MouseCursor) override {}
-};
 
 std::string ScratchFile(const char* name) {
     return "/dev/shm/tessel-fuzz-" + std::to_string(getpid()) + "-" + name;
@@ -64,10 +49,61 @@ void CheckEnumerations(TDic& dic, std::uint8_t minLength, std::uint8_t maxLength
     }
 }
 
+// The lines of a compressed text, split the plain way: a NUL ends the text, a
+// line ends at CR LF, LF or CR.
+std::vector<std::string> ReferenceLines(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += text[i];
+        }
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+// The index and figures of those lines, computed line by line.
+void CheckIndex(const TDic& dic, const std::vector<std::string>& lines) {
+    std::array<std::int32_t, 27> start;
+    start.fill(-1);
+    int previous = -1, current = 0;
+    std::int32_t flags[3] = {0, 0, 0}, longest = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const unsigned flag = line.empty() ? 0 : static_cast<unsigned char>(line[0]);
+        for (int bit = 0; bit < 3; ++bit)
+            flags[bit] += (flag >> (6 - bit)) & 1;
+        if (!line.empty())
+            longest = std::max<std::int32_t>(longest, (flag & 15) + line.size() - 1);
+        if ((flag & 15) == 0 && line.size() > 1 && line[1] >= 'a' && line[1] <= 'z')
+            current = line[1] - 'a';
+        if (current != previous) {
+            for (int letter = previous + 1; letter <= current; ++letter)
+                start[letter] = static_cast<std::int32_t>(i);
+            previous = current;
+        }
+    }
+    for (int letter = previous + 1; letter <= 26; ++letter)
+        start[letter] = static_cast<std::int32_t>(lines.size());
+    Check(dic.LetterStart() == start, "the index matches the line by line one");
+    Check(dic.FlagBit6Count() == flags[0] && dic.FlagBit5Count() == flags[1] &&
+              dic.FlagBit4Count() == flags[2],
+          "the flag counts match");
+    Check(dic.MaxWordLength() == longest, "the longest word matches");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static QuietDialogs dialogs;
+    static BatchDialogs dialogs;
     static const std::string input = ScratchFile("input.dic");
     static const std::string copy = ScratchFile("copy.dic");
     static const std::string plain = ScratchFile("copy.txt");
@@ -80,6 +116,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::int32_t start : dic.LetterStart())
         Check(start >= 0 && start <= lines, "the index points into the lines");
     Check(dic.LetterStart()[26] == lines, "the sentinel holds the line count");
+    if (size > 0 && (data[0] & 0x80)) { // taken as compressed
+        const std::vector<std::string> reference =
+            ReferenceLines(std::string_view(reinterpret_cast<const char*>(data), size));
+        Check(Lines(dic) == reference, "the lines are those of the text");
+        CheckIndex(dic, reference);
+    }
 
     const std::uint8_t minLength = size > 0 ? data[0] % 8 : 0;
     CheckEnumerations(dic, minLength, 255);

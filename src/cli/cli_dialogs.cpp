@@ -4,29 +4,8 @@
 #include <iostream>
 
 void CliDialogs::ShowMessage(const std::string& text) {
-    failed_ = true;
+    BatchDialogs::ShowMessage(text);
     std::cerr << "tessel-cli: " << text << "\n";
-}
-
-Answer CliDialogs::AskYesNo(const std::string&) {
-    return Answer::Yes;
-}
-
-Answer CliDialogs::AskYesNoCancel(const std::string&) {
-    return Answer::Yes;
-}
-
-std::string CliDialogs::InputBox(const std::string&, const std::string&,
-                                 const std::string& defaultText) {
-    return defaultText;
-}
-
-bool CliDialogs::RunOpenDialog(OpenDialogState&) {
-    return false;
-}
-
-std::optional<int> CliDialogs::ChooseFromList(const std::vector<std::string>&, int) {
-    return std::nullopt;
 }
 
 std::string CliProgramFolder() {

@@ -43,8 +43,15 @@ int main(int argc, char** argv) {
         std::cerr << "tessel-cli: unknown command \"" << name << "\" (try --help)\n";
         return 2;
     }
+    const CliArguments args(argv + 2, argv + argc);
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+    }
     try {
-        return command->second(CliArguments(argv + 2, argv + argc));
+        return command->second(args);
     } catch (const CliError& error) {
         std::cerr << "tessel-cli " << name << ": " << error.what() << "\n";
         return 2;

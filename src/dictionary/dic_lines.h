@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -33,23 +35,6 @@ inline char FlagByte(std::size_t sharedPrefix, bool flagBit6, bool flagBit5, boo
                              (flagBit4 ? kFlagBit4 : 0) | sharedPrefix);
 }
 
-// Turns word (holding the previous line's word) into the word of line, in place,
-// and reports the line's flags. An empty line stands for an empty word.
-inline void ExpandOnto(std::string& word, std::string_view line, bool& flagBit6, bool& flagBit5,
-                       bool& flagBit4) {
-    if (line.empty()) {
-        word.clear();
-        flagBit6 = flagBit5 = flagBit4 = false;
-        return;
-    }
-    const auto flags = static_cast<unsigned char>(line[0]);
-    word.resize(std::min<std::size_t>(flags & kPrefixMask, word.size()));
-    word.append(line.substr(1));
-    flagBit6 = flags & kFlagBit6;
-    flagBit5 = flags & kFlagBit5;
-    flagBit4 = flags & kFlagBit4;
-}
-
 // Finds the next run of letters a..z in line at or after the 0-based position
 // from; false when there is none.
 inline bool FindWord(std::string_view line, std::size_t from, std::size_t& begin,
@@ -63,6 +48,12 @@ inline bool FindWord(std::string_view line, std::size_t from, std::size_t& begin
     while (end < line.size() && IsLetter(line[end]))
         ++end;
     return true;
+}
+
+// Cuts text at the first byte end, which ends the text.
+inline void TruncateAt(std::string& text, char end) {
+    if (const void* found = std::memchr(text.data(), end, text.size()))
+        text.resize(static_cast<std::size_t>(static_cast<const char*>(found) - text.data()));
 }
 
 } // namespace diclines

@@ -29,47 +29,61 @@ bool IsCompressedText(std::string_view text) {
     return static_cast<unsigned char>(text[i]) & kLineMark;
 }
 
-void TruncateAt(std::string& text, char end) {
-    if (const void* found = std::memchr(text.data(), end, text.size()))
-        text.resize(static_cast<const char*>(found) - text.data());
-}
-
 char LowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+// A word with its first eight letters packed into an integer, highest first and
+// padded with zero bytes: for words of the letters a..z, comparing the keys
+// compares the words' first eight letters, a word before every longer word that
+// begins with it.
+struct KeyedWord {
+    std::uint64_t key;
+    std::string_view word;
+    bool operator<(const KeyedWord& other) const {
+        if (key != other.key)
+            return key < other.key;
+        return word.size() > 8 && other.word.size() > 8 ? word.substr(8) < other.word.substr(8)
+                                                        : word.size() < other.word.size();
+    }
+};
+
+KeyedWord Keyed(std::string_view word) {
+    std::uint64_t key = 0;
+    const std::size_t n = std::min<std::size_t>(word.size(), 8);
+    for (std::size_t i = 0; i < n; ++i)
+        key |= static_cast<std::uint64_t>(static_cast<unsigned char>(word[i])) << (56 - 8 * i);
+    return {key, word};
 }
 
 // The words of one (lower-cased) line, read like NextWordInLine from position 1
 // while the position stays below the line's length: reading resumes two past each
 // word, so a one-character line gives nothing, nor does a single letter right
 // after the separator that ends the word before it.
-void CollectLineWords(std::string_view line, std::vector<std::string_view>& words) {
+void CollectLineWords(std::string_view line, std::vector<KeyedWord>& words) {
     std::size_t pos = 0; // 0-based: the 1-based position minus 1
     std::size_t begin = 0, end = 0;
     while (pos + 1 < line.size() && FindWord(line, pos, begin, end)) {
-        words.push_back(line.substr(begin, end - begin));
+        words.push_back(Keyed(line.substr(begin, end - begin)));
         pos = end + 1;
     }
 }
 
-// Splits a plain text into lines (ending at LF or CR LF; a lone CR is dropped so
-// its neighbours join), lower-cases A..Z, and collects the words of each line.
-// Works in place: the words point into text.
-std::vector<std::string_view> CollectWords(std::string& text) {
-    std::vector<std::string_view> words;
+// Lines of a plain text end at LF or CR LF, and a lone CR is dropped so that its
+// neighbours join: both come to dropping every CR. Then A..Z are lower-cased and
+// the words of each line collected, pointing into text.
+std::vector<KeyedWord> CollectWords(std::string& text) {
+    if (std::memchr(text.data(), '\r', text.size()))
+        text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    std::transform(text.begin(), text.end(), text.begin(), LowerAscii);
+    std::vector<KeyedWord> words;
     words.reserve(text.size() / 8);
-    char* p = text.data();
-    const std::size_t size = text.size();
-    std::size_t lineStart = 0, out = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        const char c = p[i];
-        if (c == '\n') {
-            CollectLineWords(std::string_view(p + lineStart, out - lineStart), words);
-            lineStart = out;
-        } else if (c != '\r') { // CR LF ends the line at its LF; a lone CR is dropped
-            p[out++] = LowerAscii(c);
-        }
+    std::string_view rest(text);
+    for (std::size_t lineEnd; (lineEnd = rest.find('\n')) != std::string_view::npos;) {
+        CollectLineWords(rest.substr(0, lineEnd), words);
+        rest.remove_prefix(lineEnd + 1);
     }
-    CollectLineWords(std::string_view(p + lineStart, out - lineStart), words);
+    CollectLineWords(rest, words);
     return words;
 }
 
@@ -94,9 +108,16 @@ std::string CompressWord(std::string_view Prev, std::string_view Word, bool Flag
 
 std::string ExpandWord(std::string_view Prev, std::string_view CodedLine, bool& FlagBit6,
                        bool& FlagBit5, bool& FlagBit4) {
-    std::string word(Prev);
-    ExpandOnto(word, CodedLine, FlagBit6, FlagBit5, FlagBit4);
-    return word;
+    if (CodedLine.empty()) { // an empty line stands for an empty word
+        FlagBit6 = FlagBit5 = FlagBit4 = false;
+        return "";
+    }
+    const auto flags = static_cast<unsigned char>(CodedLine[0]);
+    FlagBit6 = flags & kFlagBit6;
+    FlagBit5 = flags & kFlagBit5;
+    FlagBit4 = flags & kFlagBit4;
+    std::string word(Prev.substr(0, flags & kPrefixMask));
+    return word.append(CodedLine.substr(1));
 }
 
 std::string NextWordInLine(std::string_view TextLine, int& Pos) {
@@ -114,56 +135,44 @@ std::string NextWordInLine(std::string_view TextLine, int& Pos) {
 void TDic::ClearLines() {
     text_.clear();
     text_.shrink_to_fit();
-    offsets_.assign(1, 0);
-    offsets_.shrink_to_fit();
+    lineStarts_.reset();
+    lineCount_ = 0;
 }
 
-void TDic::AppendLine(std::string_view line) {
-    text_.append(line);
-    offsets_.push_back(static_cast<std::uint32_t>(text_.size()));
+void TDic::AllocateLines(std::size_t lines) {
+    // Left uninitialised: every entry up to lineCount_ is written before use.
+    lineStarts_.reset(new std::uint32_t[lines + 1]);
+    lineStarts_[0] = 0;
+    lineCount_ = 0;
+    lineEndBytes_ = 1;
 }
 
-void TDic::StoreCompressedText(std::string&& text) {
-    TruncateAt(text, '\0');
-    char* p = text.data();
-    const std::size_t size = text.size();
-    std::size_t out = 0;
-    offsets_.assign(1, 0);
-    for (std::size_t i = 0; i < size; ++i) {
-        const char c = p[i];
-        if (c == '\n' || c == '\r') {
-            offsets_.push_back(static_cast<std::uint32_t>(out));
-            if (c == '\r' && i + 1 < size && p[i + 1] == '\n')
-                ++i;
-        } else {
-            p[out++] = c;
-        }
-    }
-    if (out != offsets_.back()) // a last line without line end
-        offsets_.push_back(static_cast<std::uint32_t>(out));
-    offsets_.shrink_to_fit();
-    text.resize(out);
-    text_ = std::move(text);
+void TDic::AppendLine(char flagByte, std::string_view suffix) {
+    text_.push_back(flagByte);
+    text_.append(suffix);
+    text_.push_back('\n');
+    lineStarts_[++lineCount_] = static_cast<std::uint32_t>(text_.size());
 }
 
+// Sorted in the byte order of the words, which for words of the letters a..z is
+// their alphabetical order, and front-coded.
 void TDic::ImportPlainText(std::string& text) {
     TruncateAt(text, kEndOfText);
-    std::vector<std::string_view> words = CollectWords(text);
+    std::vector<KeyedWord> words = CollectWords(text);
     std::sort(words.begin(), words.end());
     std::size_t letters = 0;
-    for (std::string_view word : words)
-        letters += word.size();
-    text_.reserve(letters + words.size());
-    offsets_.reserve(words.size() + 1);
+    for (const KeyedWord& keyed : words)
+        letters += keyed.word.size();
+    text_.reserve(letters + 2 * words.size());
+    AllocateLines(words.size());
     std::string_view prev;
-    for (std::string_view word : words) {
-        std::size_t n = SharedPrefix(prev, word);
-        if (n < word.size()) { // a line of the flag byte alone repeats the word before
-            text_.push_back(FlagByte(n, false, false, false));
-            AppendLine(word.substr(n));
-        }
-        prev = word;
+    for (const KeyedWord& keyed : words) {
+        std::size_t n = SharedPrefix(prev, keyed.word);
+        if (n < keyed.word.size()) // a line of the flag byte alone repeats the word before
+            AppendLine(FlagByte(n, false, false, false), keyed.word.substr(n));
+        prev = keyed.word;
     }
+    BuildIndex();
 }
 
 void TDic::LoadDicFile(const std::string& FileName) {
@@ -193,7 +202,6 @@ void TDic::LoadDicFile(const std::string& FileName) {
         StoreCompressedText(std::move(text));
     else
         ImportPlainText(text);
-    BuildIndex();
     dicLoaded_ = true;
     dicModified_ = false;
     dicFileName_ = name;
@@ -229,14 +237,6 @@ Answer TDic::SaveIfChanged() {
     if (answer == Answer::Yes)
         SaveDicFile(dicFileName_);
     return answer;
-}
-
-std::size_t TDic::LineCount() const {
-    return offsets_.size() - 1;
-}
-
-std::string_view TDic::Line(std::size_t index) const {
-    return std::string_view(text_).substr(offsets_[index], offsets_[index + 1] - offsets_[index]);
 }
 
 bool TDic::DicLoaded() const {

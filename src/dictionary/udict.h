@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,11 +74,16 @@ private:
     };
 
     void ClearLines();
-    // Keeps the compressed lines of a file's text (line ends removed, in place).
+    void AllocateLines(std::size_t lines);
+    // Keeps a compressed file's text as it stands and finds its lines.
     void StoreCompressedText(std::string&& text);
     // Imports a plain-text file: words sorted and compressed.
     void ImportPlainText(std::string& text);
-    void AppendLine(std::string_view line);
+    // Adds a line of the flag byte and suffix to the end of text_.
+    void AppendLine(char flagByte, std::string_view suffix);
+    std::uint32_t LineEnd(std::size_t index) const;
+    // Makes room for a word of that length, keeping the letters held.
+    void ReserveWord(std::size_t length);
     // Starts an enumeration; lengths are not limited to 8 bits here.
     void StartRange(char FirstLetter, int MinLength, char LastLetter, int MaxLength);
     std::string DicIniPath() const;
@@ -92,9 +98,16 @@ private:
     std::string mediumDicPath_;
     std::string largeDicPath_;
 
-    // DicLines: line i is text_[offsets_[i], offsets_[i + 1]), without its line end.
+    // DicLines: text_ is the file's text as read (or the lines of an import, each
+    // followed by LF); line i begins at lineStarts_[i] and runs up to the line end
+    // (CR LF, LF or CR) before lineStarts_[i + 1]. A last line without line end
+    // counts as ended by the string's closing zero.
     std::string text_;
-    std::vector<std::uint32_t> offsets_;
+    std::unique_ptr<std::uint32_t[]> lineStarts_;
+    std::size_t lineCount_ = 0;
+    // 1 or 2 when every line end is LF, or every one CR LF (a last line without
+    // line end counts as having one); 0 when they are mixed.
+    std::uint32_t lineEndBytes_ = 1;
     bool dicLoaded_ = false;
     bool dicModified_ = false;
     std::string dicFileName_;
@@ -106,14 +119,34 @@ private:
     std::int32_t flagBit5Count_ = 0;
     std::int32_t flagBit4Count_ = 0;
 
-    char firstLetter_ = 0;
     char lastLetter_ = 0;
     int minLength_ = 0;
     int maxLength_ = 0;
     std::int32_t curIndex_ = -1;
-    // The word of line curIndex_; the next line is expanded onto it in place.
-    std::string curWord_;
+    // The word of line curIndex_, wordLength_ letters; the next line is expanded
+    // onto it in place.
+    std::unique_ptr<char[]> word_;
+    std::size_t wordLength_ = 0;
+    std::size_t wordCapacity_ = 0;
 };
+
+inline std::size_t TDic::LineCount() const {
+    return lineCount_;
+}
+
+inline std::string_view TDic::Line(std::size_t index) const {
+    const std::uint32_t begin = lineStarts_[index];
+    return std::string_view(text_.data() + begin, LineEnd(index) - begin);
+}
+
+// Before the line end in front of the next line's start: CR LF, or one byte (LF,
+// CR, or for a last line without line end the string's closing zero).
+inline std::uint32_t TDic::LineEnd(std::size_t index) const {
+    const std::uint32_t next = lineStarts_[index + 1];
+    if (lineEndBytes_)
+        return next - lineEndBytes_;
+    return next - 1 - (next >= 2 && text_[next - 1] == '\n' && text_[next - 2] == '\r');
+}
 
 // The two dictionaries of the process, created at start before the main window.
 extern TDic* MainDic;

@@ -41,14 +41,22 @@ std::vector<BadFile> BadFiles() {
     };
 }
 
-TEST(BadCompressedFile, LoadsWithAnIndexInsideTheLinesAndEndingEnumerations) {
-    TempFolder folder;
-    ScriptedDialogs dialogs;
-    TDic dic(dialogs, folder.Folder());
-    for (const BadFile& bad : BadFiles()) {
+class BadCompressedFile : public ::testing::Test {
+protected:
+    void Load(const BadFile& bad) {
         WriteBytes(folder.File("bad.dic"), bad.bytes);
         dic.LoadDicFile(folder.File("bad.dic"));
         ASSERT_TRUE(dic.DicLoaded()) << bad.what;
+    }
+
+    TempFolder folder;
+    ScriptedDialogs dialogs;
+    TDic dic{dialogs, folder.Folder()};
+};
+
+TEST_F(BadCompressedFile, LoadsWithAnIndexInsideTheLinesAndEndingEnumerations) {
+    for (const BadFile& bad : BadFiles()) {
+        Load(bad);
         const auto lines = static_cast<std::int32_t>(dic.LineCount());
         for (std::int32_t start : dic.LetterStart()) {
             EXPECT_GE(start, 0) << bad.what;
@@ -61,19 +69,20 @@ TEST(BadCompressedFile, LoadsWithAnIndexInsideTheLinesAndEndingEnumerations) {
     }
 }
 
-TEST(BadCompressedFile, SaveWritesWhatWasLoaded) {
-    TempFolder folder;
-    ScriptedDialogs dialogs;
-    TDic dic(dialogs, folder.Folder());
+TEST_F(BadCompressedFile, SaveWritesWhatWasLoaded) {
     for (const BadFile& bad : BadFiles()) {
-        WriteBytes(folder.File("bad.dic"), bad.bytes);
-        dic.LoadDicFile(folder.File("bad.dic"));
+        Load(bad);
         const std::vector<std::string> lines = Lines(dic);
         std::filesystem::remove(folder.File("copy.dic"));
         dic.SaveDicFile(folder.File("copy.dic"));
         dic.LoadDicFile(folder.File("copy.dic"));
         EXPECT_EQ(lines, Lines(dic)) << bad.what;
     }
+}
+
+TEST_F(BadCompressedFile, APrefixLongerThanTheWordBeforeTakesAllOfIt) {
+    Load(BadFiles()[1]);
+    EXPECT_EQ((std::vector<std::string>{"ab", "abc"}), Words(dic, 'a', 1, 'z', 255));
 }
 
 } // namespace

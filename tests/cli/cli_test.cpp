@@ -1,0 +1,153 @@
+// tessel-cli convert and words, run as the user runs them.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <sys/wait.h>
+
+#include "dictionary/dic_test_files.h"
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out, err;
+};
+
+// Runs tessel-cli with the arguments (each quoted for the shell).
+CliRun RunCli(const std::vector<std::string>& args) {
+    TempFolder scratch;
+    std::string command = "'" TESSEL_CLI_PATH "'";
+    for (const std::string& arg : args)
+        command += " '" + arg + "'";
+    command += " > '" + scratch.File("out") + "' 2> '" + scratch.File("err") + "'";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(scratch.File("out")),
+            ReadBytes(scratch.File("err"))};
+}
+
+int LineCount(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    std::string Dic(const std::string& name, const std::string& text) {
+        WriteBytes(folder.File(name), text);
+        return folder.File(name);
+    }
+    TempFolder folder;
+};
+
+TEST_F(CliTest, HelpPrintsUsage) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"words", "--help"}, {"convert", "--help"}}) {
+        CliRun run = RunCli(args);
+        EXPECT_EQ(0, run.status) << args[0];
+        EXPECT_NE(std::string::npos, run.out.find("usage: tessel-cli")) << args[0];
+    }
+}
+
+TEST_F(CliTest, ConvertTextToDicAndBack) {
+    const std::string text = Dic("in.txt", "Dog, cat; CAT dog\nZebra\n");
+    CliRun run = RunCli({"convert", text, folder.File("out.dic")});
+    EXPECT_EQ(0, run.status) << run.err;
+    EXPECT_EQ("\x80"
+              "cat\r\n\x80"
+              "dog\r\n\x80"
+              "zebra\r\n",
+              ReadBytes(folder.File("out.dic")));
+    // An existing OUT is overwritten: the command is the user's explicit order.
+    WriteBytes(folder.File("out.txt"), "old");
+    run = RunCli({"convert", folder.File("out.dic"), folder.File("out.txt")});
+    EXPECT_EQ(0, run.status) << run.err;
+    EXPECT_EQ("cat\r\ndog\r\nzebra\r\n", ReadBytes(folder.File("out.txt")));
+}
+
+struct WordsCase {
+    std::vector<std::string> options;
+    std::string out;
+};
+
+TEST_F(CliTest, WordsPrintsTheRangeOneALine) {
+    const std::string dic =
+        Dic("flags.dic", CodedLine(0x80, "apple") + "\r\n" + CodedLine(0x84, "y") + "\r\n" +
+                             CodedLine(0x80, "bee") + "\r\n" + CodedLine(0xA0, "dog") + "\r\n" +
+                             CodedLine(0x92, "t") + "\r\n");
+    const std::vector<WordsCase> cases = {
+        {{}, "apple\napply\nbee\n"},
+        {{"--all"}, "apple\napply\nbee\ndog\ndot\n"},
+        {{"--all", "--first", "d"}, "dog\ndot\n"},
+        {{"--all", "--first", "B", "--last", "D", "--min", "3", "--max", "3"}, "bee\ndog\ndot\n"},
+        {{"--last", "a"}, "apple\napply\n"},
+        {{"--min", "4"}, "apple\napply\n"},
+        {{"--max", "4"}, "bee\n"},
+        {{"--first", "e"}, ""},
+    };
+    for (const WordsCase& c : cases) {
+        std::vector<std::string> args = {"words", "--dic", dic};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        CliRun run = RunCli(args);
+        EXPECT_EQ(0, run.status) << run.err;
+        EXPECT_EQ(c.out, run.out) << ::testing::PrintToString(c.options);
+    }
+}
+
+struct BadCase {
+    std::vector<std::string> args;
+    std::string error; // a part of the one-line message
+};
+
+TEST_F(CliTest, BadArgumentsAndUnreadableFilesGiveOneLineAndStatusTwo) {
+    const std::string dic = Dic("good.dic", "cat\n");
+    std::filesystem::create_directory(folder.File("folder.dic"));
+    const std::vector<BadCase> cases = {
+        {{}, ""},
+        {{"frobnicate"}, "unknown command \"frobnicate\""},
+        {{"convert", dic}, "two file names"},
+        {{"convert", dic, folder.File("a"), folder.File("b")}, "two file names"},
+        {{"convert", "", folder.File("a")}, "IN must not be empty"},
+        {{"convert", folder.File("missing.txt"), folder.File("a.dic")},
+         "Dictionary file " + folder.File("missing.txt") + " not found"},
+        {{"convert", folder.File("folder.dic"), folder.File("a.dic")},
+         "Dictionary file " + folder.File("folder.dic") + " cannot be read: it is a folder"},
+        {{"convert", dic, folder.File("no-such-folder/a.dic")}, "cannot be written"},
+        {{"words"}, "missing option --dic"},
+        {{"words", "--dic"}, "option --dic needs a value"},
+        {{"words", "--dic", dic, "--size", "5"}, "unknown option --size"},
+        {{"words", "--dic", dic, "extra"}, "unexpected argument \"extra\""},
+        {{"words", "--dic", dic, "--first", "ab"}, "--first must be one letter"},
+        {{"words", "--dic", dic, "--last", "1"}, "--last must be one letter"},
+        {{"words", "--dic", dic, "--min", "x"}, "--min must be a whole number"},
+        {{"words", "--dic", dic, "--max", "256"}, "--max must be a whole number"},
+        {{"words", "--dic", folder.File("missing.dic")},
+         "Dictionary file " + folder.File("missing.dic") + " not found"},
+    };
+    for (const BadCase& c : cases) {
+        CliRun run = RunCli(c.args);
+        const std::string shown = ::testing::PrintToString(c.args);
+        EXPECT_EQ(2, run.status) << shown;
+        if (c.args.empty())
+            continue; // no command: the usage
+        EXPECT_EQ(1, LineCount(run.err)) << shown << ": " << run.err;
+        EXPECT_NE(std::string::npos, run.err.find(c.error)) << shown << ": " << run.err;
+        EXPECT_EQ("", run.out) << shown;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.File("a.dic")));
+}
+
+// The shipped dictionaries survive a round trip through plain text unchanged.
+TEST_F(CliTest, ShippedDictionariesRoundTripThroughText) {
+    for (const std::string name : {"General.Dic", "Full.Dic"}) {
+        const std::string shipped = std::string(TESSEL_BUILD_DIR) + "/" + name;
+        ASSERT_TRUE(std::filesystem::exists(shipped)) << shipped;
+        CliRun run = RunCli({"convert", shipped, folder.File(name + ".txt")});
+        ASSERT_EQ(0, run.status) << run.err;
+        run = RunCli({"convert", folder.File(name + ".txt"), folder.File(name)});
+        ASSERT_EQ(0, run.status) << run.err;
+        EXPECT_TRUE(ReadBytes(shipped) == ReadBytes(folder.File(name))) << name;
+    }
+}
+
+} // namespace
