@@ -3,6 +3,18 @@
 #include <algorithm>
 #include <cstdio>
 
+WordList CollectWords(const std::function<bool(std::string&)>& nextWord) {
+    WordList words;
+    std::string word;
+    while (nextWord(word)) {
+        for (char& c : word)
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
+        words.push_back(word);
+    }
+    return words;
+}
+
 std::string LetterPool(const TCaserec& c) {
     std::string pool = c.FillLetters;
     for (char letter : c.GridLetters)
