@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstdio>
 #include <unordered_map>
 
 namespace {
@@ -373,4 +374,15 @@ SearchResult RunSearch(const SearchPlan& plan, bool duplicates, const SearchEven
 std::string TraceLine(int level, const char* action, const std::string& word, char kind, int line) {
     return std::string(2 * level, ' ') + " Level " + std::to_string(level) + ": " + action + " " +
            word + (kind == 'C' ? " in col " : " in row ") + std::to_string(line);
+}
+
+std::string SolutionCountCaption(int count, std::chrono::milliseconds elapsed) {
+    constexpr long long kDay = 24LL * 60 * 60 * 1000;
+    const long long timeOfDay = elapsed.count() % kDay;
+    const long long minutes = timeOfDay / 60000;
+    const long long seconds = timeOfDay / 1000 % 60;
+    char text[128];
+    std::snprintf(text, sizeof text, "%d solution%s found, Run time: %lld minutes, %lld seconds ",
+                  count, count == 1 ? "" : "s", minutes, seconds);
+    return text;
 }

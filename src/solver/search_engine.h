@@ -5,6 +5,7 @@
 // refused, no word stands twice in one grid. Solutions come in the order of the
 // plain slot-by-slot walk (level k tries the words of Slots[k] in list order).
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -30,6 +31,9 @@ struct SearchResult {
 
 // duplicates: taken once for the whole search (true allows a word twice).
 SearchResult RunSearch(const SearchPlan& plan, bool duplicates, const SearchEvents& events);
+
+// The count label's caption: the count and the run time, whole days left out.
+std::string SolutionCountCaption(int count, std::chrono::milliseconds elapsed);
 
 // The trace line of one placement at a level, e.g. "   Level 1: Trying ABC in row 0".
 std::string TraceLine(int level, const char* action, const std::string& word, char kind, int line);
