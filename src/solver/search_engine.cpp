@@ -1,5 +1,6 @@
 #include "solver/search_engine.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdio>
@@ -13,8 +14,20 @@ constexpr int kLetters = 26;
 constexpr int kCrossingRatio = 4;
 
 using Cells = std::array<char, kMaxSize * kMaxSize>;
+// Letter counts packed four bits a letter, thirteen letters to a 64-bit word,
+// so that a word's needs are compared with the pool in two steps.
+using PackedCounts = std::array<std::uint64_t, 2>;
 using LineTakes = std::array<std::uint32_t, kMaxSize>; // letter sets, bit L for letter L
 constexpr LineTakes kAnyLetters = {~0u, ~0u, ~0u, ~0u, ~0u};
+
+// Set bits of a block, counted inline: without a target-specific build the
+// library's count is a function call, and counting sits on the hot path.
+inline int CountBits(std::uint64_t bits) {
+    bits -= (bits >> 1) & 0x5555555555555555ull;
+    bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((bits * 0x0101010101010101ull) >> 56);
+}
 
 // The fixed facts of one slot: where its letters go, which slots cross it, and
 // where its bitsets live. For position i and letter L, the bitset over the
@@ -73,7 +86,7 @@ private:
             left += counts[letter];
         }
         for (int letter = 0; letter < kLetters; ++letter)
-            remaining_[letter] = counts['A' + letter];
+            SetRemaining(letter, counts['A' + letter]);
         return left == free;
     }
 
@@ -196,7 +209,7 @@ private:
     int WordCount(const SlotData& line, const std::uint64_t* fitting) const {
         int count = 0;
         for (int block = 0; block < line.blocks; ++block)
-            count += std::popcount(fitting[block]);
+            count += CountBits(fitting[block]);
         return count;
     }
 
@@ -219,8 +232,11 @@ private:
     bool TakeLetters(const Cells& grid, const SlotData& slot, const std::uint8_t* word) {
         bool enough = true;
         for (int i = 0; i < size_; ++i)
-            if (grid[slot.cell[i]] == ' ' && --remaining_[word[i]] < 0)
-                enough = false;
+            if (grid[slot.cell[i]] == ' ') {
+                SetRemaining(word[i], remaining_[word[i]] - 1);
+                if (remaining_[word[i]] < 0)
+                    enough = false;
+            }
         if (!enough)
             GiveBackLetters(grid, slot, word);
         return enough;
@@ -229,28 +245,40 @@ private:
     void GiveBackLetters(const Cells& grid, const SlotData& slot, const std::uint8_t* word) {
         for (int i = 0; i < size_; ++i)
             if (grid[slot.cell[i]] == ' ')
-                ++remaining_[word[i]];
+                SetRemaining(word[i], remaining_[word[i]] + 1);
     }
 
-    // Letter counts packed four bits a letter, thirteen letters to a 64-bit
-    // word, so that a word's needs are compared with the pool in two steps.
-    using PackedCounts = std::array<std::uint64_t, 2>;
     static constexpr std::uint64_t kHigh = 0x8888888888888ull; // bit 3 of 13 nibbles
 
     static void AddPacked(PackedCounts& packed, int letter, int count) {
         packed[letter / 13] += static_cast<std::uint64_t>(count) << (4 * (letter % 13));
     }
 
-    // What the line can take: the pool's letters (at most 7 of each, more than
-    // any word needs) plus the letters already in the line's filled cells.
+    static int Packed(const PackedCounts& packed, int letter) {
+        return static_cast<int>(packed[letter / 13] >> (4 * (letter % 13)) & 15);
+    }
+
+    // Counts above 7 are kept as 7: more than any word needs.
+    static void SetPacked(PackedCounts& packed, int letter, int count) {
+        const int shift = 4 * (letter % 13);
+        packed[letter / 13] = (packed[letter / 13] & ~(std::uint64_t{15} << shift)) |
+                              static_cast<std::uint64_t>(std::clamp(count, 0, 7)) << shift;
+    }
+
+    void SetRemaining(int letter, int count) {
+        remaining_[letter] = count;
+        SetPacked(packedRemaining_, letter, count);
+    }
+
+    // What the line can take: the pool's letters plus the letters already in
+    // the line's filled cells.
     PackedCounts LineAllowance(const Cells& grid, const SlotData& line) const {
-        PackedCounts allowance{};
-        std::array<int, kLetters> counts = remaining_;
+        PackedCounts allowance = packedRemaining_;
         for (int i = 0; i < size_; ++i)
-            if (grid[line.cell[i]] != ' ')
-                ++counts[grid[line.cell[i]] - 'A'];
-        for (int letter = 0; letter < kLetters; ++letter)
-            AddPacked(allowance, letter, std::min(counts[letter], 7));
+            if (grid[line.cell[i]] != ' ') {
+                const int letter = grid[line.cell[i]] - 'A';
+                SetPacked(allowance, letter, Packed(allowance, letter) + 1);
+            }
         return allowance;
     }
 
@@ -361,6 +389,7 @@ private:
     std::vector<std::uint64_t> fitStore_; // one block of fit bitsets per level
     std::vector<std::size_t> fitAt_;      // per level and slot: where its fit bitset is
     std::array<int, kLetters> remaining_{};
+    PackedCounts packedRemaining_{}; // remaining_, packed
     std::array<int, kMaxSlots> used_{};
     int usedCount_ = 0;
 };
