@@ -98,17 +98,11 @@ private:
     }
 
     void BuildSlots() {
-        std::unordered_map<std::string, int> identity;
         slots_.resize(slotCount_);
         std::size_t bitCount = 0, letterCount = 0, idCount = 0, fitCount = 0;
         for (int t = 0; t < slotCount_; ++t) {
-            const TSlotrec& slot = plan_.Slots[t];
             SlotData& data = slots_[t];
-            data.kind = slot.Kind;
-            data.line = slot.Line;
-            data.list = slot.Words;
-            data.count = static_cast<int>(slot.Words->size());
-            data.blocks = (data.count + 63) / 64;
+            LayOutSlot(plan_.Slots[t], data);
             data.bits = bitCount;
             data.words = letterCount;
             data.ids = idCount;
@@ -117,10 +111,6 @@ private:
             letterCount += static_cast<std::size_t>(data.count) * size_;
             idCount += data.count;
             fitCount += data.blocks;
-            for (int i = 0; i < size_; ++i) {
-                data.cell[i] = slot.Kind == 'C' ? i * size_ + slot.Line : slot.Line * size_ + i;
-                data.cross[i] = SlotOf(slot.Kind == 'C' ? 'R' : 'C', i);
-            }
         }
         letterBits_.assign(bitCount, 0);
         counts_.assign(idCount, PackedCounts{});
@@ -129,22 +119,41 @@ private:
         levelStride_ = fitCount;
         fitStore_.assign(levelStride_ * (slotCount_ + 1), 0);
         fitAt_.assign(static_cast<std::size_t>(slotCount_) * (slotCount_ + 1), 0);
-        for (int t = 0; t < slotCount_; ++t) {
-            SlotData& data = slots_[t];
-            for (int k = 0; k < data.count; ++k) {
-                const std::string& word = (*data.list)[k];
-                ids_[data.ids + k] =
-                    identity.emplace(word, static_cast<int>(identity.size())).first->second;
-                for (int i = 0; i < size_; ++i) {
-                    const int letter = word[i] - 'A';
-                    letters_[data.words + static_cast<std::size_t>(k) * size_ + i] =
-                        static_cast<std::uint8_t>(letter);
-                    letterBits_[Bitset(data, i, letter) + k / 64] |= std::uint64_t{1} << (k % 64);
-                    AddPacked(counts_[data.ids + k], letter, 1);
-                }
-                fitStore_[data.fit + k / 64] |= std::uint64_t{1} << (k % 64);
+        std::unordered_map<std::string, int> identity;
+        for (SlotData& data : slots_)
+            IndexWords(data, identity);
+        for (int t = 0; t < slotCount_; ++t)
+            fitAt_[t] = slots_[t].fit;
+    }
+
+    void LayOutSlot(const TSlotrec& slot, SlotData& data) const {
+        data.kind = slot.Kind;
+        data.line = slot.Line;
+        data.list = slot.Words;
+        data.count = static_cast<int>(slot.Words->size());
+        data.blocks = (data.count + 63) / 64;
+        for (int i = 0; i < size_; ++i) {
+            data.cell[i] = slot.Kind == 'C' ? i * size_ + slot.Line : slot.Line * size_ + i;
+            data.cross[i] = SlotOf(slot.Kind == 'C' ? 'R' : 'C', i);
+        }
+    }
+
+    // Letter codes, letter bitsets, letter counts and identities of the slot's
+    // words; every word fits at the start. Equal words share one identity, so
+    // that the duplicates rule compares words, not list entries.
+    void IndexWords(const SlotData& data, std::unordered_map<std::string, int>& identity) {
+        for (int k = 0; k < data.count; ++k) {
+            const std::string& word = (*data.list)[k];
+            ids_[data.ids + k] =
+                identity.emplace(word, static_cast<int>(identity.size())).first->second;
+            for (int i = 0; i < size_; ++i) {
+                const int letter = word[i] - 'A';
+                letters_[data.words + static_cast<std::size_t>(k) * size_ + i] =
+                    static_cast<std::uint8_t>(letter);
+                letterBits_[Bitset(data, i, letter) + k / 64] |= std::uint64_t{1} << (k % 64);
+                AddPacked(counts_[data.ids + k], letter, 1);
             }
-            fitAt_[t] = data.fit;
+            fitStore_[data.fit + k / 64] |= std::uint64_t{1} << (k % 64);
         }
     }
 
