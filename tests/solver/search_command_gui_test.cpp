@@ -159,3 +159,15 @@ TEST_F(WindowTest, StopClickEndsTheSearch) {
     EXPECT_EQ(w.SolutionCount, 0);
     EXPECT_EQ(dialogs.cursor, MouseCursor::Normal);
 }
+
+TEST_F(WindowTest, ManualEntryKeptOnMeansNoSearch) {
+    TForm1& w = StartWindow();
+    w.show();
+    w.ManualEntry = true;
+    w.Label4->setText(QStringLiteral("unchanged"));
+    dialogs.ExpectYesNo("End manual entry mode and set as current pzzle?", Answer::No);
+    QTest::mouseClick(w.SearchBtn, Qt::LeftButton);
+    dialogs.VerifyDone();
+    EXPECT_TRUE(w.ManualEntry);
+    EXPECT_EQ(w.Label4->text(), QStringLiteral("unchanged"));
+}
