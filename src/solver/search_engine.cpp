@@ -119,11 +119,17 @@ private:
         levelStride_ = fitCount;
         fitStore_.assign(levelStride_ * (slotCount_ + 1), 0);
         fitAt_.assign(static_cast<std::size_t>(slotCount_) * (slotCount_ + 1), 0);
+        fitVersion_.assign(fitAt_.size(), 0);
         std::unordered_map<std::string, int> identity;
         for (SlotData& data : slots_)
             IndexWords(data, identity);
-        for (int t = 0; t < slotCount_; ++t)
+        for (int t = 0; t < slotCount_; ++t) {
             fitAt_[t] = slots_[t].fit;
+            fitVersion_[t] = ++versions_;
+        }
+        for (auto& positions : letterCache_)
+            for (CachedLetters& cached : positions)
+                cached.version = 0;
     }
 
     void LayOutSlot(const TSlotrec& slot, SlotData& data) const {
@@ -200,8 +206,12 @@ private:
                 continue;
             const SlotData& other = slots_[slot.cross[i]];
             const std::uint64_t* fitting = &fitStore_[fits[slot.cross[i]]];
-            if (WordCount(other, fitting) > kCrossingRatio * words)
+            if (WordCount(other, fitting) > kCrossingRatio * words) {
+                crossable[i] =
+                    FitLetters(slot.cross[i], fitting,
+                               fitVersion_[level * slotCount_ + slot.cross[i]], slot.line);
                 continue;
+            }
             const PackedCounts allowance = LineAllowance(grid, other);
             std::uint32_t letters = 0;
             for (int block = 0; block < other.blocks; ++block)
@@ -213,6 +223,23 @@ private:
             crossable[i] = letters;
         }
         return crossable;
+    }
+
+    // The letters the line's fitting words hold in one position, whatever the
+    // pool: worked out once for each fitting set and kept while it stands.
+    std::uint32_t FitLetters(int t, const std::uint64_t* fitting, std::uint64_t version,
+                             int position) {
+        CachedLetters& cached = letterCache_[t][position];
+        if (cached.version == version)
+            return cached.letters;
+        const SlotData& line = slots_[t];
+        std::uint32_t letters = 0;
+        for (int block = 0; block < line.blocks; ++block)
+            for (std::uint64_t bits = fitting[block]; bits != 0; bits &= bits - 1)
+                letters |= std::uint32_t{1}
+                           << WordAt(line, block * 64 + std::countr_zero(bits))[position];
+        cached = {version, letters};
+        return letters;
     }
 
     int WordCount(const SlotData& line, const std::uint64_t* fitting) const {
@@ -307,8 +334,11 @@ private:
                          const std::uint8_t* word) {
         const std::size_t* current = &fitAt_[level * slotCount_];
         std::size_t* next = &fitAt_[(level + 1) * slotCount_];
-        for (int t = 0; t < slotCount_; ++t)
+        std::uint64_t* nextVersion = &fitVersion_[(level + 1) * slotCount_];
+        for (int t = 0; t < slotCount_; ++t) {
             next[t] = current[t];
+            nextVersion[t] = fitVersion_[level * slotCount_ + t];
+        }
         bool open = true;
         for (int i = 0; i < size_ && (open || tracing_); ++i) {
             if (grid[slot.cell[i]] != ' ')
@@ -325,6 +355,7 @@ private:
                 any |= to[block];
             }
             next[t] = target;
+            nextVersion[t] = ++versions_;
             if (any == 0 || (!tracing_ && !AnySupplied(after, other, to)))
                 open = false;
         }
@@ -395,8 +426,15 @@ private:
     std::vector<std::uint8_t> letters_;
     std::vector<int> ids_;
     std::size_t levelStride_ = 0;
-    std::vector<std::uint64_t> fitStore_; // one block of fit bitsets per level
-    std::vector<std::size_t> fitAt_;      // per level and slot: where its fit bitset is
+    std::vector<std::uint64_t> fitStore_;   // one block of fit bitsets per level
+    std::vector<std::size_t> fitAt_;        // per level and slot: where its fit bitset is
+    std::vector<std::uint64_t> fitVersion_; // and which fitting set it holds
+    std::uint64_t versions_ = 0;
+    struct CachedLetters {
+        std::uint64_t version = 0;
+        std::uint32_t letters = 0;
+    };
+    std::array<std::array<CachedLetters, kMaxSize>, kMaxSlots> letterCache_{};
     std::array<int, kLetters> remaining_{};
     PackedCounts packedRemaining_{}; // remaining_, packed
     std::array<int, kMaxSlots> used_{};
