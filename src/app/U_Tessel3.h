@@ -103,6 +103,12 @@ public:
     // --- Search (solver/) --------------------------------------------------------
     void SearchBtnClick();
     void ShowSolutionCount();
+    // When the current search request started (for the run time).
+    std::chrono::system_clock::time_point StartTime{};
+    // The search of the current case with its letter pool; duplicates taken once.
+    void SearchCurrentCase(const std::string& pool, bool duplicates);
+    // Shows and offers to store a solution (row by row); false to stop searching.
+    bool SolutionFound(const std::string& solution);
 
     // --- Generation (generator/) -------------------------------------------------
     void genBtnClick();

@@ -10,3 +10,5 @@ using CliArguments = std::vector<std::string>;
 
 int RunConvert(const CliArguments& args);
 int RunWords(const CliArguments& args);
+int RunGenerate(const CliArguments& args);
+int RunSolve(const CliArguments& args);

@@ -25,6 +25,8 @@ const std::map<std::string, std::function<int(const CliArguments&)>>& Commands()
     static const std::map<std::string, std::function<int(const CliArguments&)>> commands = {
         {"convert", RunConvert},
         {"words", RunWords},
+        {"generate", RunGenerate},
+        {"solve", RunSolve},
     };
     return commands;
 }

@@ -1,5 +1,62 @@
-// Stand-in until the generate command lands.
-#include "app/U_Tessel3.h"
+// The generate command: "Generate a new random puzzle. ".
 
-void TForm1::genBtnClick() {}
-void TForm1::ClearForGenerate() {}
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include "app/U_Tessel3.h"
+#include "app/form_controls.h"
+#include "dictionary/udict.h"
+#include "generator/grid_filler.h"
+#include "play/string_grid_gui.h"
+#include "solver/candidates.h"
+#include "util/random.h"
+
+void TForm1::genBtnClick() {
+    if (IsBusy())
+        return;
+    ClearForGenerate();
+    const int size = CurCase.Size;
+    MainDic.SetRange('a', static_cast<std::uint8_t>(size), 'z', static_cast<std::uint8_t>(size));
+    const WordList words =
+        SortedWordList(CollectWords([this](std::string& word) { return NextPlainWord(word); }));
+    Tag = 0;
+    ShowStopPanel(GenBtn->x(), GenBtn->y());
+    GenerateEvents events;
+    events.Pump = [this] {
+        PumpEvents();
+        return Tag > 0;
+    };
+    events.Draw = [](int n) { return RandomBelow(n); };
+    events.KeepLooking = [this](int attempts) {
+        if (dialogs.AskYesNo("No solution after trying " + std::to_string(attempts) +
+                             " start words.  Keep looking?") == Answer::No)
+            Tag = 1;
+        return Tag == 0;
+    };
+    const std::optional<std::string> grid = GenerateGrid(words, size, events);
+    dialogs.SetCursor(MouseCursor::Normal);
+    if (!grid) {
+        dialogs.ShowMessage("No solution found");
+    } else {
+        CurCase.GridLetters.clear();
+        CurCase.Size = size;
+        CurCase.Solution = *grid;
+        MakeHints(CurCase, true);
+    }
+    ShowCase(CurCase);
+    HideStopPanel();
+    Grid->setFocus();
+}
+
+void TForm1::ClearForGenerate() {
+    GridSize = Sizegrp->ItemIndex() + 3;
+    Unused->setText(QString());
+    EndManualEntry();
+    for (int c = 0; c < GridSize; ++c)
+        for (int r = 0; r < GridSize; ++r)
+            Grid->SetCell(c, r, " ");
+    const QSignalBlocker detached(Prefill);
+    Prefill->setValue(0);
+}

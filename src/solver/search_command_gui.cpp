@@ -1,5 +1,121 @@
-// Stand-in until the search command lands.
-#include "app/U_Tessel3.h"
+// The search command: "Show or run a program search for  solution".
 
-void TForm1::SearchBtnClick() {}
-void TForm1::ShowSolutionCount() {}
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/U_Tessel3.h"
+#include "app/form_controls.h"
+#include "dictionary/udict.h"
+#include "play/string_grid_gui.h"
+#include "solver/search_engine.h"
+#include "util/memo_gui.h"
+
+namespace {
+
+void AppendLine(QPlainTextEdit& memo, const std::string& line) {
+    memo.appendPlainText(QString::fromStdString(line));
+}
+
+} // namespace
+
+void TForm1::SearchBtnClick() {
+    if (IsBusy())
+        return;
+    if (ManualEntry &&
+        dialogs.AskYesNo("End manual entry mode and set as current pzzle?") == Answer::Yes)
+        SetCurrentBtnClick();
+    if (ManualEntry)
+        return;
+    ShowCase(CurCase);
+    const int size = CurCase.Size;
+    // A case the grid cannot show (only a hand-edited library holds one) is not searched.
+    if (size < 3 || size > 5 || Grid->ColCount() != size || Grid->RowCount() != size)
+        return;
+    if (static_cast<int>(CurCase.Solution.size()) == size * size &&
+        dialogs.AskYesNo("Solution already exists, search anyway?") == Answer::No) {
+        for (int r = 0; r < size; ++r)
+            for (int c = 0; c < size; ++c)
+                Grid->SetCell(c, r, std::string(1, CurCase.Solution[r * size + c]));
+        Unused->setText(QString());
+        return;
+    }
+    SolutionCount = 0;
+    SolutionMemo->clear();
+    StartTime = std::chrono::system_clock::now();
+    Label4->setText(QStringLiteral("%1 solutions found").arg(SolutionCount));
+    Tag = 0;
+    StopSearch = false;
+    ShowStopPanel(GenBtn->x(), GenBtn->y());
+    // The duplicates rule holds for the whole search, whatever the box does meanwhile.
+    const bool duplicates = Duplicates->isChecked();
+    const std::string pool = LetterPool(CurCase);
+    if (static_cast<int>(pool.size()) != size * size)
+        dialogs.ShowMessage("There must be " + std::to_string(size * size) +
+                            " letters in grid + letters area");
+    else
+        SearchCurrentCase(pool, duplicates);
+    MemoToTop(*SolutionMemo);
+    HideStopPanel();
+}
+
+void TForm1::SearchCurrentCase(const std::string& pool, bool duplicates) {
+    const int size = CurCase.Size;
+    MainDic.SetRange('a', static_cast<std::uint8_t>(size), 'z', static_cast<std::uint8_t>(size));
+    const WordList words = CollectWords([this](std::string& word) { return NextPlainWord(word); });
+    std::string cells;
+    for (int r = 0; r < size; ++r)
+        for (int c = 0; c < size; ++c)
+            cells += Grid->Cell(c, r).empty() ? ' ' : Grid->Cell(c, r)[0];
+    const SearchPlan plan = PrepareSearch(size, pool, cells, words);
+    // With the box checked when the search starts, every step is made and can be
+    // traced; the box then switches the lines on and off.
+    const bool tracing = Debug->isChecked();
+    if (tracing)
+        for (const std::string& line : PreparationTrace(plan))
+            AppendLine(*SolutionMemo, line);
+    SearchEvents events;
+    events.Pump = [this] {
+        PumpEvents();
+        return StopSearch;
+    };
+    if (tracing)
+        events.Trace = [this](const std::string& line) {
+            if (Debug->isChecked())
+                AppendLine(*SolutionMemo, line);
+        };
+    events.Solution = [this](const std::string& solution) { return SolutionFound(solution); };
+    RunSearch(plan, duplicates, events);
+}
+
+bool TForm1::SolutionFound(const std::string& solution) {
+    const int size = CurCase.Size;
+    ++SolutionCount;
+    ShowSolutionCount();
+    // An empty line, then the heading: one step, so that an empty memo keeps
+    // its empty first line.
+    AppendLine(*SolutionMemo, "\nSolution #" + std::to_string(SolutionCount));
+    for (int r = 0; r < size; ++r) {
+        const std::string row = solution.substr(r * size, size);
+        for (int c = 0; c < size; ++c)
+            Grid->SetCell(c, r, std::string(1, row[c]));
+        AppendLine(*SolutionMemo, row);
+    }
+    if (dialogs.AskYesNo("We found a solution! Save as solution??") == Answer::Yes &&
+        (CurCase.Solution.empty() ||
+         dialogs.AskYesNo("Replace current saved solution?") == Answer::Yes)) {
+        CurCase.Solution = solution;
+        CaseModified = true;
+    }
+    StopSearch = false;
+    if (dialogs.AskYesNo("Continue searching?") == Answer::No)
+        StopSearch = true;
+    return !StopSearch;
+}
+
+void TForm1::ShowSolutionCount() {
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::system_clock::now() - StartTime);
+    Label4->setText(QString::fromStdString(SolutionCountCaption(SolutionCount, elapsed)));
+}

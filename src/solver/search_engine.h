@@ -1,0 +1,39 @@
+#pragma once
+// The depth-first search over the slots of a SearchPlan. It reports every grid
+// whose rows and columns are candidate words of their lines and whose letters,
+// pre-filled cells included, are exactly the letter pool; with duplicates
+// refused, no word stands twice in one grid. Solutions come in the order of the
+// plain slot-by-slot walk (level k tries the words of Slots[k] in list order).
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "solver/candidates.h"
+
+struct SearchEvents {
+    // Called at every search step; returns true when the search is to stop.
+    std::function<bool()> Pump;
+    // Receives the Trying/Removing lines; leave empty for no trace. With a trace
+    // the search visits exactly the placements of the plain walk, so every line
+    // of it is written.
+    std::function<void(const std::string&)> Trace;
+    // A solution, row by row; returns true to go on searching.
+    std::function<bool(const std::string&)> Solution;
+};
+
+struct SearchResult {
+    int Solutions = 0;
+    std::int64_t Steps = 0; // search steps (calls of the level routine)
+    bool Stopped = false;
+};
+
+// duplicates: taken once for the whole search (true allows a word twice).
+SearchResult RunSearch(const SearchPlan& plan, bool duplicates, const SearchEvents& events);
+
+// The count label's caption: the count and the run time, whole days left out.
+std::string SolutionCountCaption(int count, std::chrono::milliseconds elapsed);
+
+// The trace line of one placement at a level, e.g. "   Level 1: Trying ABC in row 0".
+std::string TraceLine(int level, const char* action, const std::string& word, char kind, int line);

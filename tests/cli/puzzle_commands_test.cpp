@@ -1,0 +1,106 @@
+// tessel-cli generate and solve, run as a person runs them.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "dictionary/dic_test_files.h"
+
+namespace {
+
+struct Output {
+    int status;
+    std::vector<std::string> lines; // standard output
+    std::string errors;
+};
+
+class PuzzleCliTest : public ::testing::Test {
+protected:
+    PuzzleCliTest() { WriteBytes(folder.File("words.txt"), "pat\nore\nden\npod\nare\nten\nbat\n"); }
+
+    Output Cli(std::vector<std::string> args) {
+        std::string command = "'" TESSEL_CLI_PATH "'";
+        for (const std::string& arg : args)
+            command += " '" + arg + "'";
+        command += " >'" + folder.File("out") + "' 2>'" + folder.File("err") + "'";
+        const int raw = std::system(command.c_str());
+        Output output{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}, ReadBytes(folder.File("err"))};
+        std::istringstream out(ReadBytes(folder.File("out")));
+        for (std::string line; std::getline(out, line);)
+            output.lines.push_back(line);
+        return output;
+    }
+    std::string Words() const { return folder.File("words.txt"); }
+
+    TempFolder folder;
+};
+
+TEST_F(PuzzleCliTest, SolvePrintsEverySolutionInSearchOrder) {
+    Output all = Cli({"solve", "--dic", Words(), "--size", "3", "--pool", "PATOREDEN"});
+    EXPECT_EQ(all.status, 0) << all.errors;
+    // A word list is held in alphabetical order, so column 0 tries PAT before POD.
+    EXPECT_EQ(all.lines, (std::vector<std::string>{"PODARETEN", "PATOREDEN"}));
+    EXPECT_EQ(all.errors, "");
+
+    Output first =
+        Cli({"solve", "--dic", Words(), "--size", "3", "--pool", "PATOREDEN", "--first"});
+    EXPECT_EQ(first.lines, std::vector<std::string>{"PODARETEN"});
+}
+
+TEST_F(PuzzleCliTest, SolveStartsFromTheGridAndTakesDuplicatesOnlyWhenAsked) {
+    // With R in the centre and the other letters of BAT/ARE/TEN in the pool,
+    // the only grid is that square, whose rows are its columns.
+    const std::vector<std::string> args = {"solve",  "--dic",    Words(),  "--size",   "3",
+                                           "--pool", "AABEENTT", "--grid", "....R...."};
+    EXPECT_TRUE(Cli(args).lines.empty());
+    std::vector<std::string> withDuplicates = args;
+    withDuplicates.push_back("--dups");
+    withDuplicates.push_back("--stats");
+    Output run = Cli(withDuplicates);
+    EXPECT_EQ(run.lines, std::vector<std::string>{"BATARETEN"});
+    EXPECT_NE(run.errors.find("1 solutions, "), std::string::npos) << run.errors;
+}
+
+TEST_F(PuzzleCliTest, GenerateRepeatsItsGridsForTheSameSeed) {
+    std::set<std::string> words = {"PAT", "ORE", "DEN", "POD", "ARE", "TEN", "BAT"};
+    Output once =
+        Cli({"generate", "--dic", Words(), "--size", "3", "--seed", "11", "--count", "4"});
+    EXPECT_EQ(once.status, 0) << once.errors;
+    ASSERT_EQ(once.lines.size(), 4u);
+    for (const std::string& grid : once.lines) {
+        ASSERT_EQ(grid.size(), 9u);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(words.count(grid.substr(3 * i, 3))) << grid;
+            EXPECT_TRUE(words.count(std::string{grid[i], grid[3 + i], grid[6 + i]})) << grid;
+        }
+    }
+    Output again =
+        Cli({"generate", "--dic", Words(), "--size", "3", "--seed", "11", "--count", "4"});
+    EXPECT_EQ(again.lines, once.lines);
+}
+
+TEST_F(PuzzleCliTest, BadArgumentsGiveOneLineAndStatusTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"solve", "--dic", Words(), "--size", "3", "--pool", "PATORE"},
+        {"solve", "--dic", Words(), "--size", "3", "--pool", "patoreden"},
+        {"solve", "--dic", Words(), "--size", "3", "--pool", "PATORE1EN"},
+        {"solve", "--dic", Words(), "--size", "3", "--pool", "PATOREDE", "--grid", "P......."},
+        {"solve", "--dic", Words(), "--size", "3", "--pool", "PATOREDE", "--grid", "P-......."},
+        {"solve", "--dic", Words(), "--size", "6", "--pool", "PATOREDEN"},
+        {"solve", "--dic", folder.File("missing.dic"), "--size", "3", "--pool", "PATOREDEN"},
+        {"solve", "--dic", Words(), "--pool", "PATOREDEN"},
+        {"generate", "--dic", folder.File("missing.dic"), "--size", "3"},
+        {"generate", "--dic", Words(), "--size", "2"},
+        {"generate", "--dic", Words(), "--size", "3", "--seed", "x"},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        Output run = Cli(args);
+        EXPECT_EQ(run.status, 2) << args[5];
+        EXPECT_TRUE(run.lines.empty()) << args[5];
+        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+    }
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+// The fast engines against the plain ones on random cases: the same solutions
+// in the same order, the same trace lines, the same grids for the same draws.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "support/plain_engines.h"
+#include "util/random.h"
+
+namespace {
+
+// size-letter words over the first `letters` letters, in a random order.
+std::vector<std::string> RandomWords(std::mt19937& random, int size, int letters, int count) {
+    std::vector<std::string> words;
+    for (int w = 0; w < count; ++w) {
+        std::string word;
+        for (int i = 0; i < size; ++i)
+            word += static_cast<char>('A' + RandomBelow(random, letters));
+        words.push_back(word);
+    }
+    return words;
+}
+
+struct Outcome {
+    std::vector<std::string> solutions;
+    std::vector<std::string> trace;
+    int solutionCount = 0;
+};
+
+Outcome RunEngine(SearchResult (*engine)(const SearchPlan&, bool, const SearchEvents&),
+                  const SearchPlan& plan, bool duplicates, bool trace, int continueAfter) {
+    Outcome outcome;
+    SearchEvents events;
+    events.Solution = [&](const std::string& grid) {
+        outcome.solutions.push_back(grid);
+        return static_cast<int>(outcome.solutions.size()) < continueAfter;
+    };
+    if (trace)
+        events.Trace = [&](const std::string& line) { outcome.trace.push_back(line); };
+    outcome.solutionCount = engine(plan, duplicates, events).Solutions;
+    return outcome;
+}
+
+// A case from a grid of the list (or, now and then, from random letters).
+SearchPlan RandomCase(std::mt19937& random, int size, const std::vector<std::string>& words) {
+    std::string pool;
+    GenerateEvents draws;
+    draws.Draw = [&](int n) { return RandomBelow(random, n); };
+    draws.KeepLooking = [](int) { return false; };
+    auto grid = GenerateGrid(SortedWordList(words), size, draws);
+    if (grid && RandomBelow(random, 4) != 0) {
+        pool = *grid;
+    } else {
+        for (int i = 0; i < size * size; ++i)
+            pool += words[RandomBelow(random, static_cast<int>(words.size()))][i % size];
+    }
+    std::string cells(size * size, ' ');
+    const int hints = RandomBelow(random, 4);
+    for (int h = 0; h < hints && grid; ++h) {
+        const int cell = RandomBelow(random, size * size);
+        cells[cell] = (*grid)[cell];
+    }
+    return PrepareSearch(size, pool, cells, words);
+}
+
+TEST(EngineAgreement, SameSolutionsInTheSameOrderAndTheSameTrace) {
+    std::mt19937 random(2024);
+    int solutions = 0;
+    for (int trial = 0; trial < 200; ++trial) {
+        const int size = 3 + RandomBelow(random, 2);
+        const int letters = 4 + RandomBelow(random, 3);
+        const std::vector<std::string> words =
+            RandomWords(random, size, letters, 20 + RandomBelow(random, size == 3 ? 60 : 40));
+        SearchPlan plan = RandomCase(random, size, words);
+        const bool duplicates = RandomBelow(random, 2) == 1;
+        const bool trace = RandomBelow(random, 3) == 0;
+        const int continueAfter = RandomBelow(random, 3) == 0 ? 1 : 1 << 30;
+        Outcome plain = RunEngine(PlainSearch, plan, duplicates, trace, continueAfter);
+        Outcome fast = RunEngine(RunSearch, plan, duplicates, trace, continueAfter);
+        ASSERT_EQ(fast.solutions, plain.solutions) << "trial " << trial;
+        ASSERT_EQ(fast.trace, plain.trace) << "trial " << trial;
+        ASSERT_EQ(fast.solutionCount, plain.solutionCount) << "trial " << trial;
+        solutions += plain.solutionCount;
+    }
+    EXPECT_GT(solutions, 100) << solutions; // the trials are not all empty
+}
+
+TEST(EngineAgreement, SameGridsForTheSameDraws) {
+    std::mt19937 words(77);
+    for (int trial = 0; trial < 200; ++trial) {
+        const int size = 3 + RandomBelow(words, 3);
+        const std::vector<std::string> list = SortedWordList(
+            RandomWords(words, size, 3 + RandomBelow(words, 4), 5 + RandomBelow(words, 80)));
+        const std::uint32_t seed = words();
+        std::optional<std::string> grids[2];
+        int drawCounts[2] = {0, 0};
+        for (int engine = 0; engine < 2; ++engine) {
+            std::mt19937 random(seed);
+            GenerateEvents events;
+            events.Draw = [&](int n) {
+                ++drawCounts[engine];
+                return RandomBelow(random, n);
+            };
+            events.KeepLooking = [](int) { return false; };
+            grids[engine] =
+                engine == 0 ? GenerateGrid(list, size, events) : PlainGenerate(list, size, events);
+        }
+        ASSERT_EQ(grids[0], grids[1]) << "trial " << trial;
+        ASSERT_EQ(drawCounts[0], drawCounts[1]) << "trial " << trial;
+    }
+}
+
+} // namespace

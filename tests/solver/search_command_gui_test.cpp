@@ -1,0 +1,173 @@
+// The search command on the window, with scripted answers.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "app/form_controls.h"
+#include "play/string_grid_gui.h"
+#include "support/window_fixture_gui.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines MemoLines(const QPlainTextEdit& memo) {
+    Lines lines;
+    for (const QString& line : memo.toPlainText().split('\n'))
+        lines.push_back(line.toStdString());
+    return lines;
+}
+
+// The default case with nothing pre-filled: TUB/ERA/ANY and TEA/URN/BAY.
+void TwoSolutionCase(TForm1& w) {
+    w.CurCase.FillLetters = "AABENRTUY";
+    w.CurCase.GridLetters = ".........";
+    w.CurCase.Solution.clear();
+}
+
+const char* const kOneSolution = "1 solution found, Run time: 0 minutes, 0 seconds ";
+
+} // namespace
+
+TEST_F(WindowTest, StoredSolutionShownWhenNotSearchingAgain) {
+    TForm1& w = StartWindow();
+    w.show();
+    dialogs.ExpectYesNo("Solution already exists, search anyway?", Answer::No);
+    QTest::mouseClick(w.SearchBtn, Qt::LeftButton);
+    dialogs.VerifyDone();
+    EXPECT_EQ(GridTexts(), (Lines{"T", "U", "B", "E", "R", "A", "A", "N", "Y"}));
+    EXPECT_EQ(Pool(), "");
+    EXPECT_TRUE(w.StopPanel->isHidden());
+    EXPECT_EQ(w.SolutionMemo->toPlainText(), "");
+    EXPECT_EQ(dialogs.cursor, MouseCursor::Normal);
+}
+
+TEST_F(WindowTest, FoundSolutionStoredOrKeptByTheAnswers) {
+    struct Row {
+        Answer save, replace;
+        std::string stored;
+        bool modified;
+    };
+    const Row rows[] = {
+        {Answer::Yes, Answer::Yes, "TUBERAANY", true},
+        {Answer::Yes, Answer::No, "TEAURNBAY", false},
+        {Answer::No, Answer::No, "TEAURNBAY", false},
+    };
+    for (const Row& row : rows) {
+        TForm1& w = StartWindow();
+        w.show();
+        w.CurCase.Solution = "TEAURNBAY";
+        dialogs.ExpectYesNo("Solution already exists, search anyway?", Answer::Yes);
+        dialogs.ExpectYesNo("We found a solution! Save as solution??", row.save);
+        if (row.save == Answer::Yes)
+            dialogs.ExpectYesNo("Replace current saved solution?", row.replace);
+        dialogs.ExpectYesNo("Continue searching?", Answer::Yes);
+        QTest::mouseClick(w.SearchBtn, Qt::LeftButton);
+        dialogs.VerifyDone();
+        EXPECT_EQ(w.CurCase.Solution, row.stored);
+        EXPECT_EQ(w.CaseModified, row.modified);
+        EXPECT_EQ(w.SolutionCount, 1);
+        EXPECT_EQ(w.Label4->text().toStdString(), kOneSolution);
+        EXPECT_EQ(MemoLines(*w.SolutionMemo), (Lines{"", "Solution #1", "TUB", "ERA", "ANY"}));
+        EXPECT_EQ(GridTexts(), (Lines{"T", "U", "B", "E", "R", "A", "A", "N", "Y"}));
+        EXPECT_TRUE(w.StopPanel->isHidden());
+    }
+}
+
+TEST_F(WindowTest, NoToContinueEndsAtTheFirstSolution) {
+    TForm1& w = StartWindow();
+    w.show();
+    TwoSolutionCase(w);
+    // No solution was stored, so storing one asks nothing more.
+    dialogs.ExpectYesNo("We found a solution! Save as solution??", Answer::Yes);
+    dialogs.ExpectYesNo("Continue searching?", Answer::No);
+    QTest::mouseClick(w.SearchBtn, Qt::LeftButton);
+    dialogs.VerifyDone();
+    EXPECT_EQ(w.SolutionCount, 1);
+    EXPECT_EQ(w.CurCase.Solution, "TUBERAANY");
+    EXPECT_EQ(w.Label4->text().toStdString(), kOneSolution);
+    EXPECT_EQ(MemoLines(*w.SolutionMemo), (Lines{"", "Solution #1", "TUB", "ERA", "ANY"}));
+}
+
+TEST_F(WindowTest, EverySolutionIsReportedAndTheTraceComesFirst) {
+    TForm1& w = StartWindow();
+    w.show();
+    TwoSolutionCase(w);
+    w.Debug->setChecked(true);
+    for (int n = 0; n < 2; ++n) {
+        dialogs.ExpectYesNo("We found a solution! Save as solution??", Answer::No);
+        dialogs.ExpectYesNo("Continue searching?", Answer::Yes);
+    }
+    QTest::mouseClick(w.SearchBtn, Qt::LeftButton);
+    dialogs.VerifyDone();
+    EXPECT_EQ(w.Label4->text().toStdString(), "2 solutions found, Run time: 0 minutes, 0 seconds ");
+    const Lines memo = MemoLines(*w.SolutionMemo);
+    ASSERT_GE(memo.size(), 8u);
+    EXPECT_EQ(memo[0], "6 words before pruning");
+    EXPECT_EQ(memo[1], "Col 0, 6 words");
+    EXPECT_EQ(memo[2], "Row: 0.  6 words");
+    EXPECT_EQ(memo[6], "Row: 2.  6 words");
+    EXPECT_EQ(memo[7], " Level 0: Trying ANY in col 0");
+    EXPECT_EQ(std::count(memo.begin(), memo.end(), "Solution #2"), 1);
+}
+
+TEST_F(WindowTest, SolutionCountWordingAndRunTimeWithoutWholeDays) {
+    TForm1& w = StartWindow();
+    const auto now = std::chrono::system_clock::now();
+    w.SolutionCount = 2;
+    w.StartTime = now - std::chrono::hours(25) - std::chrono::seconds(3);
+    w.ShowSolutionCount();
+    EXPECT_EQ(w.Label4->text().toStdString(),
+              "2 solutions found, Run time: 60 minutes, 3 seconds ");
+    w.SolutionCount = 0;
+    w.StartTime = now - std::chrono::seconds(75);
+    w.ShowSolutionCount();
+    EXPECT_EQ(w.Label4->text().toStdString(),
+              "0 solutions found, Run time: 1 minutes, 15 seconds ");
+}
+
+TEST_F(WindowTest, StopClickEndsTheSearch) {
+    // Every 4-letter word of a to d, and a pool with an E no word holds: the
+    // search would run through a vast tree and find nothing.
+    std::string words;
+    for (int i = 0; i < 256; ++i) {
+        for (int k = 3; k >= 0; --k)
+            words += static_cast<char>('a' + (i >> (2 * k) & 3));
+        words += '\n';
+    }
+    WriteFile("General.Dic", words);
+    TForm1& w = StartWindow();
+    w.show();
+    ClickItem(*w.Sizegrp, 1);
+    w.CurCase.FillLetters = "AAAABBBBCCCCDDDE";
+    w.CurCase.GridLetters = std::string(16, '.');
+    w.CurCase.Solution.clear();
+    bool clicked = false;
+    QTimer::singleShot(40, &w, [&] {
+        ASSERT_FALSE(w.StopPanel->isHidden());
+        QTest::mouseClick(w.StopPanel, Qt::LeftButton);
+        clicked = true;
+    });
+    QTest::mouseClick(w.SearchBtn, Qt::LeftButton);
+    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(w.StopSearch);
+    EXPECT_TRUE(w.StopPanel->isHidden());
+    EXPECT_EQ(w.SolutionCount, 0);
+    EXPECT_EQ(dialogs.cursor, MouseCursor::Normal);
+}
+
+TEST_F(WindowTest, ManualEntryKeptOnMeansNoSearch) {
+    TForm1& w = StartWindow();
+    w.show();
+    w.ManualEntry = true;
+    w.Label4->setText(QStringLiteral("unchanged"));
+    dialogs.ExpectYesNo("End manual entry mode and set as current pzzle?", Answer::No);
+    QTest::mouseClick(w.SearchBtn, Qt::LeftButton);
+    dialogs.VerifyDone();
+    EXPECT_TRUE(w.ManualEntry);
+    EXPECT_EQ(w.Label4->text(), QStringLiteral("unchanged"));
+}

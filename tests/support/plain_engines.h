@@ -1,0 +1,18 @@
+#pragma once
+// The search and the generator written the plain way, step by step as the
+// algorithms read: every candidate of a slot is scanned and tested cell by
+// cell, every placement copies the grid, every row prefix is binary-searched.
+// They are the yardstick the fast engines are measured against and must agree
+// with: same solutions in the same order, same grids for the same draws.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "generator/grid_filler.h"
+#include "solver/search_engine.h"
+
+SearchResult PlainSearch(const SearchPlan& plan, bool duplicates, const SearchEvents& events);
+
+std::optional<std::string> PlainGenerate(const std::vector<std::string>& sortedWords, int size,
+                                         const GenerateEvents& events);
