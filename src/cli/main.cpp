@@ -19,6 +19,13 @@ const char* const kUsage =
     "  words --dic FILE [--first a] [--last z] [--min N] [--max N] [--all]\n"
     "                          list the words of a dictionary, one a line\n"
     "                          (words carrying a flag only with --all)\n"
+    "  generate --dic FILE --size N [--seed S] [--count K]\n"
+    "                          print K random filled grids, one line each, row by row\n"
+    "  solve --dic FILE --size N --pool LETTERS [--grid GRIDLETTERS] [--dups] [--first]\n"
+    "        [--stats]         print every solution, one line each; GRIDLETTERS holds\n"
+    "                          N*N characters, \".\" for an empty cell; POOL the letters\n"
+    "                          still to place; --dups allows a word twice, --first stops\n"
+    "                          at the first solution, --stats adds figures on stderr\n"
     "  --help                  this text\n";
 
 const std::map<std::string, std::function<int(const CliArguments&)>>& Commands() {

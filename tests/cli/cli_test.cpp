@@ -46,6 +46,8 @@ TEST_F(CliTest, HelpPrintsUsage) {
         CliRun run = RunCli(args);
         EXPECT_EQ(0, run.status) << args[0];
         EXPECT_NE(std::string::npos, run.out.find("usage: tessel-cli")) << args[0];
+        for (const char* command : {"convert ", "words ", "generate ", "solve "})
+            EXPECT_NE(std::string::npos, run.out.find(command)) << args[0] << ": " << command;
     }
 }
 
