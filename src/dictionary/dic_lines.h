@@ -2,11 +2,16 @@
 // Small pieces of the compressed line format shared by the dictionary's files.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace diclines {
 
@@ -54,6 +59,34 @@ inline bool FindWord(std::string_view line, std::size_t from, std::size_t& begin
 inline void TruncateAt(std::string& text, char end) {
     if (const void* found = std::memchr(text.data(), end, text.size()))
         text.resize(static_cast<std::size_t>(static_cast<const char*>(found) - text.data()));
+}
+
+// Where the first CR or LF at or after from lies, or size. Lines are short, so
+// where 16 bytes can be read one look at them nearly always finds it.
+inline std::size_t LineEndFrom(std::string_view text, std::size_t from) {
+#ifdef __SSE2__
+    if (from + 16 <= text.size()) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
+        const int ends = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\n')),
+                                                        _mm_cmpeq_epi8(x, _mm_set1_epi8('\r'))));
+        if (ends)
+            return from + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(ends)));
+        from += 16;
+    }
+#endif
+    while (from < text.size() && text[from] != '\n' && text[from] != '\r')
+        ++from;
+    return from;
+}
+
+// The line of a compressed text that begins at byte: up to its line end (CR LF,
+// LF or CR) or the text's end. Moves byte to where the next line begins.
+inline std::string_view NextLine(std::string_view text, std::size_t& byte) {
+    const std::size_t end = LineEndFrom(text, byte);
+    const std::string_view line = text.substr(byte, end - byte);
+    const bool crLf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
+    byte = end + (end < text.size()) + crLf;
+    return line;
 }
 
 } // namespace diclines

@@ -1,7 +1,9 @@
-// Loading a compressed file: the text is kept as read, and one scan over it, 64
-// bytes at a time, finds where its lines end (at CR LF, at a lone LF or at a
-// lone CR). The bytes are classified with bit masks (SSE2 where the processor
-// has it), so that per line only where it starts is written.
+// The first-letter index and the line and flag counts, found in one scan over
+// the text 64 bytes at a time. The bytes of a block are classified with bit
+// masks (SSE2 where the processor has it): where lines begin, and which bytes
+// have each flag bit set or a shared-prefix count of 0. The counts are then
+// population counts of the masks; only the few lines that may begin a new
+// first letter are looked at one by one. No per-line table is written.
 
 #include <algorithm>
 #include <bit>
@@ -21,10 +23,13 @@ using namespace diclines;
 namespace {
 
 constexpr std::size_t kBlock = 64;
+constexpr int kSentinel = 26; // LetterStart entry after 'z'
 
 // One bit per byte of a 64-byte block.
-struct LineEndBytes {
+struct BlockBytes {
     std::uint64_t lf = 0, cr = 0;
+    std::uint64_t flagBit6 = 0, flagBit5 = 0, flagBit4 = 0;
+    std::uint64_t noSharedPrefix = 0; // the low four bits are 0
 };
 
 #ifdef __SSE2__
@@ -33,28 +38,40 @@ TESSEL_INLINE std::uint64_t Bits(__m128i bytes, int shift) {
            << shift;
 }
 
-TESSEL_INLINE LineEndBytes Classify(const unsigned char* block) {
-    LineEndBytes m;
+// Shifting the 16-bit lanes left by s brings bit 7 - s of every byte to its top.
+TESSEL_INLINE BlockBytes Classify(const unsigned char* block) {
+    BlockBytes m;
     const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    const __m128i lowNibble = _mm_set1_epi8(kPrefixMask), zero = _mm_setzero_si128();
     for (int k = 0; k < 4; ++k) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * k));
         m.lf |= Bits(_mm_cmpeq_epi8(x, lf), 16 * k);
         m.cr |= Bits(_mm_cmpeq_epi8(x, cr), 16 * k);
+        m.flagBit6 |= Bits(_mm_slli_epi16(x, 1), 16 * k);
+        m.flagBit5 |= Bits(_mm_slli_epi16(x, 2), 16 * k);
+        m.flagBit4 |= Bits(_mm_slli_epi16(x, 3), 16 * k);
+        m.noSharedPrefix |= Bits(_mm_cmpeq_epi8(_mm_and_si128(x, lowNibble), zero), 16 * k);
     }
     return m;
 }
 #else
-TESSEL_INLINE LineEndBytes Classify(const unsigned char* block) {
-    LineEndBytes m;
+TESSEL_INLINE BlockBytes Classify(const unsigned char* block) {
+    BlockBytes m;
     for (std::size_t i = 0; i < kBlock; ++i) {
-        m.lf |= static_cast<std::uint64_t>(block[i] == '\n') << i;
-        m.cr |= static_cast<std::uint64_t>(block[i] == '\r') << i;
+        const unsigned char c = block[i];
+        m.lf |= static_cast<std::uint64_t>(c == '\n') << i;
+        m.cr |= static_cast<std::uint64_t>(c == '\r') << i;
+        m.flagBit6 |= static_cast<std::uint64_t>((c & kFlagBit6) != 0) << i;
+        m.flagBit5 |= static_cast<std::uint64_t>((c & kFlagBit5) != 0) << i;
+        m.flagBit4 |= static_cast<std::uint64_t>((c & kFlagBit4) != 0) << i;
+        m.noSharedPrefix |= static_cast<std::uint64_t>((c & kPrefixMask) == 0) << i;
     }
     return m;
 }
 #endif
 
-// Walks the text block by block and tells, for each block, where lines begin.
+// Walks the text block by block and tells, for each block, where lines begin
+// (a line ends at CR LF, at a lone LF or at a lone CR) and how its bytes look.
 class LineBlocks {
 public:
     explicit LineBlocks(std::string_view text)
@@ -71,97 +88,99 @@ public:
             std::memcpy(padded, block, left);
             block = padded;
         }
-        const LineEndBytes m = Classify(block);
+        bytes = Classify(block);
         const std::uint64_t valid =
             left >= kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << left) - 1;
         const std::uint64_t nextIsLf = left > kBlock && text_[base_ + kBlock] == '\n';
-        const std::uint64_t crBeforeLf = m.cr & ((m.lf >> 1) | (nextIsLf << 63));
-        const std::uint64_t lfAfterCr = m.lf & ((m.cr << 1) | lastWasCr_);
-        const std::uint64_t lastOfLineEnd = m.lf | (m.cr & ~crBeforeLf);
+        const std::uint64_t crBeforeLf = bytes.cr & ((bytes.lf >> 1) | (nextIsLf << 63));
+        const std::uint64_t lastOfLineEnd = bytes.lf | (bytes.cr & ~crBeforeLf);
         begins = ((lastOfLineEnd << 1) | lineBeginsHere_) & valid;
         lineBeginsHere_ = lastOfLineEnd >> 63;
-        lastWasCr_ = m.cr >> 63;
-        anyCr |= m.cr;
-        notCrLf |= (m.cr & ~crBeforeLf) | (m.lf & ~lfAfterCr);
-        base = static_cast<std::uint32_t>(base_);
+        base = base_;
         base_ += kBlock;
         return true;
     }
 
+    BlockBytes bytes;
     std::uint64_t begins = 0;
-    std::uint32_t base = 0;
-    // Not zero once a CR, or a line end other than CR LF, has been seen.
-    std::uint64_t anyCr = 0, notCrLf = 0;
+    std::size_t base = 0;
 
 private:
     const unsigned char* text_;
     std::size_t size_;
     std::size_t base_ = 0;
     std::uint64_t lineBeginsHere_ = 1; // the text's first byte begins a line
-    std::uint64_t lastWasCr_ = 0;
 };
 
-// A growing array of line starts.
-struct LineStarts {
-    std::unique_ptr<std::uint32_t[]> at;
-    std::size_t count = 0, capacity = 0;
-    std::uint32_t lineEndBytes = 0; // 1 or 2 when all line ends are LF, or CR LF
+// What BuildIndex finds in its scan.
+struct IndexFigures {
+    std::array<std::int32_t, 27> letterStart;
+    std::array<std::uint32_t, 27> letterStartByte;
+    std::int32_t lines = 0;
+    std::int32_t flagBit6 = 0, flagBit5 = 0, flagBit4 = 0;
+    int previous = -1; // the letter before 'a'
+};
 
-    void Resize(std::size_t newCapacity) {
-        std::unique_ptr<std::uint32_t[]> grown(new std::uint32_t[newCapacity]);
-        // Entry count too: after the scan it holds where a next line would start.
-        if (at)
-            std::memcpy(grown.get(), at.get(),
-                        std::min(count + 1, capacity) * sizeof(std::uint32_t));
-        at = std::move(grown);
-        capacity = newCapacity;
+void SetLetterStarts(IndexFigures& index, int from, int to, std::int32_t line, std::uint32_t byte) {
+    for (int letter = from; letter <= to; ++letter) {
+        index.letterStart[letter] = line;
+        index.letterStartByte[letter] = byte;
     }
-};
-
-// Appends base + the position of every set bit. Writes up to 16 entries past the
-// new count (the caller keeps room for them), which keeps the common case free
-// of branches.
-TESSEL_INLINE void WritePositions(LineStarts& starts, std::uint32_t base, std::uint64_t bits) {
-    const int total = std::popcount(bits);
-    std::uint32_t* o = starts.at.get() + starts.count;
-    starts.count += static_cast<std::size_t>(total);
-    for (int k = 0; k < 8; ++k, bits &= bits - 1)
-        o[k] = base + static_cast<std::uint32_t>(std::countr_zero(bits));
-    if (total <= 8)
-        return;
-    for (int k = 8; k < 16; ++k, bits &= bits - 1)
-        o[k] = base + static_cast<std::uint32_t>(std::countr_zero(bits));
-    for (int k = 16; bits; ++k, bits &= bits - 1)
-        o[k] = base + static_cast<std::uint32_t>(std::countr_zero(bits));
 }
 
-// A block adds at most 64 line starts, and WritePositions writes 16 beyond.
-constexpr std::size_t kRoomPerBlock = kBlock + 16;
+// A line with n = 0 starts the block of its first letter; a line whose first
+// letter is not one of a..z (or that has none) stays in the block of the line
+// before, so the index never leaves its 27 entries whatever the file holds.
+TESSEL_INLINE void StartLetter(IndexFigures& index, int letter, std::int32_t line,
+                               std::uint32_t byte) {
+    if (letter != index.previous) {
+        SetLetterStarts(index, index.previous + 1, letter, line, byte);
+        index.previous = letter;
+    }
+}
 
-TESSEL_INLINE void FindLineStarts(std::string_view text, LineStarts& starts) {
-    // Dictionary lines are short: a fifth of the size is room enough for most.
-    starts.Resize(text.size() / 5 + kRoomPerBlock);
+// The lines of the block whose flag byte has n = 0: in a well-formed file only
+// those that begin a new first letter, so this loop rarely runs.
+TESSEL_INLINE void IndexLetterStarts(IndexFigures& index, const unsigned char* text,
+                                     const LineBlocks& blocks) {
+    for (std::uint64_t starts = blocks.begins & blocks.bytes.noSharedPrefix; starts;
+         starts &= starts - 1) {
+        const int at = std::countr_zero(starts);
+        // Safe to read: the text is followed by its closing zero.
+        const char first = static_cast<char>(text[blocks.base + at + 1]);
+        if (!IsLetter(first))
+            continue;
+        const std::uint64_t before = blocks.begins & ((std::uint64_t{1} << at) - 1);
+        StartLetter(index, first - 'a', index.lines + std::popcount(before),
+                    static_cast<std::uint32_t>(blocks.base + at));
+    }
+}
+
+TESSEL_INLINE IndexFigures IndexText(std::string_view text) {
+    IndexFigures index;
+    index.letterStart.fill(-1);
+    index.letterStartByte.fill(0);
+    if (!text.empty())
+        StartLetter(index, 0, 0, 0); // the first line begins the block of 'a' or a later one
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     LineBlocks blocks(text);
     while (blocks.Next()) {
-        if (starts.count + kRoomPerBlock > starts.capacity)
-            starts.Resize(starts.capacity + starts.capacity / 2);
-        WritePositions(starts, blocks.base, blocks.begins);
+        IndexLetterStarts(index, bytes, blocks);
+        index.flagBit6 += std::popcount(blocks.begins & blocks.bytes.flagBit6);
+        index.flagBit5 += std::popcount(blocks.begins & blocks.bytes.flagBit5);
+        index.flagBit4 += std::popcount(blocks.begins & blocks.bytes.flagBit4);
+        index.lines += std::popcount(blocks.begins);
     }
-    starts.lineEndBytes = blocks.anyCr == 0 ? 1 : blocks.notCrLf == 0 ? 2 : 0;
-    // After the last line: where a line after it would start, past its line end
-    // or, for a last line without one, past a line end of the common kind (or
-    // of one byte, the closing zero).
-    const bool ended = !text.empty() && (text.back() == '\n' || text.back() == '\r');
-    starts.at[starts.count] = static_cast<std::uint32_t>(
-        text.size() + (ended ? 0 : std::max<std::uint32_t>(starts.lineEndBytes, 1)));
+    SetLetterStarts(index, index.previous + 1, kSentinel, index.lines,
+                    static_cast<std::uint32_t>(text.size()));
+    return index;
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // The same code built for processors with population count and bit scan
 // instructions, chosen at run time.
-__attribute__((target("popcnt,bmi,bmi2"))) void FindLineStartsFast(std::string_view text,
-                                                                   LineStarts& starts) {
-    FindLineStarts(text, starts);
+__attribute__((target("popcnt,bmi,bmi2"))) IndexFigures IndexTextFast(std::string_view text) {
+    return IndexText(text);
 }
 
 bool HasFastInstructions() {
@@ -170,8 +189,8 @@ bool HasFastInstructions() {
     return fast;
 }
 #else
-void FindLineStartsFast(std::string_view text, LineStarts& starts) {
-    FindLineStarts(text, starts);
+IndexFigures IndexTextFast(std::string_view text) {
+    return IndexText(text);
 }
 bool HasFastInstructions() {
     return true;
@@ -180,19 +199,15 @@ bool HasFastInstructions() {
 
 } // namespace
 
-void TDic::StoreCompressedText(std::string&& text) {
-    TruncateAt(text, '\0');
-    text_ = std::move(text);
-    LineStarts starts;
-    if (HasFastInstructions())
-        FindLineStartsFast(text_, starts);
-    else
-        FindLineStarts(text_, starts);
-    // The store stays within the text plus 8 bytes a line.
-    if (starts.capacity > 2 * starts.count)
-        starts.Resize(starts.count + 1);
-    lineStarts_ = std::move(starts.at);
-    lineCount_ = starts.count;
-    lineEndBytes_ = starts.lineEndBytes;
-    BuildIndex();
+void TDic::BuildIndex() {
+    const IndexFigures index = HasFastInstructions() ? IndexTextFast(text_) : IndexText(text_);
+    lineCount_ = static_cast<std::size_t>(index.lines);
+    letterStart_ = index.letterStart;
+    letterStartByte_ = index.letterStartByte;
+    flagBit6Count_ = index.flagBit6;
+    flagBit5Count_ = index.flagBit5;
+    flagBit4Count_ = index.flagBit4;
+    maxWordLength_.reset();
+    lineStarts_.reset();
+    indexDirty_ = false;
 }
