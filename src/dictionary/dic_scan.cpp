@@ -12,7 +12,9 @@
 #include "dictionary/dic_lines.h"
 #include "dictionary/udict.h"
 
-#ifdef __SSE2__
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -39,7 +41,7 @@ TESSEL_INLINE std::uint64_t Bits(__m128i bytes, int shift) {
 }
 
 // Shifting the 16-bit lanes left by s brings bit 7 - s of every byte to its top.
-TESSEL_INLINE BlockBytes Classify(const unsigned char* block) {
+TESSEL_INLINE BlockBytes ClassifyBytes(const unsigned char* block) {
     BlockBytes m;
     const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
     const __m128i lowNibble = _mm_set1_epi8(kPrefixMask), zero = _mm_setzero_si128();
@@ -55,7 +57,7 @@ TESSEL_INLINE BlockBytes Classify(const unsigned char* block) {
     return m;
 }
 #else
-TESSEL_INLINE BlockBytes Classify(const unsigned char* block) {
+TESSEL_INLINE BlockBytes ClassifyBytes(const unsigned char* block) {
     BlockBytes m;
     for (std::size_t i = 0; i < kBlock; ++i) {
         const unsigned char c = block[i];
@@ -70,9 +72,33 @@ TESSEL_INLINE BlockBytes Classify(const unsigned char* block) {
 }
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) inline std::uint64_t Bits(__m256i bytes, int shift) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes)))
+           << shift;
+}
+
+// The same masks, 32 bytes at a time.
+__attribute__((target("avx2"))) inline BlockBytes ClassifyBytesAvx2(const unsigned char* block) {
+    BlockBytes m;
+    const __m256i lf = _mm256_set1_epi8('\n'), cr = _mm256_set1_epi8('\r');
+    const __m256i lowNibble = _mm256_set1_epi8(kPrefixMask), zero = _mm256_setzero_si256();
+    for (int k = 0; k < 2; ++k) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + 32 * k));
+        m.lf |= Bits(_mm256_cmpeq_epi8(x, lf), 32 * k);
+        m.cr |= Bits(_mm256_cmpeq_epi8(x, cr), 32 * k);
+        m.flagBit6 |= Bits(_mm256_slli_epi16(x, 1), 32 * k);
+        m.flagBit5 |= Bits(_mm256_slli_epi16(x, 2), 32 * k);
+        m.flagBit4 |= Bits(_mm256_slli_epi16(x, 3), 32 * k);
+        m.noSharedPrefix |= Bits(_mm256_cmpeq_epi8(_mm256_and_si256(x, lowNibble), zero), 32 * k);
+    }
+    return m;
+}
+#endif
+
 // Walks the text block by block and tells, for each block, where lines begin
 // (a line ends at CR LF, at a lone LF or at a lone CR) and how its bytes look.
-class LineBlocks {
+template <BlockBytes (*Classify)(const unsigned char*)> class LineBlocks {
 public:
     explicit LineBlocks(std::string_view text)
         : text_(reinterpret_cast<const unsigned char*>(text.data())), size_(text.size()) {}
@@ -141,8 +167,9 @@ TESSEL_INLINE void StartLetter(IndexFigures& index, int letter, std::int32_t lin
 
 // The lines of the block whose flag byte has n = 0: in a well-formed file only
 // those that begin a new first letter, so this loop rarely runs.
+template <class Blocks>
 TESSEL_INLINE void IndexLetterStarts(IndexFigures& index, const unsigned char* text,
-                                     const LineBlocks& blocks) {
+                                     const Blocks& blocks) {
     for (std::uint64_t starts = blocks.begins & blocks.bytes.noSharedPrefix; starts;
          starts &= starts - 1) {
         const int at = std::countr_zero(starts);
@@ -156,14 +183,15 @@ TESSEL_INLINE void IndexLetterStarts(IndexFigures& index, const unsigned char* t
     }
 }
 
-TESSEL_INLINE IndexFigures IndexText(std::string_view text) {
+template <BlockBytes (*Classify)(const unsigned char*)>
+inline IndexFigures IndexText(std::string_view text) {
     IndexFigures index;
     index.letterStart.fill(-1);
     index.letterStartByte.fill(0);
     if (!text.empty())
         StartLetter(index, 0, 0, 0); // the first line begins the block of 'a' or a later one
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    LineBlocks blocks(text);
+    LineBlocks<Classify> blocks(text);
     while (blocks.Next()) {
         IndexLetterStarts(index, bytes, blocks);
         index.flagBit6 += std::popcount(blocks.begins & blocks.bytes.flagBit6);
@@ -177,30 +205,32 @@ TESSEL_INLINE IndexFigures IndexText(std::string_view text) {
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-// The same code built for processors with population count and bit scan
-// instructions, chosen at run time.
-__attribute__((target("popcnt,bmi,bmi2"))) IndexFigures IndexTextFast(std::string_view text) {
-    return IndexText(text);
+// Built for processors with AVX2 and the bit counting and scanning
+// instructions, chosen at run time; everything called is compiled in.
+__attribute__((target("avx2,popcnt,bmi,bmi2"), flatten)) IndexFigures
+IndexTextAvx2(std::string_view text) {
+    return IndexText<ClassifyBytesAvx2>(text);
 }
 
-bool HasFastInstructions() {
-    static const bool fast = __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi") &&
-                             __builtin_cpu_supports("bmi2");
-    return fast;
-}
-#else
-IndexFigures IndexTextFast(std::string_view text) {
-    return IndexText(text);
-}
-bool HasFastInstructions() {
-    return true;
+bool HasAvx2() {
+    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
+                             __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
+    return avx2;
 }
 #endif
+
+IndexFigures IndexAnyText(std::string_view text) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (HasAvx2())
+        return IndexTextAvx2(text);
+#endif
+    return IndexText<ClassifyBytes>(text);
+}
 
 } // namespace
 
 void TDic::BuildIndex() {
-    const IndexFigures index = HasFastInstructions() ? IndexTextFast(text_) : IndexText(text_);
+    const IndexFigures index = IndexAnyText(text_);
     lineCount_ = static_cast<std::size_t>(index.lines);
     letterStart_ = index.letterStart;
     letterStartByte_ = index.letterStartByte;
