@@ -58,8 +58,12 @@ bool TDic::GetNextWord(std::string& Word, bool& FlagBit6, bool& FlagBit5, bool& 
     const std::int32_t end = std::min(count, lastLetter_ == 'z' || !IsLetter(lastLetter_)
                                                  ? count
                                                  : letterStart_[lastLetter_ - 'a' + 1]);
+    // Kept in locals while the word is written: stores through the word's
+    // bytes could otherwise change them as far as the compiler knows.
+    const std::string_view text = text_;
+    std::size_t byte = nextLineByte_;
     for (std::int32_t index = curIndex_ + 1; index < end; ++index) {
-        const std::string_view line = NextLine(text_, nextLineByte_);
+        const std::string_view line = NextLine(text, byte);
         const unsigned flags = line.empty() ? 0 : static_cast<unsigned char>(line[0]);
         const std::size_t keep = std::min<std::size_t>(flags & kPrefixMask, wordLength_);
         const std::size_t suffix = line.empty() ? 0 : line.size() - 1;
@@ -70,7 +74,7 @@ bool TDic::GetNextWord(std::string& Word, bool& FlagBit6, bool& FlagBit5, bool& 
         // Suffixes are short: one fixed-size copy (which may take bytes beyond the
         // line, later overwritten) does for nearly all of them.
         if (suffix <= kSuffixCopy &&
-            static_cast<std::size_t>(line.data() - text_.data()) + 1 + kSuffixCopy <= text_.size())
+            static_cast<std::size_t>(line.data() - text.data()) + 1 + kSuffixCopy <= text.size())
             std::memcpy(word + keep, line.data() + 1, kSuffixCopy);
         else
             std::memcpy(word + keep, line.data() + 1, suffix);
@@ -86,6 +90,7 @@ bool TDic::GetNextWord(std::string& Word, bool& FlagBit6, bool& FlagBit5, bool& 
         if (static_cast<std::int64_t>(length) >= minLength_ &&
             static_cast<std::int64_t>(length) <= maxLength_) {
             curIndex_ = index;
+            nextLineByte_ = byte;
             Word.assign(word, length);
             return true;
         }
