@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "dictionary/dic_lines.h"
@@ -38,8 +39,32 @@ void TDic::StartRange(char FirstLetter, int MinLength, char LastLetter, int MaxL
     if (indexDirty_)
         BuildIndex();
     curIndex_ = letterStart_[FirstLetter - 'a'] - 1;
-    nextLineByte_ = letterStartByte_[FirstLetter - 'a'];
+    walk_ = WalkFrom(text_, letterStartByte_[FirstLetter - 'a']);
     wordLength_ = 0;
+}
+
+TDic::LineWalk TDic::WalkFrom(std::string_view text, std::size_t start) {
+    LineWalk walk;
+    walk.start = start;
+    walk.block = start - start % kBlock;
+    if (start < text.size()) {
+        const std::uint64_t throughStart = (std::uint64_t{2} << (start % kBlock)) - 1;
+        walk.begins = LineBeginsIn(text, walk.block) & ~throughStart;
+    }
+    return walk;
+}
+
+// Where the next line begins comes from the block's bit mask, so finding it
+// never waits on reading the line before.
+inline std::string_view TDic::WalkLine(std::string_view text, LineWalk& walk) {
+    while (!walk.begins && walk.block + kBlock < text.size()) {
+        walk.block += kBlock;
+        walk.begins = LineBeginsIn(text, walk.block);
+    }
+    const std::size_t start = walk.start;
+    walk.start = walk.begins ? walk.block + std::countr_zero(walk.begins) : text.size();
+    walk.begins &= walk.begins - 1;
+    return text.substr(start, LineEndBefore(text, start, walk.start) - start);
 }
 
 void TDic::ReserveWord(std::size_t length) {
@@ -61,16 +86,20 @@ bool TDic::GetNextWord(std::string& Word, bool& FlagBit6, bool& FlagBit5, bool& 
     // Kept in locals while the word is written: stores through the word's
     // bytes could otherwise change them as far as the compiler knows.
     const std::string_view text = text_;
-    std::size_t byte = nextLineByte_;
+    LineWalk walk = walk_;
+    const auto lastLetter = static_cast<unsigned char>(lastLetter_);
+    const std::int64_t minLength = minLength_, maxLength = maxLength_;
+    char* word = word_.get();
     for (std::int32_t index = curIndex_ + 1; index < end; ++index) {
-        const std::string_view line = NextLine(text, byte);
+        const std::string_view line = WalkLine(text, walk);
         const unsigned flags = line.empty() ? 0 : static_cast<unsigned char>(line[0]);
         const std::size_t keep = std::min<std::size_t>(flags & kPrefixMask, wordLength_);
         const std::size_t suffix = line.empty() ? 0 : line.size() - 1;
         const std::size_t length = keep + suffix;
-        if (length + kSuffixCopy > wordCapacity_)
+        if (length + kSuffixCopy > wordCapacity_) {
             ReserveWord(length + kSuffixCopy);
-        char* word = word_.get();
+            word = word_.get();
+        }
         // Suffixes are short: one fixed-size copy (which may take bytes beyond the
         // line, later overwritten) does for nearly all of them.
         if (suffix <= kSuffixCopy &&
@@ -82,15 +111,14 @@ bool TDic::GetNextWord(std::string& Word, bool& FlagBit6, bool& FlagBit5, bool& 
         FlagBit6 = flags & kFlagBit6;
         FlagBit5 = flags & kFlagBit5;
         FlagBit4 = flags & kFlagBit4;
-        if (length > 0 &&
-            static_cast<unsigned char>(word[0]) > static_cast<unsigned char>(lastLetter_)) {
+        if (length > 0 && static_cast<unsigned char>(word[0]) > lastLetter) {
             curIndex_ = count; // the range is over; it stays over until SetRange
             return false;
         }
-        if (static_cast<std::int64_t>(length) >= minLength_ &&
-            static_cast<std::int64_t>(length) <= maxLength_) {
+        if (static_cast<std::int64_t>(length) >= minLength &&
+            static_cast<std::int64_t>(length) <= maxLength) {
             curIndex_ = index;
-            nextLineByte_ = byte;
+            walk_ = walk;
             Word.assign(word, length);
             return true;
         }

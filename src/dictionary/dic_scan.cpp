@@ -27,7 +27,6 @@ using namespace diclines;
 
 namespace {
 
-constexpr std::size_t kBlock = 64;
 constexpr int kSentinel = 26; // LetterStart entry after 'z'
 
 // One bit per byte of a block, and the flag bits of its lines.
@@ -213,6 +212,14 @@ TESSEL_INLINE BlockLines ScanCopy(std::string_view text, std::size_t base) {
     return block;
 }
 
+// The block of the text that begins at base, a multiple of kBlock.
+template <BlockLines (*Scan)(const unsigned char*)>
+TESSEL_INLINE BlockLines ScanAt(std::string_view text, std::size_t base) {
+    return base == 0 || text.size() - base < kBlock
+               ? ScanCopy<Scan>(text, base)
+               : Scan(reinterpret_cast<const unsigned char*>(text.data()) + base);
+}
+
 template <BlockLines (*Scan)(const unsigned char*)>
 TESSEL_INLINE IndexFigures IndexText(std::string_view text) {
     IndexFigures index;
@@ -222,11 +229,8 @@ TESSEL_INLINE IndexFigures IndexText(std::string_view text) {
         StartLetter(index, 0, 0, 0); // the first line begins the block of 'a' or a later one
     // Counted in locals, which stay in registers while the index is written.
     std::int32_t lines = 0, flagBit6 = 0, flagBit5 = 0, flagBit4 = 0;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     for (std::size_t base = 0; base < text.size(); base += kBlock) {
-        const BlockLines block = base == 0 || text.size() - base < kBlock
-                                     ? ScanCopy<Scan>(text, base)
-                                     : Scan(bytes + base);
+        const BlockLines block = ScanAt<Scan>(text, base);
         if (block.noSharedPrefix)
             IndexLetterStarts(index, text, base, block, lines);
         lines += std::popcount(block.begins);
@@ -256,19 +260,25 @@ bool HasAvx2() {
 }
 #endif
 
+#ifdef __SSE2__
+constexpr auto kScanBlock = ScanBlockSse2;
+#else
+constexpr auto kScanBlock = ScanBlock;
+#endif
+
 IndexFigures IndexAnyText(std::string_view text) {
 #ifdef TESSEL_AVX2
     if (HasAvx2())
         return IndexTextAvx2(text);
 #endif
-#ifdef __SSE2__
-    return IndexText<ScanBlockSse2>(text);
-#else
-    return IndexText<ScanBlock>(text);
-#endif
+    return IndexText<kScanBlock>(text);
 }
 
 } // namespace
+
+std::uint64_t diclines::LineBeginsIn(std::string_view text, std::size_t block) {
+    return ScanAt<kScanBlock>(text, block).begins;
+}
 
 void TDic::BuildIndex() {
     const IndexFigures index = IndexAnyText(text_);

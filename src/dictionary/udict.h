@@ -120,7 +120,17 @@ private:
     int minLength_ = 0;
     int maxLength_ = 0;
     std::int32_t curIndex_ = -1;
-    std::size_t nextLineByte_ = 0; // where line curIndex_ + 1 begins
+    // The enumeration's way through the lines: where line curIndex_ + 1 begins,
+    // and the line starts after it in its block of 64 bytes.
+    struct LineWalk {
+        std::size_t start = 0;
+        std::size_t block = 0;
+        std::uint64_t begins = 0;
+    };
+    LineWalk walk_;
+    static LineWalk WalkFrom(std::string_view text, std::size_t start);
+    // The line at walk.start; moves walk on to the next.
+    static std::string_view WalkLine(std::string_view text, LineWalk& walk);
     // The word of line curIndex_, wordLength_ letters; the next line is expanded
     // onto it in place.
     std::unique_ptr<char[]> word_;
