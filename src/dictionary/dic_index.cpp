@@ -127,19 +127,21 @@ bool TDic::GetNextWord(std::string& Word, bool& FlagBit6, bool& FlagBit5, bool& 
     return false;
 }
 
-// Only the tools and the tests ask for lines by number; the table costs 4 bytes
-// a line, so it is made on first use rather than at every load.
+// Only the tools, the saves and the tests ask for lines by number; the table
+// costs 4 bytes a line, so it is made on first use rather than at every load.
 std::string_view TDic::Line(std::size_t index) const {
     if (!lineStarts_) {
-        lineStarts_.reset(new std::uint32_t[lineCount_]);
-        std::size_t byte = 0;
+        lineStarts_.reset(new std::uint32_t[lineCount_ + 1]);
+        LineWalk walk = WalkFrom(text_, 0);
         for (std::size_t i = 0; i < lineCount_; ++i) {
-            lineStarts_[i] = static_cast<std::uint32_t>(byte);
-            NextLine(text_, byte);
+            lineStarts_[i] = static_cast<std::uint32_t>(walk.start);
+            WalkLine(text_, walk);
         }
+        lineStarts_[lineCount_] = static_cast<std::uint32_t>(text_.size());
     }
-    std::size_t byte = lineStarts_[index];
-    return NextLine(text_, byte);
+    const std::uint32_t start = lineStarts_[index];
+    return std::string_view(text_).substr(
+        start, LineEndBefore(text_, start, lineStarts_[index + 1]) - start);
 }
 
 // Read only by the plain-text save, the tools and the tests, so found on first
@@ -147,9 +149,9 @@ std::string_view TDic::Line(std::size_t index) const {
 std::int32_t TDic::MaxWordLength() const {
     if (!maxWordLength_) {
         std::size_t longest = 0;
-        std::size_t byte = 0;
+        LineWalk walk = WalkFrom(text_, 0);
         for (std::size_t i = 0; i < lineCount_; ++i) {
-            const std::string_view line = NextLine(text_, byte);
+            const std::string_view line = WalkLine(text_, walk);
             if (!line.empty())
                 longest = std::max(longest, (line[0] & kPrefixMask) + line.size() - 1);
         }

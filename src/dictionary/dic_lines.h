@@ -2,16 +2,11 @@
 // Small pieces of the compressed line format shared by the dictionary's files.
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace diclines {
 
@@ -74,41 +69,6 @@ inline std::size_t LineEndBefore(std::string_view text, std::size_t start, std::
         return next;
     const bool crLf = text[next - 1] == '\n' && next - 1 > start && text[next - 2] == '\r';
     return next - 1 - crLf;
-}
-
-// NextLine byte by byte.
-inline std::string_view NextLineByBytes(std::string_view text, std::size_t& byte) {
-    std::size_t end = byte;
-    while (end < text.size() && text[end] != '\n' && text[end] != '\r')
-        ++end;
-    const std::string_view line = text.substr(byte, end - byte);
-    const bool crLf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
-    byte = end + (end < text.size()) + crLf;
-    return line;
-}
-
-// The line of a compressed text that begins at byte: up to its line end (CR LF,
-// LF or CR) or the text's end. Moves byte to where the next line begins.
-// Lines are short: one look at 16 bytes nearly always finds the line end and
-// tells whether it is CR LF, without waiting for a second read.
-inline std::string_view NextLine(std::string_view text, std::size_t& byte) {
-#ifdef __SSE2__
-    if (byte + 16 <= text.size()) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + byte));
-        const auto lf =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))));
-        const auto cr =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('\r'))));
-        const unsigned ends = (lf | cr) & 0x7FFF; // the 16th byte's follower is not looked at
-        if (ends) {
-            const int end = std::countr_zero(ends);
-            const std::string_view line = text.substr(byte, static_cast<std::size_t>(end));
-            byte += static_cast<std::size_t>(end) + 1 + ((cr >> end) & (lf >> (end + 1)) & 1);
-            return line;
-        }
-    }
-#endif
-    return NextLineByBytes(text, byte);
 }
 
 } // namespace diclines

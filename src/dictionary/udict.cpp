@@ -200,12 +200,12 @@ void TDic::LoadDicFile(const std::string& FileName) {
     dialogs_.SetCursor(cursor);
 }
 
-// The store stays within the text plus 8 bytes a line: a buffer kept from a
-// larger file before is given back.
+// The store stays within the text plus 8 bytes a line (4 of them for the line
+// table, when made): a buffer kept from a larger file before is given back.
 void TDic::StoreCompressedText() {
     TruncateAt(text_, '\0');
     BuildIndex();
-    if (text_.capacity() > text_.size() + 4 * lineCount_)
+    if (text_.capacity() > text_.size() + 2 * lineCount_)
         text_.shrink_to_fit();
 }
 
@@ -222,8 +222,8 @@ void TDic::SaveDicFile(const std::string& FileName) {
             out.append(word).append("\r\n");
     } else {
         out.reserve(text_.size() + 2 * LineCount());
-        for (std::size_t i = 0, byte = 0; i < LineCount(); ++i)
-            out.append(NextLine(text_, byte)).append("\r\n");
+        for (std::size_t i = 0; i < LineCount(); ++i)
+            out.append(Line(i)).append("\r\n");
     }
     std::string reason;
     if (!ReplaceFile(FileName, out, reason)) {

@@ -100,7 +100,8 @@ private:
     // end of the text. Lines are found by walking forward from a known start.
     std::string text_;
     std::size_t lineCount_ = 0;
-    // Where each line begins, made on the first Line() call.
+    // Where each line begins, and the text's size after them; made on the
+    // first Line() call.
     mutable std::unique_ptr<std::uint32_t[]> lineStarts_;
     bool dicLoaded_ = false;
     bool dicModified_ = false;
@@ -120,8 +121,9 @@ private:
     int minLength_ = 0;
     int maxLength_ = 0;
     std::int32_t curIndex_ = -1;
-    // The enumeration's way through the lines: where line curIndex_ + 1 begins,
-    // and the line starts after it in its block of 64 bytes.
+    // A way forward through the lines: where the next line to read begins, and
+    // the line starts after it in its block of 64 bytes. The enumeration's is
+    // at line curIndex_ + 1.
     struct LineWalk {
         std::size_t start = 0;
         std::size_t block = 0;
