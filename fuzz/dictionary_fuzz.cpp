@@ -1,6 +1,8 @@
 // libFuzzer target for the dictionary loader: any bytes as a dictionary file,
 // compressed or plain text. Checks that the index stays within the lines, that
-// every enumeration ends, and that a compressed save reloads the same lines.
+// every enumeration ends, and that a compressed save reloads the same lines; for
+// a compressed file also the lines, the index, the figures and the words against
+// a line-by-line reading.
 
 #include <algorithm>
 #include <array>
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -70,8 +73,8 @@ std::vector<std::string> ReferenceLines(std::string_view text) {
     return lines;
 }
 
-// The index and figures of those lines, computed line by line.
-void CheckIndex(const TDic& dic, const std::vector<std::string>& lines) {
+// The index and figures of those lines, computed line by line; returns the index.
+std::array<std::int32_t, 27> CheckIndex(const TDic& dic, const std::vector<std::string>& lines) {
     std::array<std::int32_t, 27> start;
     start.fill(-1);
     int previous = -1, current = 0;
@@ -98,6 +101,44 @@ void CheckIndex(const TDic& dic, const std::vector<std::string>& lines) {
               dic.FlagBit4Count() == flags[2],
           "the flag counts match");
     Check(dic.MaxWordLength() == longest, "the longest word matches");
+    return start;
+}
+
+// The words of the lines from first to last letter, expanded one by one from
+// the first line of the first letter's block.
+std::vector<std::string> ReferenceWords(const std::vector<std::string>& lines,
+                                        const std::array<std::int32_t, 27>& start, char first,
+                                        char last) {
+    std::vector<std::string> words;
+    std::string word;
+    const std::int32_t end = last == 'z' ? static_cast<std::int32_t>(lines.size())
+                                         : start[last - 'a' + 1];
+    for (std::int32_t i = start[first - 'a']; i < end; ++i) {
+        const std::string& line = lines[i];
+        const std::size_t keep =
+            line.empty() ? 0 : std::min<std::size_t>(line[0] & 15, word.size());
+        word = word.substr(0, keep) + (line.empty() ? "" : line.substr(1));
+        if (!word.empty() &&
+            static_cast<unsigned char>(word[0]) > static_cast<unsigned char>(last))
+            break;
+        if (word.size() <= 255)
+            words.push_back(word);
+    }
+    return words;
+}
+
+void CheckEnumerationWords(TDic& dic, const std::vector<std::string>& lines,
+                           const std::array<std::int32_t, 27>& start) {
+    for (const auto& [first, last] : {std::pair{'a', 'z'}, {'b', 'm'}, {'m', 'm'}}) {
+        dic.SetRange(first, 0, last, 255);
+        std::vector<std::string> words;
+        std::string word;
+        bool flagBit6, flagBit5, flagBit4;
+        while (dic.GetNextWord(word, flagBit6, flagBit5, flagBit4) && words.size() <= lines.size())
+            words.push_back(word);
+        Check(words == ReferenceWords(lines, start, first, last),
+              "the enumeration gives the words of the lines");
+    }
 }
 
 } // namespace
@@ -120,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::vector<std::string> reference =
             ReferenceLines(std::string_view(reinterpret_cast<const char*>(data), size));
         Check(Lines(dic) == reference, "the lines are those of the text");
-        CheckIndex(dic, reference);
+        CheckEnumerationWords(dic, reference, CheckIndex(dic, reference));
     }
 
     const std::uint8_t minLength = size > 0 ? data[0] % 8 : 0;

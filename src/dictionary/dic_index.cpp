@@ -1,7 +1,9 @@
-// The first-letter index of a TDic and its resumable enumeration.
+// Walking the lines of a TDic: its resumable enumeration, the longest word, and
+// the line table built for random access.
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "dictionary/dic_lines.h"
@@ -11,7 +13,6 @@ using namespace diclines;
 
 namespace {
 
-constexpr int kSentinel = 26; // LetterStart entry after 'z'
 constexpr std::size_t kSuffixCopy = 16;
 
 char LowerAscii(char c) {
@@ -19,91 +20,6 @@ char LowerAscii(char c) {
 }
 
 } // namespace
-
-namespace {
-
-// What BuildIndex finds in one pass over the lines.
-struct IndexFigures {
-    std::array<std::int32_t, 27> letterStart;
-    std::int32_t flagBit6 = 0, flagBit5 = 0, flagBit4 = 0;
-    std::uint32_t longest = 0;
-};
-
-void SetLetterStarts(IndexFigures& index, int from, int to, std::int32_t line) {
-    for (int letter = from; letter <= to; ++letter)
-        index.letterStart[letter] = line;
-}
-
-// The three flag bits of a flag byte's upper half, spread over three 21-bit
-// fields, so that one addition a line counts all three.
-constexpr std::array<std::uint64_t, 16> kSpreadFlags = [] {
-    std::array<std::uint64_t, 16> spread{};
-    for (unsigned upper = 0; upper < 16; ++upper)
-        spread[upper] = ((upper >> 2) & 1) | (std::uint64_t{(upper >> 1) & 1} << 21) |
-                        (std::uint64_t{upper & 1} << 42);
-    return spread;
-}();
-constexpr std::size_t kLinesPerFlagSum = 1 << 20; // below the 21-bit fields' limit
-
-void AddFlagSums(IndexFigures& index, std::uint64_t& sums) {
-    index.flagBit6 += static_cast<std::int32_t>(sums & 0x1FFFFF);
-    index.flagBit5 += static_cast<std::int32_t>((sums >> 21) & 0x1FFFFF);
-    index.flagBit4 += static_cast<std::int32_t>(sums >> 42);
-    sums = 0;
-}
-
-// One pass over the lines. A line with n = 0 starts the block of its first letter;
-// a line whose first letter is not one of a..z (or that has none) stays in the
-// block of the line before, so the index never leaves its 27 entries whatever
-// the file holds. The first line begins the block of 'a' or of a later letter.
-template <typename LineEndOf>
-IndexFigures IndexLines(std::string_view text, const std::uint32_t* starts, std::size_t lines,
-                        LineEndOf lineEnd) {
-    IndexFigures index;
-    index.letterStart.fill(-1);
-    int previous = -1; // the letter before 'a'
-    if (lines > 0) {
-        index.letterStart[0] = 0;
-        previous = 0;
-    }
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    std::uint64_t flagSums = 0;
-    for (std::size_t i = 0; i < lines; ++i) {
-        const std::uint32_t begin = starts[i];
-        const std::uint32_t length = lineEnd(i) - begin;
-        // An empty line has no flag byte: it counts as the empty word.
-        const std::uint32_t present = -static_cast<std::uint32_t>(length != 0);
-        const std::uint32_t flags = bytes[begin] & present;
-        flagSums += kSpreadFlags[(flags >> 4) & 0xF];
-        if ((i + 1) % kLinesPerFlagSum == 0)
-            AddFlagSums(index, flagSums);
-        const std::uint32_t shared = flags & kPrefixMask;
-        index.longest = std::max(index.longest, (shared + length - 1) & present);
-        if (shared == 0 && length > 1 && IsLetter(static_cast<char>(bytes[begin + 1]))) {
-            const int current = bytes[begin + 1] - 'a';
-            if (current != previous) {
-                SetLetterStarts(index, previous + 1, current, static_cast<std::int32_t>(i));
-                previous = current;
-            }
-        }
-    }
-    AddFlagSums(index, flagSums);
-    SetLetterStarts(index, previous + 1, kSentinel, static_cast<std::int32_t>(lines));
-    return index;
-}
-
-} // namespace
-
-void TDic::BuildIndex() {
-    const IndexFigures index = IndexLines(text_, lineStarts_.get(), lineCount_,
-                                          [this](std::size_t i) { return LineEnd(i); });
-    letterStart_ = index.letterStart;
-    flagBit6Count_ = index.flagBit6;
-    flagBit5Count_ = index.flagBit5;
-    flagBit4Count_ = index.flagBit4;
-    maxWordLength_ = static_cast<std::int32_t>(index.longest);
-    indexDirty_ = false;
-}
 
 void TDic::SetRange(char FirstLetter, std::uint8_t MinLength, char LastLetter,
                     std::uint8_t MaxLength) {
@@ -123,7 +39,32 @@ void TDic::StartRange(char FirstLetter, int MinLength, char LastLetter, int MaxL
     if (indexDirty_)
         BuildIndex();
     curIndex_ = letterStart_[FirstLetter - 'a'] - 1;
+    walk_ = WalkFrom(text_, letterStartByte_[FirstLetter - 'a']);
     wordLength_ = 0;
+}
+
+TDic::LineWalk TDic::WalkFrom(std::string_view text, std::size_t start) {
+    LineWalk walk;
+    walk.start = start;
+    walk.block = start - start % kBlock;
+    if (start < text.size()) {
+        const std::uint64_t throughStart = (std::uint64_t{2} << (start % kBlock)) - 1;
+        walk.begins = LineBeginsIn(text, walk.block) & ~throughStart;
+    }
+    return walk;
+}
+
+// Where the next line begins comes from the block's bit mask, so finding it
+// never waits on reading the line before.
+inline std::string_view TDic::WalkLine(std::string_view text, LineWalk& walk) {
+    while (!walk.begins && walk.block + kBlock < text.size()) {
+        walk.block += kBlock;
+        walk.begins = LineBeginsIn(text, walk.block);
+    }
+    const std::size_t start = walk.start;
+    walk.start = walk.begins ? walk.block + std::countr_zero(walk.begins) : text.size();
+    walk.begins &= walk.begins - 1;
+    return text.substr(start, LineEndBefore(text, start, walk.start) - start);
 }
 
 void TDic::ReserveWord(std::size_t length) {
@@ -142,19 +83,27 @@ bool TDic::GetNextWord(std::string& Word, bool& FlagBit6, bool& FlagBit5, bool& 
     const std::int32_t end = std::min(count, lastLetter_ == 'z' || !IsLetter(lastLetter_)
                                                  ? count
                                                  : letterStart_[lastLetter_ - 'a' + 1]);
+    // Kept in locals while the word is written: stores through the word's
+    // bytes could otherwise change them as far as the compiler knows.
+    const std::string_view text = text_;
+    LineWalk walk = walk_;
+    const auto lastLetter = static_cast<unsigned char>(lastLetter_);
+    const std::int64_t minLength = minLength_, maxLength = maxLength_;
+    char* word = word_.get();
     for (std::int32_t index = curIndex_ + 1; index < end; ++index) {
-        const std::string_view line = Line(static_cast<std::size_t>(index));
+        const std::string_view line = WalkLine(text, walk);
         const unsigned flags = line.empty() ? 0 : static_cast<unsigned char>(line[0]);
         const std::size_t keep = std::min<std::size_t>(flags & kPrefixMask, wordLength_);
         const std::size_t suffix = line.empty() ? 0 : line.size() - 1;
         const std::size_t length = keep + suffix;
-        if (length + kSuffixCopy > wordCapacity_)
+        if (length + kSuffixCopy > wordCapacity_) {
             ReserveWord(length + kSuffixCopy);
-        char* word = word_.get();
+            word = word_.get();
+        }
         // Suffixes are short: one fixed-size copy (which may take bytes beyond the
         // line, later overwritten) does for nearly all of them.
         if (suffix <= kSuffixCopy &&
-            static_cast<std::size_t>(line.data() - text_.data()) + 1 + kSuffixCopy <= text_.size())
+            static_cast<std::size_t>(line.data() - text.data()) + 1 + kSuffixCopy <= text.size())
             std::memcpy(word + keep, line.data() + 1, kSuffixCopy);
         else
             std::memcpy(word + keep, line.data() + 1, suffix);
@@ -162,18 +111,51 @@ bool TDic::GetNextWord(std::string& Word, bool& FlagBit6, bool& FlagBit5, bool& 
         FlagBit6 = flags & kFlagBit6;
         FlagBit5 = flags & kFlagBit5;
         FlagBit4 = flags & kFlagBit4;
-        if (length > 0 &&
-            static_cast<unsigned char>(word[0]) > static_cast<unsigned char>(lastLetter_)) {
+        if (length > 0 && static_cast<unsigned char>(word[0]) > lastLetter) {
             curIndex_ = count; // the range is over; it stays over until SetRange
             return false;
         }
-        if (static_cast<std::int64_t>(length) >= minLength_ &&
-            static_cast<std::int64_t>(length) <= maxLength_) {
+        if (static_cast<std::int64_t>(length) >= minLength &&
+            static_cast<std::int64_t>(length) <= maxLength) {
             curIndex_ = index;
+            walk_ = walk;
             Word.assign(word, length);
             return true;
         }
     }
     curIndex_ = std::max(curIndex_, end);
     return false;
+}
+
+// Only the tools, the saves and the tests ask for lines by number; the table
+// costs 4 bytes a line, so it is made on first use rather than at every load.
+std::string_view TDic::Line(std::size_t index) const {
+    if (!lineStarts_) {
+        lineStarts_.reset(new std::uint32_t[lineCount_ + 1]);
+        LineWalk walk = WalkFrom(text_, 0);
+        for (std::size_t i = 0; i < lineCount_; ++i) {
+            lineStarts_[i] = static_cast<std::uint32_t>(walk.start);
+            WalkLine(text_, walk);
+        }
+        lineStarts_[lineCount_] = static_cast<std::uint32_t>(text_.size());
+    }
+    const std::uint32_t start = lineStarts_[index];
+    return std::string_view(text_).substr(
+        start, LineEndBefore(text_, start, lineStarts_[index + 1]) - start);
+}
+
+// Read only by the plain-text save, the tools and the tests, so found on first
+// use: the word of a line is n letters of the word before plus its suffix.
+std::int32_t TDic::MaxWordLength() const {
+    if (!maxWordLength_) {
+        std::size_t longest = 0;
+        LineWalk walk = WalkFrom(text_, 0);
+        for (std::size_t i = 0; i < lineCount_; ++i) {
+            const std::string_view line = WalkLine(text_, walk);
+            if (!line.empty())
+                longest = std::max(longest, (line[0] & kPrefixMask) + line.size() - 1);
+        }
+        maxWordLength_ = static_cast<std::int32_t>(longest);
+    }
+    return *maxWordLength_;
 }

@@ -56,4 +56,19 @@ inline void TruncateAt(std::string& text, char end) {
         text.resize(static_cast<std::size_t>(static_cast<const char*>(found) - text.data()));
 }
 
+constexpr std::size_t kBlock = 64;
+
+// A bit for each byte of the block of kBlock bytes from block (a multiple of
+// kBlock) that begins a line of the text.
+std::uint64_t LineBeginsIn(std::string_view text, std::size_t block);
+
+// Where the line from start ends, given where the next begins (or the text's
+// end): before the line end (CR LF, LF or CR) in front of next, if any.
+inline std::size_t LineEndBefore(std::string_view text, std::size_t start, std::size_t next) {
+    if (next == start || (text[next - 1] != '\n' && text[next - 1] != '\r'))
+        return next;
+    const bool crLf = text[next - 1] == '\n' && next - 1 > start && text[next - 2] == '\r';
+    return next - 1 - crLf;
+}
+
 } // namespace diclines

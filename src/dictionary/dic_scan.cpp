@@ -1,7 +1,11 @@
-// Loading a compressed file: the text is kept as read, and one scan over it, 64
-// bytes at a time, finds where its lines end (at CR LF, at a lone LF or at a
-// lone CR). The bytes are classified with bit masks (SSE2 where the processor
-// has it), so that per line only where it starts is written.
+// The first-letter index and the line and flag counts, found in one scan over
+// the text 64 bytes at a time. A byte begins a line when the byte before it is
+// a LF, or a CR that is not followed by LF (the text's first byte counts as
+// following a LF). Each block gives a bit mask of its line starts and of those
+// with a shared-prefix count of 0: the line count is a population count, and
+// only the few lines that may begin a new first letter are looked at one by
+// one. The flag bits are counted only in blocks where some line has one. No
+// per-line table is written.
 
 #include <algorithm>
 #include <bit>
@@ -10,7 +14,10 @@
 #include "dictionary/dic_lines.h"
 #include "dictionary/udict.h"
 
-#ifdef __SSE2__
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define TESSEL_AVX2 1
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -20,179 +27,268 @@ using namespace diclines;
 
 namespace {
 
-constexpr std::size_t kBlock = 64;
+constexpr int kSentinel = 26; // LetterStart entry after 'z'
 
-// One bit per byte of a 64-byte block.
-struct LineEndBytes {
-    std::uint64_t lf = 0, cr = 0;
+// One bit per byte of a block, and the flag bits of its lines.
+struct BlockLines {
+    std::uint64_t begins = 0;
+    std::uint64_t noSharedPrefix = 0; // lines whose flag byte's low four bits are 0
+    std::int32_t flagBit6 = 0, flagBit5 = 0, flagBit4 = 0;
 };
+
+#ifndef __SSE2__
+TESSEL_INLINE bool BeginsLine(unsigned char before, unsigned char at) {
+    return before == '\n' || (before == '\r' && at != '\n');
+}
+
+// The portable scan of a block: block[-1] is the byte before it.
+TESSEL_INLINE BlockLines ScanBlock(const unsigned char* block) {
+    BlockLines b;
+    for (std::size_t i = 0; i < kBlock; ++i) {
+        const unsigned char c = block[i];
+        if (!BeginsLine(block[i - 1], c))
+            continue;
+        b.begins |= std::uint64_t{1} << i;
+        b.noSharedPrefix |= static_cast<std::uint64_t>((c & kPrefixMask) == 0) << i;
+        b.flagBit6 += (c & kFlagBit6) != 0;
+        b.flagBit5 += (c & kFlagBit5) != 0;
+        b.flagBit4 += (c & kFlagBit4) != 0;
+    }
+    return b;
+}
+#else
+TESSEL_INLINE std::uint64_t Bits(__m128i bytes) {
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(bytes));
+}
+
+// The flag bytes of 16 bytes: the bytes that begin a line, others 0.
+TESSEL_INLINE __m128i FlagBytes(const unsigned char* at, __m128i& begins) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at - 1));
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    begins = _mm_or_si128(_mm_cmpeq_epi8(before, lf),
+                          _mm_andnot_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(before, cr)));
+    return _mm_and_si128(x, begins);
+}
+
+// Shifting the 16-bit lanes left by s brings bit 7 - s of every byte to its top.
+template <int kShift> TESSEL_INLINE std::int32_t CountBit(const __m128i (&flags)[4]) {
+    std::int32_t count = 0;
+    for (const __m128i f : flags)
+        count += std::popcount(Bits(_mm_slli_epi16(f, kShift)));
+    return count;
+}
+
+// The same scan 16 bytes at a time. A byte of 0 (the padding after the text)
+// begins no line with a flag, and its bit is cut off by the caller.
+TESSEL_INLINE BlockLines ScanBlockSse2(const unsigned char* block) {
+    const __m128i prefix = _mm_set1_epi8(kPrefixMask), zero = _mm_setzero_si128();
+    __m128i flags[4];
+    __m128i any = zero;
+    BlockLines b;
+    std::uint64_t noPrefix = 0;
+    for (int k = 0; k < 4; ++k) {
+        __m128i begins;
+        flags[k] = FlagBytes(block + 16 * k, begins);
+        b.begins |= Bits(begins) << (16 * k);
+        noPrefix |= Bits(_mm_cmpeq_epi8(_mm_and_si128(flags[k], prefix), zero)) << (16 * k);
+        any = _mm_or_si128(any, flags[k]);
+    }
+    b.noSharedPrefix = b.begins & noPrefix;
+    const __m128i flagBits = _mm_set1_epi8(kFlagBit6 | kFlagBit5 | kFlagBit4);
+    if (Bits(_mm_cmpeq_epi8(_mm_and_si128(any, flagBits), zero)) != 0xFFFF) {
+        b.flagBit6 = CountBit<1>(flags);
+        b.flagBit5 = CountBit<2>(flags);
+        b.flagBit4 = CountBit<3>(flags);
+    }
+    return b;
+}
+#endif
+
+#ifdef TESSEL_AVX2
+#define TESSEL_AVX2_INLINE __attribute__((target("avx2,popcnt"), always_inline)) inline
+
+TESSEL_AVX2_INLINE std::uint64_t Bits(__m256i bytes) {
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes));
+}
+
+TESSEL_AVX2_INLINE __m256i FlagBytes(const unsigned char* at, __m256i& begins) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at - 1));
+    const __m256i lf = _mm256_set1_epi8('\n'), cr = _mm256_set1_epi8('\r');
+    begins = _mm256_or_si256(
+        _mm256_cmpeq_epi8(before, lf),
+        _mm256_andnot_si256(_mm256_cmpeq_epi8(x, lf), _mm256_cmpeq_epi8(before, cr)));
+    return _mm256_and_si256(x, begins);
+}
+
+template <int kShift> TESSEL_AVX2_INLINE std::int32_t CountBit(const __m256i (&flags)[2]) {
+    std::int32_t count = 0;
+    for (const __m256i f : flags)
+        count += std::popcount(Bits(_mm256_slli_epi16(f, kShift)));
+    return count;
+}
+
+// The same scan 32 bytes at a time, for processors that have AVX2.
+__attribute__((target("avx2,popcnt"))) inline BlockLines ScanBlockAvx2(const unsigned char* block) {
+    const __m256i prefix = _mm256_set1_epi8(kPrefixMask), zero = _mm256_setzero_si256();
+    __m256i flags[2];
+    __m256i any = zero;
+    BlockLines b;
+    std::uint64_t noPrefix = 0;
+    for (int k = 0; k < 2; ++k) {
+        __m256i begins;
+        flags[k] = FlagBytes(block + 32 * k, begins);
+        b.begins |= Bits(begins) << (32 * k);
+        noPrefix |= Bits(_mm256_cmpeq_epi8(_mm256_and_si256(flags[k], prefix), zero)) << (32 * k);
+        any = _mm256_or_si256(any, flags[k]);
+    }
+    b.noSharedPrefix = b.begins & noPrefix;
+    if (!_mm256_testz_si256(any, _mm256_set1_epi8(kFlagBit6 | kFlagBit5 | kFlagBit4))) {
+        b.flagBit6 = CountBit<1>(flags);
+        b.flagBit5 = CountBit<2>(flags);
+        b.flagBit4 = CountBit<3>(flags);
+    }
+    return b;
+}
+#endif
+
+// What BuildIndex finds in its scan.
+struct IndexFigures {
+    std::array<std::int32_t, 27> letterStart;
+    std::array<std::uint32_t, 27> letterStartByte;
+    std::int32_t lines = 0;
+    std::int32_t flagBit6 = 0, flagBit5 = 0, flagBit4 = 0;
+    int previous = -1; // the letter before 'a'
+};
+
+void SetLetterStarts(IndexFigures& index, int from, int to, std::int32_t line, std::uint32_t byte) {
+    for (int letter = from; letter <= to; ++letter) {
+        index.letterStart[letter] = line;
+        index.letterStartByte[letter] = byte;
+    }
+}
+
+// A line with n = 0 starts the block of its first letter; a line whose first
+// letter is not one of a..z (or that has none) stays in the block of the line
+// before, so the index never leaves its 27 entries whatever the file holds.
+TESSEL_INLINE void StartLetter(IndexFigures& index, int letter, std::int32_t line,
+                               std::uint32_t byte) {
+    if (letter != index.previous) {
+        SetLetterStarts(index, index.previous + 1, letter, line, byte);
+        index.previous = letter;
+    }
+}
+
+// The lines of the block whose flag byte has n = 0: in a well-formed file only
+// those that begin a new first letter, so this loop rarely runs.
+TESSEL_INLINE void IndexLetterStarts(IndexFigures& index, std::string_view text, std::size_t base,
+                                     const BlockLines& block, std::int32_t linesBefore) {
+    for (std::uint64_t starts = block.noSharedPrefix; starts; starts &= starts - 1) {
+        const int at = std::countr_zero(starts);
+        // Safe to read: the text is followed by its closing zero.
+        const char first = text.data()[base + at + 1];
+        if (!IsLetter(first))
+            continue;
+        const std::uint64_t before = block.begins & ((std::uint64_t{1} << at) - 1);
+        StartLetter(index, first - 'a', linesBefore + std::popcount(before),
+                    static_cast<std::uint32_t>(base + at));
+    }
+}
+
+// The first block (which has no byte before it) and the last one (which may be
+// short) are scanned from a copy, after a LF and followed by zeros.
+template <BlockLines (*Scan)(const unsigned char*)>
+TESSEL_INLINE BlockLines ScanCopy(std::string_view text, std::size_t base) {
+    unsigned char copy[1 + kBlock] = {};
+    copy[0] = base == 0 ? '\n' : static_cast<unsigned char>(text[base - 1]);
+    std::memcpy(copy + 1, text.data() + base, std::min(kBlock, text.size() - base));
+    BlockLines block = Scan(copy + 1);
+    if (text.size() - base < kBlock) {
+        const std::uint64_t inText = (std::uint64_t{1} << (text.size() - base)) - 1;
+        block.begins &= inText;
+        block.noSharedPrefix &= inText;
+    }
+    return block;
+}
+
+// The block of the text that begins at base, a multiple of kBlock.
+template <BlockLines (*Scan)(const unsigned char*)>
+TESSEL_INLINE BlockLines ScanAt(std::string_view text, std::size_t base) {
+    return base == 0 || text.size() - base < kBlock
+               ? ScanCopy<Scan>(text, base)
+               : Scan(reinterpret_cast<const unsigned char*>(text.data()) + base);
+}
+
+template <BlockLines (*Scan)(const unsigned char*)>
+TESSEL_INLINE IndexFigures IndexText(std::string_view text) {
+    IndexFigures index;
+    index.letterStart.fill(-1);
+    index.letterStartByte.fill(0);
+    if (!text.empty())
+        StartLetter(index, 0, 0, 0); // the first line begins the block of 'a' or a later one
+    // Counted in locals, which stay in registers while the index is written.
+    std::int32_t lines = 0, flagBit6 = 0, flagBit5 = 0, flagBit4 = 0;
+    for (std::size_t base = 0; base < text.size(); base += kBlock) {
+        const BlockLines block = ScanAt<Scan>(text, base);
+        if (block.noSharedPrefix)
+            IndexLetterStarts(index, text, base, block, lines);
+        lines += std::popcount(block.begins);
+        flagBit6 += block.flagBit6;
+        flagBit5 += block.flagBit5;
+        flagBit4 += block.flagBit4;
+    }
+    index.lines = lines;
+    index.flagBit6 = flagBit6;
+    index.flagBit5 = flagBit5;
+    index.flagBit4 = flagBit4;
+    SetLetterStarts(index, index.previous + 1, kSentinel, index.lines,
+                    static_cast<std::uint32_t>(text.size()));
+    return index;
+}
+
+#ifdef TESSEL_AVX2
+// Built for processors with AVX2, chosen at run time; everything it calls is
+// compiled into it.
+__attribute__((target("avx2,popcnt"), flatten)) IndexFigures IndexTextAvx2(std::string_view text) {
+    return IndexText<ScanBlockAvx2>(text);
+}
+
+bool HasAvx2() {
+    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+    return avx2;
+}
+#endif
 
 #ifdef __SSE2__
-TESSEL_INLINE std::uint64_t Bits(__m128i bytes, int shift) {
-    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(bytes)))
-           << shift;
-}
-
-TESSEL_INLINE LineEndBytes Classify(const unsigned char* block) {
-    LineEndBytes m;
-    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
-    for (int k = 0; k < 4; ++k) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * k));
-        m.lf |= Bits(_mm_cmpeq_epi8(x, lf), 16 * k);
-        m.cr |= Bits(_mm_cmpeq_epi8(x, cr), 16 * k);
-    }
-    return m;
-}
+constexpr auto kScanBlock = ScanBlockSse2;
 #else
-TESSEL_INLINE LineEndBytes Classify(const unsigned char* block) {
-    LineEndBytes m;
-    for (std::size_t i = 0; i < kBlock; ++i) {
-        m.lf |= static_cast<std::uint64_t>(block[i] == '\n') << i;
-        m.cr |= static_cast<std::uint64_t>(block[i] == '\r') << i;
-    }
-    return m;
-}
+constexpr auto kScanBlock = ScanBlock;
 #endif
 
-// Walks the text block by block and tells, for each block, where lines begin.
-class LineBlocks {
-public:
-    explicit LineBlocks(std::string_view text)
-        : text_(reinterpret_cast<const unsigned char*>(text.data())), size_(text.size()) {}
-
-    TESSEL_INLINE bool Next() {
-        if (base_ >= size_)
-            return false;
-        const std::size_t left = size_ - base_;
-        const unsigned char* block = text_ + base_;
-        unsigned char padded[kBlock];
-        if (left < kBlock) {
-            std::memset(padded, 'a', kBlock);
-            std::memcpy(padded, block, left);
-            block = padded;
-        }
-        const LineEndBytes m = Classify(block);
-        const std::uint64_t valid =
-            left >= kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << left) - 1;
-        const std::uint64_t nextIsLf = left > kBlock && text_[base_ + kBlock] == '\n';
-        const std::uint64_t crBeforeLf = m.cr & ((m.lf >> 1) | (nextIsLf << 63));
-        const std::uint64_t lfAfterCr = m.lf & ((m.cr << 1) | lastWasCr_);
-        const std::uint64_t lastOfLineEnd = m.lf | (m.cr & ~crBeforeLf);
-        begins = ((lastOfLineEnd << 1) | lineBeginsHere_) & valid;
-        lineBeginsHere_ = lastOfLineEnd >> 63;
-        lastWasCr_ = m.cr >> 63;
-        anyCr |= m.cr;
-        notCrLf |= (m.cr & ~crBeforeLf) | (m.lf & ~lfAfterCr);
-        base = static_cast<std::uint32_t>(base_);
-        base_ += kBlock;
-        return true;
-    }
-
-    std::uint64_t begins = 0;
-    std::uint32_t base = 0;
-    // Not zero once a CR, or a line end other than CR LF, has been seen.
-    std::uint64_t anyCr = 0, notCrLf = 0;
-
-private:
-    const unsigned char* text_;
-    std::size_t size_;
-    std::size_t base_ = 0;
-    std::uint64_t lineBeginsHere_ = 1; // the text's first byte begins a line
-    std::uint64_t lastWasCr_ = 0;
-};
-
-// A growing array of line starts.
-struct LineStarts {
-    std::unique_ptr<std::uint32_t[]> at;
-    std::size_t count = 0, capacity = 0;
-    std::uint32_t lineEndBytes = 0; // 1 or 2 when all line ends are LF, or CR LF
-
-    void Resize(std::size_t newCapacity) {
-        std::unique_ptr<std::uint32_t[]> grown(new std::uint32_t[newCapacity]);
-        // Entry count too: after the scan it holds where a next line would start.
-        if (at)
-            std::memcpy(grown.get(), at.get(),
-                        std::min(count + 1, capacity) * sizeof(std::uint32_t));
-        at = std::move(grown);
-        capacity = newCapacity;
-    }
-};
-
-// Appends base + the position of every set bit. Writes up to 16 entries past the
-// new count (the caller keeps room for them), which keeps the common case free
-// of branches.
-TESSEL_INLINE void WritePositions(LineStarts& starts, std::uint32_t base, std::uint64_t bits) {
-    const int total = std::popcount(bits);
-    std::uint32_t* o = starts.at.get() + starts.count;
-    starts.count += static_cast<std::size_t>(total);
-    for (int k = 0; k < 8; ++k, bits &= bits - 1)
-        o[k] = base + static_cast<std::uint32_t>(std::countr_zero(bits));
-    if (total <= 8)
-        return;
-    for (int k = 8; k < 16; ++k, bits &= bits - 1)
-        o[k] = base + static_cast<std::uint32_t>(std::countr_zero(bits));
-    for (int k = 16; bits; ++k, bits &= bits - 1)
-        o[k] = base + static_cast<std::uint32_t>(std::countr_zero(bits));
-}
-
-// A block adds at most 64 line starts, and WritePositions writes 16 beyond.
-constexpr std::size_t kRoomPerBlock = kBlock + 16;
-
-TESSEL_INLINE void FindLineStarts(std::string_view text, LineStarts& starts) {
-    // Dictionary lines are short: a fifth of the size is room enough for most.
-    starts.Resize(text.size() / 5 + kRoomPerBlock);
-    LineBlocks blocks(text);
-    while (blocks.Next()) {
-        if (starts.count + kRoomPerBlock > starts.capacity)
-            starts.Resize(starts.capacity + starts.capacity / 2);
-        WritePositions(starts, blocks.base, blocks.begins);
-    }
-    starts.lineEndBytes = blocks.anyCr == 0 ? 1 : blocks.notCrLf == 0 ? 2 : 0;
-    // After the last line: where a line after it would start, past its line end
-    // or, for a last line without one, past a line end of the common kind (or
-    // of one byte, the closing zero).
-    const bool ended = !text.empty() && (text.back() == '\n' || text.back() == '\r');
-    starts.at[starts.count] = static_cast<std::uint32_t>(
-        text.size() + (ended ? 0 : std::max<std::uint32_t>(starts.lineEndBytes, 1)));
-}
-
-#if defined(__x86_64__) && defined(__GNUC__)
-// The same code built for processors with population count and bit scan
-// instructions, chosen at run time.
-__attribute__((target("popcnt,bmi,bmi2"))) void FindLineStartsFast(std::string_view text,
-                                                                   LineStarts& starts) {
-    FindLineStarts(text, starts);
-}
-
-bool HasFastInstructions() {
-    static const bool fast = __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi") &&
-                             __builtin_cpu_supports("bmi2");
-    return fast;
-}
-#else
-void FindLineStartsFast(std::string_view text, LineStarts& starts) {
-    FindLineStarts(text, starts);
-}
-bool HasFastInstructions() {
-    return true;
-}
+IndexFigures IndexAnyText(std::string_view text) {
+#ifdef TESSEL_AVX2
+    if (HasAvx2())
+        return IndexTextAvx2(text);
 #endif
+    return IndexText<kScanBlock>(text);
+}
 
 } // namespace
 
-void TDic::StoreCompressedText(std::string&& text) {
-    TruncateAt(text, '\0');
-    text_ = std::move(text);
-    LineStarts starts;
-    if (HasFastInstructions())
-        FindLineStartsFast(text_, starts);
-    else
-        FindLineStarts(text_, starts);
-    // The store stays within the text plus 8 bytes a line.
-    if (starts.capacity > 2 * starts.count)
-        starts.Resize(starts.count + 1);
-    lineStarts_ = std::move(starts.at);
-    lineCount_ = starts.count;
-    lineEndBytes_ = starts.lineEndBytes;
-    BuildIndex();
+std::uint64_t diclines::LineBeginsIn(std::string_view text, std::size_t block) {
+    return ScanAt<kScanBlock>(text, block).begins;
+}
+
+void TDic::BuildIndex() {
+    const IndexFigures index = IndexAnyText(text_);
+    lineCount_ = static_cast<std::size_t>(index.lines);
+    letterStart_ = index.letterStart;
+    letterStartByte_ = index.letterStartByte;
+    flagBit6Count_ = index.flagBit6;
+    flagBit5Count_ = index.flagBit5;
+    flagBit4Count_ = index.flagBit4;
+    maxWordLength_.reset();
+    lineStarts_.reset();
+    indexDirty_ = false;
 }

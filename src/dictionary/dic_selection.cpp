@@ -116,9 +116,6 @@ OpenDialogState& TDic::OpenDialog1() {
     return dialog;
 }
 
-std::int32_t TDic::MaxWordLength() const {
-    return maxWordLength_;
-}
 std::int32_t TDic::FlagBit6Count() const {
     return flagBit6Count_;
 }

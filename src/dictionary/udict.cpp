@@ -132,26 +132,13 @@ std::string NextWordInLine(std::string_view TextLine, int& Pos) {
     return std::string(TextLine.substr(begin, end - begin));
 }
 
+// The text's buffer is kept for the next load, which then writes into memory
+// already in use instead of fresh pages.
 void TDic::ClearLines() {
     text_.clear();
-    text_.shrink_to_fit();
     lineStarts_.reset();
     lineCount_ = 0;
-}
-
-void TDic::AllocateLines(std::size_t lines) {
-    // Left uninitialised: every entry up to lineCount_ is written before use.
-    lineStarts_.reset(new std::uint32_t[lines + 1]);
-    lineStarts_[0] = 0;
-    lineCount_ = 0;
-    lineEndBytes_ = 1;
-}
-
-void TDic::AppendLine(char flagByte, std::string_view suffix) {
-    text_.push_back(flagByte);
-    text_.append(suffix);
-    text_.push_back('\n');
-    lineStarts_[++lineCount_] = static_cast<std::uint32_t>(text_.size());
+    maxWordLength_.reset();
 }
 
 // Sorted in the byte order of the words, which for words of the letters a..z is
@@ -163,13 +150,16 @@ void TDic::ImportPlainText(std::string& text) {
     std::size_t letters = 0;
     for (const KeyedWord& keyed : words)
         letters += keyed.word.size();
+    text_.clear();
     text_.reserve(letters + 2 * words.size());
-    AllocateLines(words.size());
     std::string_view prev;
     for (const KeyedWord& keyed : words) {
         std::size_t n = SharedPrefix(prev, keyed.word);
-        if (n < keyed.word.size()) // a line of the flag byte alone repeats the word before
-            AppendLine(FlagByte(n, false, false, false), keyed.word.substr(n));
+        if (n < keyed.word.size()) { // a line of the flag byte alone repeats the word before
+            text_.push_back(FlagByte(n, false, false, false));
+            text_.append(keyed.word.substr(n));
+            text_.push_back('\n');
+        }
         prev = keyed.word;
     }
     BuildIndex();
@@ -191,21 +181,32 @@ void TDic::LoadDicFile(const std::string& FileName) {
     }
     const MouseCursor cursor = dialogs_.GetCursor();
     dialogs_.SetCursor(MouseCursor::Wait);
-    std::string text, reason;
-    if (!ReadWholeFile(name, kMaxDicFileBytes, text, reason)) {
+    std::string reason;
+    if (!ReadWholeFile(name, kMaxDicFileBytes, text_, reason)) {
         dicLoaded_ = false;
         dialogs_.SetCursor(cursor);
         dialogs_.ShowMessage("Dictionary file " + name + " cannot be read: " + reason);
         return;
     }
-    if (IsCompressedText(text))
-        StoreCompressedText(std::move(text));
-    else
+    if (IsCompressedText(text_)) {
+        StoreCompressedText();
+    } else {
+        std::string text = std::move(text_);
         ImportPlainText(text);
+    }
     dicLoaded_ = true;
     dicModified_ = false;
     dicFileName_ = name;
     dialogs_.SetCursor(cursor);
+}
+
+// The store stays within the text plus 8 bytes a line (4 of them for the line
+// table, when made): a buffer kept from a larger file before is given back.
+void TDic::StoreCompressedText() {
+    TruncateAt(text_, '\0');
+    BuildIndex();
+    if (text_.capacity() > text_.size() + 2 * lineCount_)
+        text_.shrink_to_fit();
 }
 
 void TDic::SaveDicFile(const std::string& FileName) {
@@ -214,7 +215,7 @@ void TDic::SaveDicFile(const std::string& FileName) {
     std::string out;
     if (LowerExtension(FileName) == ".txt") {
         out.reserve(text_.size() * 2);
-        StartRange('a', 1, 'z', maxWordLength_);
+        StartRange('a', 1, 'z', MaxWordLength());
         std::string word;
         bool flagBit6, flagBit5, flagBit4;
         while (GetNextWord(word, flagBit6, flagBit5, flagBit4))

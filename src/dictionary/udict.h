@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,14 +75,10 @@ private:
     };
 
     void ClearLines();
-    void AllocateLines(std::size_t lines);
-    // Keeps a compressed file's text as it stands and finds its lines.
-    void StoreCompressedText(std::string&& text);
+    // Keeps a compressed file's text, read into text_, as it stands.
+    void StoreCompressedText();
     // Imports a plain-text file: words sorted and compressed.
     void ImportPlainText(std::string& text);
-    // Adds a line of the flag byte and suffix to the end of text_.
-    void AppendLine(char flagByte, std::string_view suffix);
-    std::uint32_t LineEnd(std::size_t index) const;
     // Makes room for a word of that length, keeping the letters held.
     void ReserveWord(std::size_t length);
     // Starts an enumeration; lengths are not limited to 8 bits here.
@@ -99,22 +96,23 @@ private:
     std::string largeDicPath_;
 
     // DicLines: text_ is the file's text as read (or the lines of an import, each
-    // followed by LF); line i begins at lineStarts_[i] and runs up to the line end
-    // (CR LF, LF or CR) before lineStarts_[i + 1]. A last line without line end
-    // counts as ended by the string's closing zero.
+    // followed by LF); a line runs up to its line end (CR LF, LF or CR) or to the
+    // end of the text. Lines are found by walking forward from a known start.
     std::string text_;
-    std::unique_ptr<std::uint32_t[]> lineStarts_;
     std::size_t lineCount_ = 0;
-    // 1 or 2 when every line end is LF, or every one CR LF (a last line without
-    // line end counts as having one); 0 when they are mixed.
-    std::uint32_t lineEndBytes_ = 1;
+    // Where each line begins, and the text's size after them; made on the
+    // first Line() call.
+    mutable std::unique_ptr<std::uint32_t[]> lineStarts_;
     bool dicLoaded_ = false;
     bool dicModified_ = false;
     std::string dicFileName_;
 
     std::array<std::int32_t, 27> letterStart_{};
+    // Where the line of each LetterStart entry begins in text_.
+    std::array<std::uint32_t, 27> letterStartByte_{};
     bool indexDirty_ = true;
-    std::int32_t maxWordLength_ = 0;
+    // Found on the first MaxWordLength() call after the lines change.
+    mutable std::optional<std::int32_t> maxWordLength_;
     std::int32_t flagBit6Count_ = 0;
     std::int32_t flagBit5Count_ = 0;
     std::int32_t flagBit4Count_ = 0;
@@ -123,6 +121,18 @@ private:
     int minLength_ = 0;
     int maxLength_ = 0;
     std::int32_t curIndex_ = -1;
+    // A way forward through the lines: where the next line to read begins, and
+    // the line starts after it in its block of 64 bytes. The enumeration's is
+    // at line curIndex_ + 1.
+    struct LineWalk {
+        std::size_t start = 0;
+        std::size_t block = 0;
+        std::uint64_t begins = 0;
+    };
+    LineWalk walk_;
+    static LineWalk WalkFrom(std::string_view text, std::size_t start);
+    // The line at walk.start; moves walk on to the next.
+    static std::string_view WalkLine(std::string_view text, LineWalk& walk);
     // The word of line curIndex_, wordLength_ letters; the next line is expanded
     // onto it in place.
     std::unique_ptr<char[]> word_;
@@ -132,20 +142,6 @@ private:
 
 inline std::size_t TDic::LineCount() const {
     return lineCount_;
-}
-
-inline std::string_view TDic::Line(std::size_t index) const {
-    const std::uint32_t begin = lineStarts_[index];
-    return std::string_view(text_.data() + begin, LineEnd(index) - begin);
-}
-
-// Before the line end in front of the next line's start: CR LF, or one byte (LF,
-// CR, or for a last line without line end the string's closing zero).
-inline std::uint32_t TDic::LineEnd(std::size_t index) const {
-    const std::uint32_t next = lineStarts_[index + 1];
-    if (lineEndBytes_)
-        return next - lineEndBytes_;
-    return next - 1 - (next >= 2 && text_[next - 1] == '\n' && text_[next - 2] == '\r');
 }
 
 // The two dictionaries of the process, created at start before the main window.

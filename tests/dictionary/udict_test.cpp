@@ -188,6 +188,42 @@ TEST_F(DicFileTest, CompressedLinesAreTakenAsTheyStand) {
     EXPECT_EQ((std::vector<std::string>{"dog", "dog", "dot", "zoo"}), AllWords());
 }
 
+// Lines of many lengths and all three line ends, so that line ends (a CR LF
+// split between them too) fall at every place of the 64-byte blocks the text is
+// read in; six lines a first letter, the first with n = 0, every fifth flagged.
+TEST_F(DicFileTest, LinesOfEveryLengthAndLineEndAreFoundWherever) {
+    const char* const lineEnds[] = {"\r\n", "\n", "\r"};
+    std::string text;
+    std::vector<std::string> lines, words;
+    std::array<std::int32_t, 27> letterStart{};
+    std::int32_t flagged = 0, longest = 0;
+    for (int i = 0; i < 26 * 6; ++i) {
+        const char first = static_cast<char>('a' + i / 6);
+        const int flags = i % 5 == 0 ? 0x40 : 0;
+        const std::string suffix(static_cast<std::size_t>(i % 67), 'x');
+        if (i % 6 == 0) {
+            letterStart[i / 6] = i;
+            lines.push_back(CodedLine(0x80 | flags, first + suffix));
+        } else {
+            lines.push_back(CodedLine(0x81 | flags, suffix));
+        }
+        words.push_back(first + suffix);
+        flagged += flags != 0;
+        longest = std::max(longest, static_cast<std::int32_t>(words.back().size()));
+        text += lines.back() + lineEnds[i % 3];
+    }
+    letterStart[26] = 26 * 6;
+    Load(text, "words.dic");
+    EXPECT_EQ(lines, Lines(dic));
+    EXPECT_EQ(letterStart, dic.LetterStart());
+    EXPECT_EQ(flagged, dic.FlagBit6Count());
+    EXPECT_EQ(0, dic.FlagBit5Count());
+    EXPECT_EQ(longest, dic.MaxWordLength());
+    EXPECT_EQ(words, Words(dic, 'a', 0, 'z', 255));
+    EXPECT_EQ(std::vector<std::string>(words.begin() + 6 * 10, words.begin() + 6 * 13),
+              Words(dic, 'k', 0, 'm', 255));
+}
+
 TEST_F(DicFileTest, IndexOfTheFiveLineExample) {
     Load("apple apply bee dog dot\n");
     std::array<std::int32_t, 27> expected;
