@@ -11,7 +11,7 @@ namespace {
 constexpr int kMaxSize = 5;
 constexpr int kMaxSlots = 2 * kMaxSize;
 constexpr int kLetters = 26;
-constexpr int kCrossingRatio = 1;
+constexpr int kCrossingShare = 2;
 
 using Cells = std::array<char, kMaxSize * kMaxSize>;
 // Letter counts packed four bits a letter, thirteen letters to a 64-bit word,
@@ -197,8 +197,8 @@ private:
     // For each free cell of the line, the letters that the crossing line's
     // fitting words hold there, of those words the pool can supply. A word
     // with another letter in a free cell leaves its crossing line no word.
-    // Looking at a crossing line is worth it only when it has no more words
-    // than this line; a larger one gives just the letters its words hold.
+    // Looking at a crossing line is worth it only when it has at most half as
+    // many words as this line; a larger one gives just the letters its words hold.
     LineTakes CrossingLetters(int level, const Cells& grid, const SlotData& slot) {
         LineTakes crossable = kAnyLetters;
         const std::size_t* fits = &fitAt_[level * slotCount_];
@@ -208,7 +208,7 @@ private:
                 continue;
             const SlotData& other = slots_[slot.cross[i]];
             const std::uint64_t* fitting = &fitStore_[fits[slot.cross[i]]];
-            if (WordCount(level, slot.cross[i]) > kCrossingRatio * words) {
+            if (kCrossingShare * WordCount(level, slot.cross[i]) > words) {
                 crossable[i] =
                     FitLetters(slot.cross[i], fitting,
                                fitVersion_[level * slotCount_ + slot.cross[i]], slot.line);
