@@ -11,7 +11,7 @@ namespace {
 constexpr int kMaxSize = 5;
 constexpr int kMaxSlots = 2 * kMaxSize;
 constexpr int kLetters = 26;
-constexpr int kCrossingRatio = 4;
+constexpr int kCrossingShare = 2;
 
 using Cells = std::array<char, kMaxSize * kMaxSize>;
 // Letter counts packed four bits a letter, thirteen letters to a 64-bit word,
@@ -130,6 +130,8 @@ private:
         for (auto& positions : letterCache_)
             for (CachedLetters& cached : positions)
                 cached.version = 0;
+        for (CachedCount& cached : countCache_)
+            cached.version = 0;
     }
 
     void LayOutSlot(const TSlotrec& slot, SlotData& data) const {
@@ -195,18 +197,18 @@ private:
     // For each free cell of the line, the letters that the crossing line's
     // fitting words hold there, of those words the pool can supply. A word
     // with another letter in a free cell leaves its crossing line no word.
-    // Looking at a crossing line is worth it only when it has not many more
-    // words than this line.
+    // Looking at a crossing line is worth it only when it has at most half as
+    // many words as this line; a larger one gives just the letters its words hold.
     LineTakes CrossingLetters(int level, const Cells& grid, const SlotData& slot) {
         LineTakes crossable = kAnyLetters;
         const std::size_t* fits = &fitAt_[level * slotCount_];
-        const int words = WordCount(slot, &fitStore_[fits[level]]);
+        const int words = WordCount(level, level);
         for (int i = 0; i < size_; ++i) {
             if (grid[slot.cell[i]] != ' ')
                 continue;
             const SlotData& other = slots_[slot.cross[i]];
             const std::uint64_t* fitting = &fitStore_[fits[slot.cross[i]]];
-            if (WordCount(other, fitting) > kCrossingRatio * words) {
+            if (kCrossingShare * WordCount(level, slot.cross[i]) > words) {
                 crossable[i] =
                     FitLetters(slot.cross[i], fitting,
                                fitVersion_[level * slotCount_ + slot.cross[i]], slot.line);
@@ -242,7 +244,17 @@ private:
         return letters;
     }
 
-    int WordCount(const SlotData& line, const std::uint64_t* fitting) const {
+    // The number of fitting words of slot t at the level: counted once for
+    // each fitting set and kept while it stands.
+    int WordCount(int level, int t) {
+        CachedCount& cached = countCache_[t];
+        const std::uint64_t version = fitVersion_[level * slotCount_ + t];
+        if (cached.version != version)
+            cached = {version, CountWords(slots_[t], &fitStore_[fitAt_[level * slotCount_ + t]])};
+        return cached.count;
+    }
+
+    int CountWords(const SlotData& line, const std::uint64_t* fitting) const {
         int count = 0;
         for (int block = 0; block < line.blocks; ++block)
             count += CountBits(fitting[block]);
@@ -435,6 +447,11 @@ private:
         std::uint32_t letters = 0;
     };
     std::array<std::array<CachedLetters, kMaxSize>, kMaxSlots> letterCache_{};
+    struct CachedCount {
+        std::uint64_t version = 0;
+        int count = 0;
+    };
+    std::array<CachedCount, kMaxSlots> countCache_{};
     std::array<int, kLetters> remaining_{};
     PackedCounts packedRemaining_{}; // remaining_, packed
     std::array<int, kMaxSlots> used_{};
