@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <utility>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "dictionary/batch_dialogs.h"
@@ -111,15 +111,14 @@ std::vector<std::string> ReferenceWords(const std::vector<std::string>& lines,
                                         char last) {
     std::vector<std::string> words;
     std::string word;
-    const std::int32_t end = last == 'z' ? static_cast<std::int32_t>(lines.size())
-                                         : start[last - 'a' + 1];
+    const std::int32_t end =
+        last == 'z' ? static_cast<std::int32_t>(lines.size()) : start[last - 'a' + 1];
     for (std::int32_t i = start[first - 'a']; i < end; ++i) {
         const std::string& line = lines[i];
         const std::size_t keep =
             line.empty() ? 0 : std::min<std::size_t>(line[0] & 15, word.size());
         word = word.substr(0, keep) + (line.empty() ? "" : line.substr(1));
-        if (!word.empty() &&
-            static_cast<unsigned char>(word[0]) > static_cast<unsigned char>(last))
+        if (!word.empty() && static_cast<unsigned char>(word[0]) > static_cast<unsigned char>(last))
             break;
         if (word.size() <= 255)
             words.push_back(word);

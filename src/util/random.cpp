@@ -7,7 +7,9 @@ std::mt19937& ProgramRandom() {
     return generator;
 }
 
-void SeedProgramRandom(std::uint32_t seed) { ProgramRandom().seed(seed); }
+void SeedProgramRandom(std::uint32_t seed) {
+    ProgramRandom().seed(seed);
+}
 
 void SeedProgramRandomFromClock() {
     auto ticks = std::chrono::steady_clock::now().time_since_epoch().count() ^

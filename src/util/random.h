@@ -12,4 +12,6 @@ void SeedProgramRandomFromClock();
 
 // A uniformly distributed integer from 0 to n - 1 (n > 0).
 int RandomBelow(std::mt19937& generator, int n);
-inline int RandomBelow(int n) { return RandomBelow(ProgramRandom(), n); }
+inline int RandomBelow(int n) {
+    return RandomBelow(ProgramRandom(), n);
+}
