@@ -135,7 +135,8 @@ int RunSolve(const CliArguments& arguments) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     const int status = Finish();
     if (args.Flag("stats"))
-        std::fprintf(stderr, "%d solutions, %lld search steps, %.3f s\n", result.Solutions,
-                     static_cast<long long>(result.Steps), seconds);
+        std::fprintf(stderr, "%d solution%s, %lld search steps, %.3f s\n", result.Solutions,
+                     result.Solutions == 1 ? "" : "s", static_cast<long long>(result.Steps),
+                     seconds);
     return status;
 }
