@@ -60,7 +60,7 @@ TEST_F(PuzzleCliTest, SolveStartsFromTheGridAndTakesDuplicatesOnlyWhenAsked) {
     withDuplicates.push_back("--stats");
     Output run = Cli(withDuplicates);
     EXPECT_EQ(run.lines, std::vector<std::string>{"BATARETEN"});
-    EXPECT_NE(run.errors.find("1 solutions, "), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("1 solution, "), std::string::npos) << run.errors;
 }
 
 TEST_F(PuzzleCliTest, GenerateRepeatsItsGridsForTheSameSeed) {
