@@ -4,7 +4,7 @@
 // Each subsystem defines its own handlers in its own folder:
 //   puzzle/    ShowCase, MakeHints, PrefillChange, SizegrpClick, ResetBtnClick
 //   dictionary/ DicGrpClick, NextPlainWord
-//   solver/    SearchBtnClick, TryLevel, ShowSolutionCount
+//   solver/    SearchBtnClick, SearchCurrentCase, SolutionFound, ShowSolutionCount
 //   generator/ genBtnClick, ClearForGenerate
 //   play/      GridDrawCell, GridKeyDown, GridKeyPress, UnusedKeyDown, SetCurrentBtnClick
 //   library/   ConfirmSaveCase, LoadPuzzle, SavePuzzle, LoadBtnClick, SaveBtnClick
@@ -22,7 +22,6 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPainter;
 class QPlainTextEdit;
 class QPushButton;
@@ -34,7 +33,6 @@ class TRadioGroup;
 class TStringGrid;
 class TStopPanel;
 class TPoolEdit;
-class TPuzzleDlg;
 struct TGridDrawState;
 
 class TForm1 : public QMainWindow {
@@ -149,7 +147,6 @@ public:
     Dialogs& dialogs;
     TDic& MainDic;
     const std::string ProgramFolder;
-    TPuzzleDlg* PuzzleDlg = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -22,7 +22,7 @@ int Tessel3(int argc, char** argv) {
     CreateDictionaries(dialogs, programFolder);
     TForm1 form(dialogs, *MainDic, programFolder);
     TPuzzleDlg puzzleDlg;
-    PuzzleDlg = form.PuzzleDlg = &puzzleDlg;
+    PuzzleDlg = &puzzleDlg;
     form.show();
     return QApplication::exec();
 }

@@ -4,14 +4,12 @@
 #include <array>
 #include <cstdint>
 
+#include "util/letters.h"
+
 namespace {
 
 constexpr int kMaxSize = 5;
 constexpr int kLetters = 26;
-
-bool OnlyLettersAToZ(const std::string& word) {
-    return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-}
 
 // The prefixes of the word list as a tree: node 0 is the empty prefix, and
 // child[node][L] is the prefix extended by letter L, or -1 when no word begins so.
@@ -137,9 +135,7 @@ private:
 
 std::vector<std::string> SortedWordList(std::vector<std::string> words) {
     for (std::string& word : words)
-        for (char& c : word)
-            if (c >= 'a' && c <= 'z')
-                c = static_cast<char>(c - 'a' + 'A');
+        word = UpperLetters(std::move(word));
     std::erase_if(words, [](const std::string& word) { return !OnlyLettersAToZ(word); });
     std::sort(words.begin(), words.end());
     return words;

@@ -38,13 +38,14 @@ bool TForm1::ConfirmSaveCase() {
 void TForm1::LoadPuzzle() {
     if (!ConfirmSaveCase())
         return;
-    const std::vector<std::string> names = TPuzzleFile::Open(PuzzleFileName).Names();
+    const TPuzzleFile library = TPuzzleFile::Open(PuzzleFileName);
+    const std::vector<std::string>& names = library.Names();
     const std::optional<int> chosen =
         dialogs.ChooseFromList(names, EntryToSelect(names, CurCase.Name));
     if (!chosen || *chosen < 0 || static_cast<std::size_t>(*chosen) >= names.size())
         return;
     const std::string& name = names[static_cast<std::size_t>(*chosen)];
-    StoredPuzzle stored = TPuzzleFile::Open(PuzzleFileName).Read(name);
+    StoredPuzzle stored = library.Read(name);
     TCaserec& record = stored.Case;
 
     Duplicates->setChecked(stored.Duplicates);

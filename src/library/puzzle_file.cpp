@@ -1,4 +1,5 @@
 #include "library/puzzle_file.h"
+#include "puzzle/case.h"
 
 #include <SimpleIni.h>
 #include <fcntl.h>
@@ -25,11 +26,6 @@ const char* const GridLettersKey = "GridLetters";
 const char* const SolutionKey = "Solution";
 const char* const DictionaryKey = "Dictionary";
 const char* const DuplicatesKey = "Duplicates";
-
-std::int32_t CountLettersAZ(const std::string& s) {
-    return static_cast<std::int32_t>(
-        std::count_if(s.begin(), s.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; }));
-}
 
 int DigitValue(char ch, int base) {
     int value = 99;
@@ -201,7 +197,7 @@ StoredPuzzle TPuzzleFile::Read(const std::string& name) const {
     c.GridLetters = Text(section, GridLettersKey, " ");
     c.Solution = Text(section, SolutionKey, " ");
     c.Dictionary = Integer(section, DictionaryKey, 1);
-    c.PrefilledCount = CountLettersAZ(c.GridLetters);
+    c.PrefilledCount = CountLetters(c.GridLetters);
     c.StartHints = c.PrefilledCount;
     stored.Duplicates = Integer(section, DuplicatesKey, 1) != 0;
     return stored;

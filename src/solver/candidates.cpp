@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "util/letters.h"
+
 WordList CollectWords(const std::function<bool(std::string&)>& nextWord) {
     WordList words;
     std::string word;
-    while (nextWord(word)) {
-        for (char& c : word)
-            if (c >= 'a' && c <= 'z')
-                c = static_cast<char>(c - 'a' + 'A');
-        words.push_back(word);
-    }
+    while (nextWord(word))
+        words.push_back(UpperLetters(word));
     return words;
 }
 
@@ -46,10 +44,6 @@ void SortSlotsByCount(std::vector<WordList>& lists, std::vector<int>& order) {
 
 namespace {
 
-bool OnlyLettersAToZ(const std::string& word) {
-    return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-}
-
 // The word fits the line when every filled cell of the line holds the word's
 // letter at the same position.
 bool FitsLine(const std::string& cells, int size, char kind, int line, const std::string& word) {
@@ -66,8 +60,7 @@ bool FitsLine(const std::string& cells, int size, char kind, int line, const std
 SearchPlan PrepareSearch(int size, std::string pool, std::string cells, const WordList& words) {
     SearchPlan plan;
     plan.Size = size;
-    std::sort(pool.begin(), pool.end(),
-              [](char a, char b) { return (unsigned char)a < (unsigned char)b; });
+    SortLetters(pool);
     plan.Pool = std::move(pool);
     plan.Cells = std::move(cells);
     for (const std::string& word : words)

@@ -127,11 +127,6 @@ private:
             fitAt_[t] = slots_[t].fit;
             fitVersion_[t] = ++versions_;
         }
-        for (auto& positions : letterCache_)
-            for (CachedLetters& cached : positions)
-                cached.version = 0;
-        for (CachedCount& cached : countCache_)
-            cached.version = 0;
     }
 
     void LayOutSlot(const TSlotrec& slot, SlotData& data) const {

@@ -24,3 +24,7 @@ std::string UpperLetters(std::string s) {
             ch = static_cast<char>(ch - 'a' + 'A');
     return s;
 }
+
+bool OnlyLettersAToZ(const std::string& word) {
+    return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}

@@ -14,3 +14,6 @@ void Shuffle(std::vector<std::int32_t>& a);
 
 // Upper-cases a..z; every other character stays as it is.
 std::string UpperLetters(std::string s);
+
+// True when every character of word is one of A..Z.
+bool OnlyLettersAToZ(const std::string& word);
