@@ -38,13 +38,7 @@ bool LoadWords(const std::string& file, int size, WordList& words) {
     if (dialogs.Failed())
         return false;
     dic.SetRange('a', static_cast<std::uint8_t>(size), 'z', static_cast<std::uint8_t>(size));
-    words = CollectWords([&dic](std::string& word) {
-        bool flagBit6, flagBit5, flagBit4;
-        while (dic.GetNextWord(word, flagBit6, flagBit5, flagBit4))
-            if (!flagBit6 && !flagBit5 && !flagBit4)
-                return true;
-        return false;
-    });
+    words = CollectWords([&dic](std::string& word) { return dic.GetNextPlainWord(word); });
     return true;
 }
 

@@ -159,3 +159,11 @@ std::int32_t TDic::MaxWordLength() const {
     }
     return *maxWordLength_;
 }
+
+bool TDic::GetNextPlainWord(std::string& Word) {
+    bool flagBit6 = false, flagBit5 = false, flagBit4 = false;
+    while (GetNextWord(Word, flagBit6, flagBit5, flagBit4))
+        if (!flagBit6 && !flagBit5 && !flagBit4)
+            return true;
+    return false;
+}

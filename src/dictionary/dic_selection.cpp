@@ -47,12 +47,15 @@ TDic::TDic(Dialogs& dialogs, std::string programFolder)
         programFolder_ += '/';
     ClearLines();
     letterStart_.fill(0);
-    smallDicPath_ =
-        ExistingOrEmpty(ReadDicIniPath("Small Dictionary", programFolder_ + "Small.Dic"));
-    mediumDicPath_ =
-        ExistingOrEmpty(ReadDicIniPath("Medium Dictionary", programFolder_ + "General.Dic"));
-    largeDicPath_ =
-        ExistingOrEmpty(ReadDicIniPath("Large Dictionary", programFolder_ + "Full.Dic"));
+    CSimpleIniA ini;
+    ReadDicIni(DicIniPath(), ini);
+    const auto configured = [&](const char* key, const char* defaultName) {
+        return ExistingOrEmpty(
+            ini.GetValue(kFilesSection, key, (programFolder_ + defaultName).c_str()));
+    };
+    smallDicPath_ = configured("Small Dictionary", "Small.Dic");
+    mediumDicPath_ = configured("Medium Dictionary", "General.Dic");
+    largeDicPath_ = configured("Large Dictionary", "Full.Dic");
 }
 
 std::string TDic::DicIniPath() const {

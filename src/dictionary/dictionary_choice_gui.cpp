@@ -23,9 +23,5 @@ void TForm1::DicGrpClick() {
 }
 
 bool TForm1::NextPlainWord(std::string& Word) {
-    bool flag6 = false, flag5 = false, flag4 = false;
-    while (MainDic.GetNextWord(Word, flag6, flag5, flag4))
-        if (!flag6 && !flag5 && !flag4)
-            return true;
-    return false;
+    return MainDic.GetNextPlainWord(Word);
 }

@@ -42,6 +42,8 @@ public:
     void SetRange(char FirstLetter, std::uint8_t MinLength, char LastLetter,
                   std::uint8_t MaxLength);
     bool GetNextWord(std::string& Word, bool& FlagBit6, bool& FlagBit5, bool& FlagBit4);
+    // The next word in range whose three flags are all clear.
+    bool GetNextPlainWord(std::string& Word);
 
     void LoadMediumDic();
     void LoadLargeDic();

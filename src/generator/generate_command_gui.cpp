@@ -54,9 +54,7 @@ void TForm1::ClearForGenerate() {
     GridSize = Sizegrp->ItemIndex() + 3;
     Unused->setText(QString());
     EndManualEntry();
-    for (int c = 0; c < GridSize; ++c)
-        for (int r = 0; r < GridSize; ++r)
-            Grid->SetCell(c, r, " ");
+    Grid->ClearCells();
     const QSignalBlocker detached(Prefill);
     Prefill->setValue(0);
 }

@@ -25,9 +25,7 @@ void TForm1::UnusedKeyDown(std::uint16_t) {
     SetCurrentBtn->show();
     const int size = Sizegrp->ItemIndex() + 3;
     dialogs.ShowMessage(EnterLettersMessage(size * size));
-    for (int r = 0; r < Grid->RowCount(); ++r)
-        for (int c = 0; c < Grid->ColCount(); ++c)
-            Grid->SetCell(c, r, " ");
+    Grid->ClearCells();
 }
 
 void TForm1::SetCurrentBtnClick() {

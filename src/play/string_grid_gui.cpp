@@ -259,6 +259,12 @@ const std::string& TStringGrid::Cell(int col, int row) const {
     return cells_[static_cast<std::size_t>(row * colCount_ + col)];
 }
 
+void TStringGrid::ClearCells() {
+    for (int r = 0; r < rowCount_; ++r)
+        for (int c = 0; c < colCount_; ++c)
+            SetCell(c, r, " ");
+}
+
 void TStringGrid::SetCell(int col, int row, std::string text) {
     if (col < 0 || col >= colCount_ || row < 0 || row >= rowCount_)
         return;

@@ -71,6 +71,8 @@ public:
     // The text of a cell; "" outside the grid (and writes there are ignored).
     const std::string& Cell(int col, int row) const;
     void SetCell(int col, int row, std::string text);
+    // Every cell holds one space: the grid shows no letter.
+    void ClearCells();
 
     int DefaultColWidth() const { return 40; }
     int DefaultRowHeight() const { return 40; }

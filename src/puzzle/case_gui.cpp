@@ -56,9 +56,7 @@ void TForm1::SizegrpClick() {
     Grid->SetColCount(GridSize);
     Grid->SetRowCount(GridSize);
     FitGridToCells(*Grid);
-    for (int r = 0; r < GridSize; ++r)
-        for (int c = 0; c < GridSize; ++c)
-            Grid->SetCell(c, r, " ");
+    Grid->ClearCells();
     // A value above the new maximum shows every cell either way, so the spin box
     // may clamp it quietly.
     const QSignalBlocker quiet(Prefill);
