@@ -23,10 +23,6 @@ CliArgs::CliArgs(const std::vector<std::string>& args, const std::set<std::strin
     }
 }
 
-bool CliArgs::Has(const std::string& name) const {
-    return values_.count(name) != 0;
-}
-
 bool CliArgs::Flag(const std::string& name) const {
     return flags_.count(name) != 0;
 }

@@ -19,7 +19,6 @@ public:
     CliArgs(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
             const std::set<std::string>& flags);
 
-    bool Has(const std::string& name) const;
     bool Flag(const std::string& name) const;
     const std::string& Value(const std::string& name) const; // CliError when missing
     std::string ValueOr(const std::string& name, const std::string& fallback) const;

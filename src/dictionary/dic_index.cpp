@@ -15,10 +15,6 @@ namespace {
 
 constexpr std::size_t kSuffixCopy = 16;
 
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
-}
-
 } // namespace
 
 void TDic::SetRange(char FirstLetter, std::uint8_t MinLength, char LastLetter,

@@ -17,6 +17,11 @@ constexpr unsigned char kFlagBit4 = 0x10;
 constexpr unsigned char kPrefixMask = 0x0F;
 constexpr std::size_t kMaxSharedPrefix = 15;
 
+// A..Z become a..z; every other byte stays as it is.
+inline char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
 inline bool IsLetter(char c) {
     return c >= 'a' && c <= 'z';
 }

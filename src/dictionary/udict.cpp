@@ -29,10 +29,6 @@ bool IsCompressedText(std::string_view text) {
     return static_cast<unsigned char>(text[i]) & kLineMark;
 }
 
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
-}
-
 // A word with its first eight letters packed into an integer, highest first and
 // padded with zero bytes: for words of the letters a..z, comparing the keys
 // compares the words' first eight letters, a word before every longer word that

@@ -18,6 +18,13 @@ void AppendLine(QPlainTextEdit& memo, const std::string& line) {
     memo.appendPlainText(QString::fromStdString(line));
 }
 
+// Writes a grid's letters, row by row, into the cells of the screen grid.
+void ShowLetters(TStringGrid& grid, const std::string& letters, int size) {
+    for (int r = 0; r < size; ++r)
+        for (int c = 0; c < size; ++c)
+            grid.SetCell(c, r, std::string(1, letters[r * size + c]));
+}
+
 } // namespace
 
 void TForm1::SearchBtnClick() {
@@ -35,9 +42,7 @@ void TForm1::SearchBtnClick() {
         return;
     if (static_cast<int>(CurCase.Solution.size()) == size * size &&
         dialogs.AskYesNo("Solution already exists, search anyway?") == Answer::No) {
-        for (int r = 0; r < size; ++r)
-            for (int c = 0; c < size; ++c)
-                Grid->SetCell(c, r, std::string(1, CurCase.Solution[r * size + c]));
+        ShowLetters(*Grid, CurCase.Solution, size);
         Unused->setText(QString());
         return;
     }
@@ -96,12 +101,9 @@ bool TForm1::SolutionFound(const std::string& solution) {
     // An empty line, then the heading: one step, so that an empty memo keeps
     // its empty first line.
     AppendLine(*SolutionMemo, "\nSolution #" + std::to_string(SolutionCount));
-    for (int r = 0; r < size; ++r) {
-        const std::string row = solution.substr(r * size, size);
-        for (int c = 0; c < size; ++c)
-            Grid->SetCell(c, r, std::string(1, row[c]));
-        AppendLine(*SolutionMemo, row);
-    }
+    ShowLetters(*Grid, solution, size);
+    for (int r = 0; r < size; ++r)
+        AppendLine(*SolutionMemo, solution.substr(r * size, size));
     if (dialogs.AskYesNo("We found a solution! Save as solution??") == Answer::Yes &&
         (CurCase.Solution.empty() ||
          dialogs.AskYesNo("Replace current saved solution?") == Answer::Yes)) {
