@@ -51,3 +51,14 @@ long CliArgs::IntOr(const std::string& name, long fallback, long min, long max) 
                        " to " + std::to_string(max) + ", not \"" + text + "\"");
     return value;
 }
+
+void CliArgs::NoPositional() const {
+    if (!positional_.empty())
+        throw CliError("unexpected argument \"" + positional_[0] + "\"");
+}
+
+std::string NonEmpty(const std::string& value, const char* what) {
+    if (value.empty())
+        throw CliError(std::string(what) + " must not be empty");
+    return value;
+}

@@ -13,6 +13,9 @@ struct CliError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Returns value, or throws a CliError naming what when value is empty.
+std::string NonEmpty(const std::string& value, const char* what);
+
 class CliArgs {
 public:
     // valueOptions take a value ("--dic FILE"); flags take none ("--all").
@@ -25,6 +28,8 @@ public:
     // An integer option within [min, max]; CliError names the option otherwise.
     long IntOr(const std::string& name, long fallback, long min, long max) const;
     const std::vector<std::string>& Positional() const { return positional_; }
+    // CliError when the command was given positional words it takes none of.
+    void NoPositional() const;
 
 private:
     std::map<std::string, std::string> values_;

@@ -8,6 +8,11 @@
 
 using CliArguments = std::vector<std::string>;
 
+// The exit status of a command that failed (a message has gone to standard error).
+constexpr int kFailure = 2;
+// Flushes standard output: 0 when everything reached it, kFailure otherwise.
+int FinishOutput();
+
 int RunConvert(const CliArguments& args);
 int RunWords(const CliArguments& args);
 int RunGenerate(const CliArguments& args);

@@ -10,14 +10,6 @@
 
 namespace {
 
-constexpr int kFailure = 2;
-
-std::string NonEmpty(const std::string& value, const char* what) {
-    if (value.empty())
-        throw CliError(std::string(what) + " must not be empty");
-    return value;
-}
-
 char LetterOption(const CliArgs& args, const std::string& name, char fallback) {
     const std::string value = args.ValueOr(name, std::string(1, fallback));
     const bool letter = value.size() == 1 && ((value[0] >= 'a' && value[0] <= 'z') ||
@@ -62,8 +54,7 @@ int RunConvert(const CliArguments& arguments) {
 
 int RunWords(const CliArguments& arguments) {
     CliArgs args(arguments, {"dic", "first", "last", "min", "max"}, {"all"});
-    if (!args.Positional().empty())
-        throw CliError("unexpected argument \"" + args.Positional()[0] + "\"");
+    args.NoPositional();
     const std::string file = NonEmpty(args.Value("dic"), "--dic");
     const char first = LetterOption(args, "first", 'a');
     const char last = LetterOption(args, "last", 'z');
@@ -76,5 +67,5 @@ int RunWords(const CliArguments& arguments) {
         return kFailure;
     dic.SetRange(first, minLength, last, maxLength);
     PrintWords(dic, args.Flag("all"));
-    return std::fflush(stdout) == 0 ? 0 : kFailure;
+    return FinishOutput();
 }

@@ -40,6 +40,10 @@ const std::map<std::string, std::function<int(const CliArguments&)>>& Commands()
 
 } // namespace
 
+int FinishOutput() {
+    return std::fflush(stdout) == 0 ? 0 : kFailure;
+}
+
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {

@@ -15,23 +15,15 @@
 
 namespace {
 
-constexpr int kFailure = 2;
-
 int SizeOption(const CliArgs& args) {
     args.Value("size"); // required
     return static_cast<int>(args.IntOr("size", 3, 3, 5));
 }
 
-void NoPositional(const CliArgs& args) {
-    if (!args.Positional().empty())
-        throw CliError("unexpected argument \"" + args.Positional()[0] + "\"");
-}
-
 // The plain words of one length from the dictionary file, upper-cased, in the
 // dictionary's order; false when the file could not be read (already reported).
 bool LoadWords(const std::string& file, int size, WordList& words) {
-    if (file.empty())
-        throw CliError("--dic must not be empty");
+    NonEmpty(file, "--dic");
     CliDialogs dialogs;
     TDic dic(dialogs, CliProgramFolder());
     dic.LoadDicFile(file);
@@ -54,15 +46,11 @@ void PrintLine(const std::string& line) {
     std::fputc('\n', stdout);
 }
 
-int Finish() {
-    return std::fflush(stdout) == 0 ? 0 : kFailure;
-}
-
 } // namespace
 
 int RunGenerate(const CliArguments& arguments) {
     CliArgs args(arguments, {"dic", "size", "seed", "count"}, {});
-    NoPositional(args);
+    args.NoPositional();
     const int size = SizeOption(args);
     const auto clock = std::chrono::system_clock::now().time_since_epoch().count();
     const auto seed =
@@ -85,12 +73,12 @@ int RunGenerate(const CliArguments& arguments) {
         }
         PrintLine(*grid);
     }
-    return Finish();
+    return FinishOutput();
 }
 
 int RunSolve(const CliArguments& arguments) {
     CliArgs args(arguments, {"dic", "size", "pool", "grid"}, {"dups", "first", "stats"});
-    NoPositional(args);
+    args.NoPositional();
     const int size = SizeOption(args);
     const int cells = size * size;
     const std::string pool = args.Value("pool");
@@ -127,7 +115,7 @@ int RunSolve(const CliArguments& arguments) {
     const SearchResult result = RunSearch(plan, args.Flag("dups"), events);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    const int status = Finish();
+    const int status = FinishOutput();
     if (args.Flag("stats"))
         std::fprintf(stderr, "%d solution%s, %lld search steps, %.3f s\n", result.Solutions,
                      result.Solutions == 1 ? "" : "s", static_cast<long long>(result.Steps),
