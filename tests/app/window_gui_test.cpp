@@ -19,6 +19,7 @@
 #include "app/form_controls.h"
 #include "app/form_texts.h"
 #include "play/string_grid_gui.h"
+#include "support/sample_cases.h"
 #include "support/window_fixture_gui.h"
 
 namespace {
@@ -35,7 +36,7 @@ std::vector<std::string> Blocks(const QPlainTextEdit& memo) {
 TEST_F(WindowTest, StartsOnTheIntroductionWithTheDefaultCase) {
     TForm1& w = StartWindow();
     EXPECT_EQ(w.PageControl1->currentWidget(), w.IntroPage);
-    EXPECT_EQ(GridTexts(), (std::vector<std::string>{" ", " ", "B", " ", " ", " ", " ", " ", " "}));
+    EXPECT_EQ(GridTexts(), kDefaultCaseCells);
     EXPECT_EQ(Pool(), "AAENRTUY");
     EXPECT_EQ(w.Prefill->value(), 1);
     EXPECT_EQ(w.Label4->text(), "0 solutions found");

@@ -9,12 +9,12 @@
 #include "app/form_controls.h"
 #include "play/string_grid_gui.h"
 #include "puzzle/case.h"
+#include "support/sample_cases.h"
 #include "support/window_fixture_gui.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-const Lines kDefaultCaseCells = {" ", " ", "B", " ", " ", " ", " ", " ", " "};
 
 } // namespace
 

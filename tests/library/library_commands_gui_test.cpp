@@ -11,6 +11,7 @@
 #include "app/form_controls.h"
 #include "library/puzzle_file.h"
 #include "play/string_grid_gui.h"
+#include "support/sample_cases.h"
 #include "support/window_fixture_gui.h"
 
 namespace {
@@ -19,14 +20,6 @@ const char* const SaveFirst = "Save current case first?";
 const char* const NoSolution = "Solution not known, save anyway?";
 const char* const NameCaption = "Save current puzzle";
 const char* const NamePrompt = "Enter puzzle name";
-
-const std::string DefaultSection = "[Default]\n"
-                                   "Size=3\n"
-                                   "FillLetters=AAENRTUY\n"
-                                   "GridLetters=..B......\n"
-                                   "Solution=TUBERAANY\n"
-                                   "Dictionary=0\n"
-                                   "Duplicates=0\n";
 
 // A 4x4 case with two stored hints: W and the Y of the bottom-right cell.
 const std::string FourByFour = "[Four]\n"
@@ -60,7 +53,7 @@ TEST_F(LibraryTest, SavingTheDefaultCaseWritesTheSevenLineSection) {
     TForm1& w = StartWindow();
     dialogs.ExpectInput(NameCaption, NamePrompt, "Default", "Default");
     ClickSave();
-    EXPECT_EQ(Library(), DefaultSection);
+    EXPECT_EQ(Library(), kDefaultSection);
     EXPECT_EQ(w.CurCase.Name, "Default");
     EXPECT_FALSE(w.CaseModified);
 }
@@ -238,7 +231,7 @@ TEST_F(LibraryTest, SaveThenLoadGivesTheCaseBackWithItsHints) {
     w.Prefill->setValue(4);
     dialogs.ExpectList({"Round trip"}, 0, 0);
     ClickLoad();
-    EXPECT_EQ(GridTexts(), (std::vector<std::string>{" ", " ", "B", " ", " ", " ", " ", " ", " "}));
+    EXPECT_EQ(GridTexts(), kDefaultCaseCells);
     EXPECT_EQ(Pool(), "AAENRTUY");
     EXPECT_EQ(w.Prefill->value(), 1);
     EXPECT_EQ(w.CurCase.Name, "Round trip");
@@ -251,7 +244,7 @@ TEST_F(LibraryTest, SaveThenLoadGivesTheCaseBackWithItsHints) {
 }
 
 TEST_F(LibraryTest, AFourByFourCaseLoadedOnAThreeByThreeGrid) {
-    WriteFile("PuzzleFile.ini", DefaultSection + FourByFour);
+    WriteFile("PuzzleFile.ini", kDefaultSection + FourByFour);
     TForm1& w = StartWindow();
     ASSERT_EQ(w.Sizegrp->ItemIndex(), 0);
     dialogs.ExpectList({"Default", "Four"}, 0, 1);
@@ -278,7 +271,7 @@ TEST_F(LibraryTest, ACaseWithoutSolutionIsShownAsStored) {
     dialogs.ExpectList({"Hand"}, 0, 0);
     dialogs.ExpectMessage("Cannot pre-fill, solution not yet calculated");
     ClickLoad();
-    EXPECT_EQ(GridTexts(), (std::vector<std::string>{" ", " ", "B", " ", " ", " ", " ", " ", " "}));
+    EXPECT_EQ(GridTexts(), kDefaultCaseCells);
     EXPECT_EQ(Pool(), "AAENRTUY");
     EXPECT_EQ(w.CurCase.Name, "Hand");
     EXPECT_EQ(w.CurCase.Solution, "");
@@ -301,7 +294,7 @@ TEST_P(RefusedSection, IsReportedAndTheCurrentCaseStays) {
     EXPECT_EQ(w.CurCase, before);
     EXPECT_EQ(w.Sizegrp->ItemIndex(), 0);
     EXPECT_EQ(w.Prefill->value(), 1);
-    EXPECT_EQ(GridTexts(), (std::vector<std::string>{" ", " ", "B", " ", " ", " ", " ", " ", " "}));
+    EXPECT_EQ(GridTexts(), kDefaultCaseCells);
     EXPECT_TRUE(w.Duplicates->isChecked()) << "the section's setting is applied before the checks";
     EXPECT_EQ(w.DicGrp->ItemIndex(), 1) << "the section's dictionary is chosen before the checks";
 }
@@ -332,7 +325,7 @@ struct SettingsCase {
 class LoadedSettings : public LibraryTest, public testing::WithParamInterface<SettingsCase> {};
 
 TEST_P(LoadedSettings, ChooseTheDictionaryAndTheDuplicatesBox) {
-    WriteFile("PuzzleFile.ini", DefaultSection +
+    WriteFile("PuzzleFile.ini", std::string(kDefaultSection) +
                                     "[Case]\nSize=3\nFillLetters=AAENRTUY\n"
                                     "GridLetters=..B......\nSolution=TUBERAANY\n" +
                                     GetParam().keys);

@@ -10,18 +10,11 @@
 #include <limits>
 
 #include "library/puzzle_file.h"
+#include "support/sample_cases.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const char* const DefaultSection = "[Default]\n"
-                                   "Size=3\n"
-                                   "FillLetters=AAENRTUY\n"
-                                   "GridLetters=..B......\n"
-                                   "Solution=TUBERAANY\n"
-                                   "Dictionary=0\n"
-                                   "Duplicates=0\n";
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -107,14 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
     Sections, ReadSection,
     testing::Values(
         ReadCase{"the example section",
-                 DefaultSection,
+                 kDefaultSection,
                  "Default",
                  {"Default", 3, "AAENRTUY", "..B......", 1, "TUBERAANY", 0, 1},
                  false},
         ReadCase{
             "every key missing", "[Bare]\n", "Bare", {"Bare", 3, " ", " ", 0, " ", 1, 0}, true},
         ReadCase{"a section that is not there",
-                 DefaultSection,
+                 kDefaultSection,
                  "Other",
                  {"Other", 3, " ", " ", 0, " ", 1, 0},
                  true},
@@ -263,7 +256,7 @@ TEST(WritePuzzleSection, CreatesTheLibraryWithTheSevenLineSection) {
     TemporaryFolder folder;
     const fs::path file = folder.path() / "PuzzleFile.ini";
     ASSERT_EQ(WritePuzzleSection(file.string(), DefaultCaseSection()), SaveResult::Saved);
-    EXPECT_EQ(ReadFile(file), DefaultSection);
+    EXPECT_EQ(ReadFile(file), kDefaultSection);
     EXPECT_EQ(folder.Files(), std::vector<std::string>{"PuzzleFile.ini"});
 }
 
@@ -355,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
                                DefaultCaseSection(), SaveResult::Unwritable},
                     FailedSave{"a name with a closing bracket",
                                [](const fs::path& dir) {
-                                   WriteFile(dir / "PuzzleFile.ini", DefaultSection);
+                                   WriteFile(dir / "PuzzleFile.ini", kDefaultSection);
                                    return dir / "PuzzleFile.ini";
                                },
                                DefaultCaseSection("a]b"), SaveResult::BadName},

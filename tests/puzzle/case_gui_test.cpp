@@ -11,6 +11,7 @@
 #include "app/form_controls.h"
 #include "play/string_grid_gui.h"
 #include "puzzle/case.h"
+#include "support/sample_cases.h"
 #include "support/window_fixture_gui.h"
 
 namespace {
@@ -93,7 +94,7 @@ TEST_F(WindowTest, RestartPutsBackTheStartingStateAfterPlay) {
     w.Label4->setText("2 solutions found");
     QTest::mouseClick(w.ResetBtn, Qt::LeftButton);
     EXPECT_EQ(w.Prefill->value(), 1);
-    EXPECT_EQ(GridTexts(), (Cells{" ", " ", "B", " ", " ", " ", " ", " ", " "}));
+    EXPECT_EQ(GridTexts(), kDefaultCaseCells);
     EXPECT_EQ(Pool(), "AAENRTUY");
     EXPECT_EQ(w.Label4->text(), "0 solutions found");
     EXPECT_FALSE(w.ManualEntry);
@@ -127,7 +128,7 @@ TEST_F(WindowTest, RestartDuringAHandEntryRedrawsTheStartingHints) {
     EXPECT_FALSE(w.ManualEntry);
     EXPECT_TRUE(w.Prefill->isEnabled());
     EXPECT_EQ(w.Prefill->value(), 1);
-    EXPECT_EQ(GridTexts(), (Cells{" ", " ", "B", " ", " ", " ", " ", " ", " "}));
+    EXPECT_EQ(GridTexts(), kDefaultCaseCells);
     EXPECT_EQ(Pool(), "AAENRTUY");
 }
 
@@ -144,7 +145,7 @@ TEST_F(WindowTest, RestartOfACaseWithoutSolutionAsksNothing) {
     }
     QTest::mouseClick(w.ResetBtn, Qt::LeftButton);
     EXPECT_EQ(w.Prefill->value(), 1);
-    EXPECT_EQ(GridTexts(), (Cells{" ", " ", "B", " ", " ", " ", " ", " ", " "}));
+    EXPECT_EQ(GridTexts(), kDefaultCaseCells);
     EXPECT_EQ(Pool(), "AAENRTUY");
 }
 
