@@ -11,14 +11,12 @@ namespace {
 constexpr int kMaxSize = 5;
 constexpr int kMaxSlots = 2 * kMaxSize;
 constexpr int kLetters = 26;
-constexpr int kCrossingShare = 2;
 
 using Cells = std::array<char, kMaxSize * kMaxSize>;
 // Letter counts packed four bits a letter, thirteen letters to a 64-bit word,
 // so that a word's needs are compared with the pool in two steps.
 using PackedCounts = std::array<std::uint64_t, 2>;
-using LineTakes = std::array<std::uint32_t, kMaxSize>; // letter sets, bit L for letter L
-constexpr LineTakes kAnyLetters = {~0u, ~0u, ~0u, ~0u, ~0u};
+constexpr PackedCounts kAnyCounts = {0x7777777777777ull, 0x7777777777777ull};
 
 // Set bits of a block, counted inline: without a target-specific build the
 // library's count is a function call, and counting sits on the hot path.
@@ -44,6 +42,31 @@ struct SlotData {
     std::array<int, kMaxSize> cell{};  // cell index of position i
     std::array<int, kMaxSize> cross{}; // slot crossing position i
     const WordList* list = nullptr;
+};
+
+// The words of a slot that still fit at one level: a bitset in the level's
+// storage, of which only blocks first..last-1 can hold set bits (none when
+// first == last), and the number of set bits, counted when first asked for.
+struct FitSet {
+    static constexpr int kUncounted = -1;
+    std::size_t at = 0;
+    int first = 0, last = 0;
+    int count = kUncounted;
+};
+
+// The fitting sets a placement narrowed, as they were before, to be put back
+// when the placement is undone.
+class FitTrail {
+public:
+    void Keep(int slot, const FitSet& before) { kept_[count_++] = {slot, before}; }
+    void Restore(std::array<FitSet, kMaxSlots>& fits) const {
+        for (int i = count_ - 1; i >= 0; --i)
+            fits[kept_[i].first] = kept_[i].second;
+    }
+
+private:
+    std::array<std::pair<int, FitSet>, kMaxSize> kept_{};
+    int count_ = 0;
 };
 
 class Search {
@@ -118,15 +141,11 @@ private:
         ids_.resize(idCount);
         levelStride_ = fitCount;
         fitStore_.assign(levelStride_ * (slotCount_ + 1), 0);
-        fitAt_.assign(static_cast<std::size_t>(slotCount_) * (slotCount_ + 1), 0);
-        fitVersion_.assign(fitAt_.size(), 0);
         std::unordered_map<std::string, int> identity;
         for (SlotData& data : slots_)
             IndexWords(data, identity);
-        for (int t = 0; t < slotCount_; ++t) {
-            fitAt_[t] = slots_[t].fit;
-            fitVersion_[t] = ++versions_;
-        }
+        for (int t = 0; t < slotCount_; ++t)
+            fits_[t] = {slots_[t].fit, 0, slots_[t].blocks, slots_[t].count};
     }
 
     void LayOutSlot(const TSlotrec& slot, SlotData& data) const {
@@ -170,97 +189,90 @@ private:
             Stop();
         if (result_.Stopped)
             return;
-        if (level == slotCount_) {
-            ReportSolution(grid);
+        if (level == slotCount_)
+            Found(grid);
+        else if (level == subtreeLevel_)
+            SearchSubtree(level, grid);
+        else
+            PlaceSlot(level, grid, level < subtreeLevel_ ? level : MostConstrainedSlot());
+    }
+
+    const FitSet& Fit(int t) const { return fits_[t]; }
+
+    // Calls visit(k) for the list position k of every word in the set, in list
+    // order, until visit returns true; tells whether it did.
+    template <typename Visit> bool AnyWord(const FitSet& set, Visit&& visit) const {
+        const std::uint64_t* blocks = &fitStore_[set.at];
+        for (int block = set.first; block < set.last; ++block)
+            for (std::uint64_t bits = blocks[block]; bits != 0; bits &= bits - 1)
+                if (visit(block * 64 + std::countr_zero(bits)))
+                    return true;
+        return false;
+    }
+
+    // Tries every fitting word of slot t at the level, in list order.
+    void PlaceSlot(int level, const Cells& grid, int t) {
+        const SlotData& slot = slots_[t];
+        const PackedCounts allowance = tracing_ ? kAnyCounts : LineAllowance(grid, slot);
+        AnyWord(Fit(t), [&](int k) {
+            if (Within(counts_[slot.ids + k], allowance))
+                TryWord(level, grid, t, k);
+            return result_.Stopped && !tracing_;
+        });
+    }
+
+    // Below the subtree level the slots are filled most constrained first,
+    // which finds the subtree's solutions in another order; they are kept and
+    // then reported in the order of the slot-by-slot walk, that is by the list
+    // positions of their words, slot by slot. A search stopped inside the
+    // subtree reports none of its solutions, as the walk would not have
+    // reached them all.
+    void SearchSubtree(int level, const Cells& grid) {
+        subtreeSolutions_.clear();
+        PlaceSlot(level, grid, MostConstrainedSlot());
+        if (result_.Stopped)
             return;
+        std::sort(subtreeSolutions_.begin(), subtreeSolutions_.end());
+        for (const SubtreeSolution& solution : subtreeSolutions_) {
+            ReportSolution(solution.grid);
+            if (result_.Stopped)
+                return;
         }
-        const SlotData& slot = slots_[level];
-        const std::uint64_t* fitting = &fitStore_[fitAt_[level * slotCount_ + level]];
-        const LineTakes crossable = tracing_ ? kAnyLetters : CrossingLetters(level, grid, slot);
-        for (int block = 0; block < slot.blocks; ++block) {
-            for (std::uint64_t bits = fitting[block]; bits != 0; bits &= bits - 1) {
-                const int k = block * 64 + std::countr_zero(bits);
-                if (!Crosses(WordAt(slot, k), crossable))
-                    continue;
-                TryWord(level, grid, slot, k);
-                if (result_.Stopped && !tracing_)
-                    return;
+    }
+
+    // The unfilled slot with the fewest fitting words; the first in slot
+    // order among equals.
+    int MostConstrainedSlot() {
+        int best = -1, fewest = 0;
+        for (int t = 0; t < slotCount_; ++t) {
+            if (placed_ >> t & 1)
+                continue;
+            const int count = WordCount(t);
+            if (best < 0 || count < fewest) {
+                best = t;
+                fewest = count;
             }
         }
+        return best;
     }
 
-    // For each free cell of the line, the letters that the crossing line's
-    // fitting words hold there, of those words the pool can supply. A word
-    // with another letter in a free cell leaves its crossing line no word.
-    // Looking at a crossing line is worth it only when it has at most half as
-    // many words as this line; a larger one gives just the letters its words hold.
-    LineTakes CrossingLetters(int level, const Cells& grid, const SlotData& slot) {
-        LineTakes crossable = kAnyLetters;
-        const std::size_t* fits = &fitAt_[level * slotCount_];
-        const int words = WordCount(level, level);
-        for (int i = 0; i < size_; ++i) {
-            if (grid[slot.cell[i]] != ' ')
-                continue;
-            const SlotData& other = slots_[slot.cross[i]];
-            const std::uint64_t* fitting = &fitStore_[fits[slot.cross[i]]];
-            if (kCrossingShare * WordCount(level, slot.cross[i]) > words) {
-                crossable[i] =
-                    FitLetters(slot.cross[i], fitting,
-                               fitVersion_[level * slotCount_ + slot.cross[i]], slot.line);
-                continue;
-            }
-            const PackedCounts allowance = LineAllowance(grid, other);
-            std::uint32_t letters = 0;
-            for (int block = 0; block < other.blocks; ++block)
-                for (std::uint64_t bits = fitting[block]; bits != 0; bits &= bits - 1) {
-                    const int k = block * 64 + std::countr_zero(bits);
-                    if (Within(counts_[other.ids + k], allowance))
-                        letters |= std::uint32_t{1} << WordAt(other, k)[slot.line];
-                }
-            crossable[i] = letters;
+    int WordCount(int t) {
+        FitSet& fitting = fits_[t];
+        if (fitting.count == FitSet::kUncounted) {
+            const std::uint64_t* blocks = &fitStore_[fitting.at];
+            fitting.count = 0;
+            for (int block = fitting.first; block < fitting.last; ++block)
+                fitting.count += CountBits(blocks[block]);
         }
-        return crossable;
+        return fitting.count;
     }
 
-    // The letters the line's fitting words hold in one position, whatever the
-    // pool: worked out once for each fitting set and kept while it stands.
-    std::uint32_t FitLetters(int t, const std::uint64_t* fitting, std::uint64_t version,
-                             int position) {
-        CachedLetters& cached = letterCache_[t][position];
-        if (cached.version == version)
-            return cached.letters;
-        const SlotData& line = slots_[t];
-        std::uint32_t letters = 0;
-        for (int block = 0; block < line.blocks; ++block)
-            for (std::uint64_t bits = fitting[block]; bits != 0; bits &= bits - 1)
-                letters |= std::uint32_t{1}
-                           << WordAt(line, block * 64 + std::countr_zero(bits))[position];
-        cached = {version, letters};
-        return letters;
-    }
-
-    // The number of fitting words of slot t at the level: counted once for
-    // each fitting set and kept while it stands.
-    int WordCount(int level, int t) {
-        CachedCount& cached = countCache_[t];
-        const std::uint64_t version = fitVersion_[level * slotCount_ + t];
-        if (cached.version != version)
-            cached = {version, CountWords(slots_[t], &fitStore_[fitAt_[level * slotCount_ + t]])};
-        return cached.count;
-    }
-
-    int CountWords(const SlotData& line, const std::uint64_t* fitting) const {
-        int count = 0;
-        for (int block = 0; block < line.blocks; ++block)
-            count += CountBits(fitting[block]);
-        return count;
-    }
-
-    bool Crosses(const std::uint8_t* word, const LineTakes& crossable) const {
-        for (int i = 0; i < size_; ++i)
-            if ((crossable[i] >> word[i] & 1) == 0)
-                return false;
-        return true;
+    void Found(const Cells& grid) {
+        std::string text(grid.begin(), grid.begin() + size_ * size_);
+        if (tracing_)
+            ReportSolution(text);
+        else
+            subtreeSolutions_.push_back({chosen_, std::move(text)});
     }
 
     bool UsedOnPath(int id) const {
@@ -297,10 +309,6 @@ private:
         packed[letter / 13] += static_cast<std::uint64_t>(count) << (4 * (letter % 13));
     }
 
-    static int Packed(const PackedCounts& packed, int letter) {
-        return static_cast<int>(packed[letter / 13] >> (4 * (letter % 13)) & 15);
-    }
-
     // Counts above 7 are kept as 7: more than any word needs.
     static void SetPacked(PackedCounts& packed, int letter, int count) {
         const int shift = 4 * (letter % 13);
@@ -314,14 +322,17 @@ private:
     }
 
     // What the line can take: the pool's letters plus the letters already in
-    // the line's filled cells.
+    // the line's filled cells, each count held at 7 at most.
     PackedCounts LineAllowance(const Cells& grid, const SlotData& line) const {
         PackedCounts allowance = packedRemaining_;
         for (int i = 0; i < size_; ++i)
-            if (grid[line.cell[i]] != ' ') {
-                const int letter = grid[line.cell[i]] - 'A';
-                SetPacked(allowance, letter, Packed(allowance, letter) + 1);
-            }
+            if (grid[line.cell[i]] != ' ')
+                AddPacked(allowance, grid[line.cell[i]] - 'A', 1);
+        for (std::uint64_t& half : allowance) {
+            // At most 7 + 5 in a nibble, so no carry leaves it; bit 3 set means over 7.
+            const std::uint64_t over = (half & kHigh) >> 3;
+            half = (half & ~(over * 15)) | over * 7;
+        }
         return allowance;
     }
 
@@ -338,53 +349,50 @@ private:
     // a crossing slot has no fitting word left, or (without a trace) none the
     // pool can supply: no solution lies below.
     bool NarrowCrossings(int level, const Cells& grid, const Cells& after, const SlotData& slot,
-                         const std::uint8_t* word) {
-        const std::size_t* current = &fitAt_[level * slotCount_];
-        std::size_t* next = &fitAt_[(level + 1) * slotCount_];
-        std::uint64_t* nextVersion = &fitVersion_[(level + 1) * slotCount_];
-        for (int t = 0; t < slotCount_; ++t) {
-            next[t] = current[t];
-            nextVersion[t] = fitVersion_[level * slotCount_ + t];
-        }
+                         const std::uint8_t* word, FitTrail& trail) {
         bool open = true;
         for (int i = 0; i < size_ && (open || tracing_); ++i) {
             if (grid[slot.cell[i]] != ' ')
                 continue;
             const int t = slot.cross[i];
             const SlotData& other = slots_[t];
-            const std::uint64_t* from = &fitStore_[current[t]];
-            const std::uint64_t* letter = &letterBits_[Bitset(other, slot.line, word[i])];
-            const std::size_t target = (level + 1) * levelStride_ + other.fit;
-            std::uint64_t* to = &fitStore_[target];
-            std::uint64_t any = 0;
-            for (int block = 0; block < other.blocks; ++block) {
-                to[block] = from[block] & letter[block];
-                any |= to[block];
-            }
-            next[t] = target;
-            nextVersion[t] = ++versions_;
-            if (any == 0 || (!tracing_ && !AnySupplied(after, other, to)))
+            trail.Keep(t, fits_[t]);
+            fits_[t] = Narrowed(fits_[t], &letterBits_[Bitset(other, slot.line, word[i])],
+                                (level + 1) * levelStride_ + other.fit);
+            if (fits_[t].first == fits_[t].last ||
+                (!tracing_ && !AnySupplied(after, other, fits_[t])))
                 open = false;
         }
         return open;
     }
 
+    // The words of the set that also have a set bit in letter, stored at target.
+    FitSet Narrowed(const FitSet& from, const std::uint64_t* letter, std::size_t target) {
+        const std::uint64_t* source = &fitStore_[from.at];
+        std::uint64_t* to = &fitStore_[target];
+        for (int block = from.first; block < from.last; ++block)
+            to[block] = source[block] & letter[block];
+        FitSet result{target, from.first, from.last};
+        while (result.first < result.last && to[result.first] == 0)
+            ++result.first;
+        while (result.last > result.first && to[result.last - 1] == 0)
+            --result.last;
+        return result;
+    }
+
     // True when some fitting word of the line has letters for its free cells
     // that the pool can supply.
-    bool AnySupplied(const Cells& grid, const SlotData& line, const std::uint64_t* fitting) {
+    bool AnySupplied(const Cells& grid, const SlotData& line, const FitSet& fitting) const {
         const PackedCounts allowance = LineAllowance(grid, line);
-        for (int block = 0; block < line.blocks; ++block)
-            for (std::uint64_t bits = fitting[block]; bits != 0; bits &= bits - 1)
-                if (Within(counts_[line.ids + block * 64 + std::countr_zero(bits)], allowance))
-                    return true;
-        return false;
+        return AnyWord(fitting, [&](int k) { return Within(counts_[line.ids + k], allowance); });
     }
 
     const std::uint8_t* WordAt(const SlotData& line, int k) const {
         return &letters_[line.words + static_cast<std::size_t>(k) * size_];
     }
 
-    void TryWord(int level, const Cells& grid, const SlotData& slot, int k) {
+    void TryWord(int level, const Cells& grid, int t, int k) {
+        const SlotData& slot = slots_[t];
         const std::uint8_t* word = WordAt(slot, k);
         const int id = ids_[slot.ids + k];
         if (!duplicates_ && UsedOnPath(id))
@@ -396,7 +404,10 @@ private:
             next[slot.cell[i]] = static_cast<char>('A' + word[i]);
         // With a trace every fitting placement is made, so that each of its
         // lines is written; without one, dead placements are skipped.
-        if (!NarrowCrossings(level, grid, next, slot, word) && !tracing_) {
+        FitTrail trail;
+        const bool open = NarrowCrossings(level, grid, next, slot, word, trail);
+        if (!tracing_ && !open) {
+            trail.Restore(fits_);
             GiveBackLetters(grid, slot, word);
             return;
         }
@@ -404,17 +415,20 @@ private:
         if (tracing_)
             events_.Trace(TraceLine(level, "Trying", text, slot.kind, slot.line));
         used_[usedCount_++] = id;
+        chosen_[t] = k;
+        placed_ |= 1u << t;
         TryLevel(level + 1, next);
+        placed_ &= ~(1u << t);
         --usedCount_;
         if (tracing_)
             events_.Trace(TraceLine(level, "Removing", text, slot.kind, slot.line));
+        trail.Restore(fits_);
         GiveBackLetters(grid, slot, word);
     }
 
-    void ReportSolution(const Cells& grid) {
+    void ReportSolution(const std::string& grid) {
         ++result_.Solutions;
-        std::string text(grid.begin(), grid.begin() + size_ * size_);
-        if (events_.Solution && !events_.Solution(text))
+        if (events_.Solution && !events_.Solution(grid))
             Stop();
     }
 
@@ -433,24 +447,22 @@ private:
     std::vector<std::uint8_t> letters_;
     std::vector<int> ids_;
     std::size_t levelStride_ = 0;
-    std::vector<std::uint64_t> fitStore_;   // one block of fit bitsets per level
-    std::vector<std::size_t> fitAt_;        // per level and slot: where its fit bitset is
-    std::vector<std::uint64_t> fitVersion_; // and which fitting set it holds
-    std::uint64_t versions_ = 0;
-    struct CachedLetters {
-        std::uint64_t version = 0;
-        std::uint32_t letters = 0;
-    };
-    std::array<std::array<CachedLetters, kMaxSize>, kMaxSlots> letterCache_{};
-    struct CachedCount {
-        std::uint64_t version = 0;
-        int count = 0;
-    };
-    std::array<CachedCount, kMaxSlots> countCache_{};
+    std::vector<std::uint64_t> fitStore_;  // one block of fit bitsets per level
+    std::array<FitSet, kMaxSlots> fits_{}; // per slot: its fitting words on the current path
     std::array<int, kLetters> remaining_{};
     PackedCounts packedRemaining_{}; // remaining_, packed
     std::array<int, kMaxSlots> used_{};
     int usedCount_ = 0;
+    std::uint32_t placed_ = 0;            // slots filled on the current path
+    std::array<int, kMaxSlots> chosen_{}; // list position of each filled slot's word
+    // With a trace every level follows the slot order; without one, only the first.
+    const int subtreeLevel_ = tracing_ ? kMaxSlots + 1 : 1;
+    struct SubtreeSolution {
+        std::array<int, kMaxSlots> words;
+        std::string grid;
+        bool operator<(const SubtreeSolution& other) const { return words < other.words; }
+    };
+    std::vector<SubtreeSolution> subtreeSolutions_;
 };
 
 } // namespace
