@@ -29,15 +29,20 @@ inline int CountBits(std::uint64_t bits) {
 
 // The fixed facts of one slot: where its letters go, which slots cross it, and
 // where its bitsets live. For position i and letter L, the bitset over the
-// slot's word list marks the words holding L at position i.
+// slot's word list marks the words holding L at position i. Every bitset of
+// the slot is its blocks of 64 words followed by a summary, one bit a block,
+// that marks the blocks holding set bits; loops visit only those blocks, so
+// that a set of few words costs little however far apart they lie.
 struct SlotData {
     char kind = 'C';
     int line = 0;
     int count = 0;                     // words in the list
     int blocks = 0;                    // 64-bit blocks per bitset
+    int summaries = 0;                 // 64-bit summary words per bitset
     std::size_t bits = 0;              // first bitset in letterBits
     std::size_t words = 0;             // first letter code in letters, count*size of them
     std::size_t ids = 0;               // first word identity in ids
+    int owner = 0;                     // the slot whose word tables these are
     std::size_t fit = 0;               // this slot's bitset within one level's fit storage
     std::array<int, kMaxSize> cell{};  // cell index of position i
     std::array<int, kMaxSize> cross{}; // slot crossing position i
@@ -45,19 +50,22 @@ struct SlotData {
 };
 
 // The words of a slot that still fit at one level: a bitset in the level's
-// storage, of which only blocks first..last-1 can hold set bits (none when
-// first == last), and the number of set bits, counted when first asked for.
+// storage (only the blocks its summary marks are meaningful) and the number of
+// its words, counted when first asked for.
 struct FitSet {
     static constexpr int kUncounted = -1;
     std::size_t at = 0;
-    int first = 0, last = 0;
+    int blocks = 0;
+    int summaries = 0;
     int count = kUncounted;
+    std::size_t Summary() const { return at + blocks; }
 };
 
 // The fitting sets a placement narrowed, as they were before, to be put back
 // when the placement is undone.
 class FitTrail {
 public:
+    void Clear() { count_ = 0; }
     void Keep(int slot, const FitSet& before) { kept_[count_++] = {slot, before}; }
     void Restore(std::array<FitSet, kMaxSlots>& fits) const {
         for (int i = count_ - 1; i >= 0; --i)
@@ -84,6 +92,10 @@ public:
         Cells grid{};
         for (int i = 0; i < size_ * size_; ++i)
             grid[i] = plan_.Cells[i];
+        for (int t = 0; t < slotCount_; ++t)
+            for (int i = 0; i < size_; ++i)
+                if (grid[slots_[t].cell[i]] != ' ')
+                    AddPacked(filled_[t], grid[slots_[t].cell[i]] - 'A', 1);
         TryLevel(0, grid);
         return result_;
     }
@@ -126,14 +138,21 @@ private:
         for (int t = 0; t < slotCount_; ++t) {
             SlotData& data = slots_[t];
             LayOutSlot(plan_.Slots[t], data);
+            data.fit = fitCount;
+            fitCount += Stride(data);
+            data.owner = OwnerOfWords(t);
+            if (data.owner != t) {
+                data.bits = slots_[data.owner].bits;
+                data.words = slots_[data.owner].words;
+                data.ids = slots_[data.owner].ids;
+                continue;
+            }
             data.bits = bitCount;
             data.words = letterCount;
             data.ids = idCount;
-            data.fit = fitCount;
-            bitCount += static_cast<std::size_t>(size_) * kLetters * data.blocks;
+            bitCount += static_cast<std::size_t>(size_) * kLetters * Stride(data);
             letterCount += static_cast<std::size_t>(data.count) * size_;
             idCount += data.count;
-            fitCount += data.blocks;
         }
         letterBits_.assign(bitCount, 0);
         counts_.assign(idCount, PackedCounts{});
@@ -142,10 +161,24 @@ private:
         levelStride_ = fitCount;
         fitStore_.assign(levelStride_ * (slotCount_ + 1), 0);
         std::unordered_map<std::string, int> identity;
-        for (SlotData& data : slots_)
-            IndexWords(data, identity);
-        for (int t = 0; t < slotCount_; ++t)
-            fits_[t] = {slots_[t].fit, 0, slots_[t].blocks, slots_[t].count};
+        for (int t = 0; t < slotCount_; ++t) {
+            const SlotData& data = slots_[t];
+            if (data.owner == t)
+                IndexWords(data, identity);
+            for (int k = 0; k < data.count; ++k)
+                Mark(&fitStore_[data.fit], data.blocks, k);
+            fits_[t] = {data.fit, data.blocks, data.summaries, data.count};
+        }
+    }
+
+    // The first slot with the same word list as slot t, t itself if none:
+    // slots with equal lists share one set of word tables, which keeps the
+    // tables small enough to stay in cache.
+    int OwnerOfWords(int t) const {
+        for (int u = 0; u < t; ++u)
+            if (*slots_[u].list == *slots_[t].list)
+                return u;
+        return t;
     }
 
     void LayOutSlot(const TSlotrec& slot, SlotData& data) const {
@@ -154,6 +187,7 @@ private:
         data.list = slot.Words;
         data.count = static_cast<int>(slot.Words->size());
         data.blocks = (data.count + 63) / 64;
+        data.summaries = (data.blocks + 63) / 64;
         for (int i = 0; i < size_; ++i) {
             data.cell[i] = slot.Kind == 'C' ? i * size_ + slot.Line : slot.Line * size_ + i;
             data.cross[i] = SlotOf(slot.Kind == 'C' ? 'R' : 'C', i);
@@ -172,15 +206,25 @@ private:
                 const int letter = word[i] - 'A';
                 letters_[data.words + static_cast<std::size_t>(k) * size_ + i] =
                     static_cast<std::uint8_t>(letter);
-                letterBits_[Bitset(data, i, letter) + k / 64] |= std::uint64_t{1} << (k % 64);
+                Mark(&letterBits_[Bitset(data, i, letter)], data.blocks, k);
                 AddPacked(counts_[data.ids + k], letter, 1);
             }
-            fitStore_[data.fit + k / 64] |= std::uint64_t{1} << (k % 64);
         }
     }
 
+    // Sets bit k of a bitset of the given blocks, and its block's summary bit.
+    static void Mark(std::uint64_t* bitset, int blocks, int k) {
+        const int block = k / 64;
+        bitset[block] |= std::uint64_t{1} << (k % 64);
+        bitset[blocks + block / 64] |= std::uint64_t{1} << (block % 64);
+    }
+
+    static std::size_t Stride(const SlotData& data) {
+        return static_cast<std::size_t>(data.blocks) + data.summaries;
+    }
+
     std::size_t Bitset(const SlotData& data, int position, int letter) const {
-        return data.bits + (static_cast<std::size_t>(position) * kLetters + letter) * data.blocks;
+        return data.bits + (static_cast<std::size_t>(position) * kLetters + letter) * Stride(data);
     }
 
     void TryLevel(int level, const Cells& grid) {
@@ -199,25 +243,97 @@ private:
 
     const FitSet& Fit(int t) const { return fits_[t]; }
 
-    // Calls visit(k) for the list position k of every word in the set, in list
-    // order, until visit returns true; tells whether it did.
-    template <typename Visit> bool AnyWord(const FitSet& set, Visit&& visit) const {
-        const std::uint64_t* blocks = &fitStore_[set.at];
-        for (int block = set.first; block < set.last; ++block)
-            for (std::uint64_t bits = blocks[block]; bits != 0; bits &= bits - 1)
-                if (visit(block * 64 + std::countr_zero(bits)))
+    // Calls visit(block) for every block the summary marks, in order, until
+    // visit returns true; tells whether it did.
+    template <typename Visit>
+    static bool AnyBlock(const std::uint64_t* summary, int summaries, Visit&& visit) {
+        for (int word = 0; word < summaries; ++word)
+            for (std::uint64_t bits = summary[word]; bits != 0; bits &= bits - 1)
+                if (visit(word * 64 + std::countr_zero(bits)))
                     return true;
         return false;
     }
 
-    // Tries every fitting word of slot t at the level, in list order.
+    // Calls visit(k) for the list position k of every word in the set, in list
+    // order, until visit returns true; tells whether it did.
+    template <typename Visit> bool AnyWord(const FitSet& set, Visit&& visit) const {
+        return AnyWordIn(set, &fitStore_[set.at], visit);
+    }
+
+    // The same for the words of the set that are also in mask, a bitset of the
+    // set's slot.
+    template <typename Visit>
+    bool AnyWordIn(const FitSet& set, const std::uint64_t* mask, Visit&& visit) const {
+        const std::uint64_t* blocks = &fitStore_[set.at];
+        const std::uint64_t* summary = &fitStore_[set.Summary()];
+        const std::uint64_t* maskSummary = mask + set.blocks;
+        for (int word = 0; word < set.summaries; ++word)
+            for (std::uint64_t marks = summary[word] & maskSummary[word]; marks != 0;
+                 marks &= marks - 1) {
+                const int block = word * 64 + std::countr_zero(marks);
+                for (std::uint64_t bits = blocks[block] & mask[block]; bits != 0; bits &= bits - 1)
+                    if (visit(block * 64 + std::countr_zero(bits)))
+                        return true;
+            }
+        return false;
+    }
+
+    // Tries every fitting word of slot t at the level, in list order; without
+    // a trace, only those the pool and the crossing lines leave possible.
     void PlaceSlot(int level, const Cells& grid, int t) {
         const SlotData& slot = slots_[t];
-        const PackedCounts allowance = tracing_ ? kAnyCounts : LineAllowance(grid, slot);
+        const PackedCounts allowance = tracing_ ? kAnyCounts : Allowance(filled_[t]);
+        CellLetters cellLetters;
         AnyWord(Fit(t), [&](int k) {
-            if (Within(counts_[slot.ids + k], allowance))
+            if (Within(counts_[slot.ids + k], allowance) &&
+                (tracing_ || CrossingsAllow(grid, slot, WordAt(slot, k), cellLetters)))
                 TryWord(level, grid, t, k);
             return result_.Stopped && !tracing_;
+        });
+    }
+
+    // For each cell of a slot, the letters asked about so far and those of
+    // them the crossing line can take.
+    struct CellLetters {
+        std::array<std::uint32_t, kMaxSize> asked{}, allowed{};
+    };
+
+    // False when some free cell of the slot would get a letter with which its
+    // crossing line has no fitting word the pool can supply. The answers are
+    // kept per cell and letter, as the slot's words share many letters.
+    bool CrossingsAllow(const Cells& grid, const SlotData& slot, const std::uint8_t* word,
+                        CellLetters& cells) {
+        for (int i = 0; i < size_; ++i) {
+            if (grid[slot.cell[i]] != ' ')
+                continue;
+            const std::uint32_t bit = std::uint32_t{1} << word[i];
+            if (!(cells.asked[i] & bit)) {
+                cells.asked[i] |= bit;
+                if (CrossingTakes(slot, i, word[i]))
+                    cells.allowed[i] |= bit;
+            }
+            if (!(cells.allowed[i] & bit))
+                return false;
+        }
+        return true;
+    }
+
+    // True when the line crossing position i of the slot has a fitting word
+    // with the letter there whose other letters the pool can supply.
+    bool CrossingTakes(const SlotData& slot, int i, int letter) {
+        const int t = slot.cross[i];
+        const SlotData& line = slots_[t];
+        const PackedCounts allowance = Allowance(filled_[t]);
+        const std::uint64_t* mask = &letterBits_[Bitset(line, slot.line, letter)];
+        const int last = supplier_[t];
+        if (Holds(fits_[t], last) && WordAt(line, last)[slot.line] == letter &&
+            Within(counts_[line.ids + last], allowance))
+            return true;
+        return AnyWordIn(fits_[t], mask, [&](int k) {
+            if (!Within(counts_[line.ids + k], allowance))
+                return false;
+            supplier_[t] = k;
+            return true;
         });
     }
 
@@ -261,8 +377,10 @@ private:
         if (fitting.count == FitSet::kUncounted) {
             const std::uint64_t* blocks = &fitStore_[fitting.at];
             fitting.count = 0;
-            for (int block = fitting.first; block < fitting.last; ++block)
+            AnyBlock(&fitStore_[fitting.Summary()], fitting.summaries, [&](int block) {
                 fitting.count += CountBits(blocks[block]);
+                return false;
+            });
         }
         return fitting.count;
     }
@@ -309,6 +427,11 @@ private:
         packed[letter / 13] += static_cast<std::uint64_t>(count) << (4 * (letter % 13));
     }
 
+    static PackedCounts WithLetter(PackedCounts packed, int letter) {
+        AddPacked(packed, letter, 1);
+        return packed;
+    }
+
     // Counts above 7 are kept as 7: more than any word needs.
     static void SetPacked(PackedCounts& packed, int letter, int count) {
         const int shift = 4 * (letter % 13);
@@ -321,13 +444,10 @@ private:
         SetPacked(packedRemaining_, letter, count);
     }
 
-    // What the line can take: the pool's letters plus the letters already in
-    // the line's filled cells, each count held at 7 at most.
-    PackedCounts LineAllowance(const Cells& grid, const SlotData& line) const {
-        PackedCounts allowance = packedRemaining_;
-        for (int i = 0; i < size_; ++i)
-            if (grid[line.cell[i]] != ' ')
-                AddPacked(allowance, grid[line.cell[i]] - 'A', 1);
+    // What a line can take: the pool's letters plus the letters in the
+    // line's filled cells (filled), each count held at 7 at most.
+    PackedCounts Allowance(const PackedCounts& filled) const {
+        PackedCounts allowance = {packedRemaining_[0] + filled[0], packedRemaining_[1] + filled[1]};
         for (std::uint64_t& half : allowance) {
             // At most 7 + 5 in a nibble, so no carry leaves it; bit 3 set means over 7.
             const std::uint64_t over = (half & kHigh) >> 3;
@@ -348,7 +468,7 @@ private:
     // crossing a newly filled cell to those with that cell's letter. False when
     // a crossing slot has no fitting word left, or (without a trace) none the
     // pool can supply: no solution lies below.
-    bool NarrowCrossings(int level, const Cells& grid, const Cells& after, const SlotData& slot,
+    bool NarrowCrossings(int level, const Cells& grid, const SlotData& slot,
                          const std::uint8_t* word, FitTrail& trail) {
         bool open = true;
         for (int i = 0; i < size_ && (open || tracing_); ++i) {
@@ -359,32 +479,59 @@ private:
             trail.Keep(t, fits_[t]);
             fits_[t] = Narrowed(fits_[t], &letterBits_[Bitset(other, slot.line, word[i])],
                                 (level + 1) * levelStride_ + other.fit);
-            if (fits_[t].first == fits_[t].last ||
-                (!tracing_ && !AnySupplied(after, other, fits_[t])))
+            if (fits_[t].count == 0 ||
+                (!tracing_ && !AnySupplied(t, WithLetter(filled_[t], word[i]))))
                 open = false;
         }
         return open;
     }
 
-    // The words of the set that also have a set bit in letter, stored at target.
+    // The words of the set that also have a set bit in letter, stored at target;
+    // counted as zero when there are none.
     FitSet Narrowed(const FitSet& from, const std::uint64_t* letter, std::size_t target) {
         const std::uint64_t* source = &fitStore_[from.at];
         std::uint64_t* to = &fitStore_[target];
-        for (int block = from.first; block < from.last; ++block)
-            to[block] = source[block] & letter[block];
-        FitSet result{target, from.first, from.last};
-        while (result.first < result.last && to[result.first] == 0)
-            ++result.first;
-        while (result.last > result.first && to[result.last - 1] == 0)
-            --result.last;
-        return result;
+        const std::uint64_t* fromSummary = &fitStore_[from.Summary()];
+        const std::uint64_t* letterSummary = letter + from.blocks;
+        std::uint64_t* toSummary = to + from.blocks;
+        bool any = false;
+        for (int word = 0; word < from.summaries; ++word) {
+            std::uint64_t kept = 0;
+            for (std::uint64_t bits = fromSummary[word] & letterSummary[word]; bits != 0;
+                 bits &= bits - 1) {
+                const int block = word * 64 + std::countr_zero(bits);
+                to[block] = source[block] & letter[block];
+                if (to[block] != 0)
+                    kept |= bits & -bits;
+            }
+            toSummary[word] = kept;
+            any = any || kept != 0;
+        }
+        return {target, from.blocks, from.summaries, any ? FitSet::kUncounted : 0};
     }
 
-    // True when some fitting word of the line has letters for its free cells
-    // that the pool can supply.
-    bool AnySupplied(const Cells& grid, const SlotData& line, const FitSet& fitting) const {
-        const PackedCounts allowance = LineAllowance(grid, line);
-        return AnyWord(fitting, [&](int k) { return Within(counts_[line.ids + k], allowance); });
+    // True when some fitting word of line t has letters for its free cells
+    // that the pool can supply. The word that last passed this test is tried
+    // first: it usually still does, and saves the scan.
+    bool AnySupplied(int t, const PackedCounts& filled) {
+        const SlotData& line = slots_[t];
+        const FitSet& fitting = fits_[t];
+        const PackedCounts allowance = Allowance(filled);
+        const auto supplied = [&](int k) { return Within(counts_[line.ids + k], allowance); };
+        if (Holds(fitting, supplier_[t]) && supplied(supplier_[t]))
+            return true;
+        return AnyWord(fitting, [&](int k) {
+            if (!supplied(k))
+                return false;
+            supplier_[t] = k;
+            return true;
+        });
+    }
+
+    bool Holds(const FitSet& set, int k) const {
+        const int block = k / 64;
+        return (fitStore_[set.Summary() + block / 64] >> (block % 64) & 1) != 0 &&
+               (fitStore_[set.at + block] >> (k % 64) & 1) != 0;
     }
 
     const std::uint8_t* WordAt(const SlotData& line, int k) const {
@@ -404,8 +551,9 @@ private:
             next[slot.cell[i]] = static_cast<char>('A' + word[i]);
         // With a trace every fitting placement is made, so that each of its
         // lines is written; without one, dead placements are skipped.
-        FitTrail trail;
-        const bool open = NarrowCrossings(level, grid, next, slot, word, trail);
+        FitTrail& trail = trails_[level];
+        trail.Clear();
+        const bool open = NarrowCrossings(level, grid, slot, word, trail);
         if (!tracing_ && !open) {
             trail.Restore(fits_);
             GiveBackLetters(grid, slot, word);
@@ -417,13 +565,24 @@ private:
         used_[usedCount_++] = id;
         chosen_[t] = k;
         placed_ |= 1u << t;
+        FillCrossings(grid, slot, word, 1);
         TryLevel(level + 1, next);
+        FillCrossings(grid, slot, word, -1);
         placed_ &= ~(1u << t);
         --usedCount_;
         if (tracing_)
             events_.Trace(TraceLine(level, "Removing", text, slot.kind, slot.line));
         trail.Restore(fits_);
         GiveBackLetters(grid, slot, word);
+    }
+
+    // Adds (or with -1 takes back) the word's letters in the slot's free cells
+    // to the filled letters of the lines crossing them.
+    void FillCrossings(const Cells& grid, const SlotData& slot, const std::uint8_t* word,
+                       int sign) {
+        for (int i = 0; i < size_; ++i)
+            if (grid[slot.cell[i]] == ' ')
+                AddPacked(filled_[slot.cross[i]], word[i], sign);
     }
 
     void ReportSolution(const std::string& grid) {
@@ -447,10 +606,14 @@ private:
     std::vector<std::uint8_t> letters_;
     std::vector<int> ids_;
     std::size_t levelStride_ = 0;
-    std::vector<std::uint64_t> fitStore_;  // one block of fit bitsets per level
-    std::array<FitSet, kMaxSlots> fits_{}; // per slot: its fitting words on the current path
+    std::vector<std::uint64_t> fitStore_;      // one block of fit bitsets per level
+    std::array<FitSet, kMaxSlots> fits_{};     // per slot: its fitting words on the current path
+    std::array<FitTrail, kMaxSlots> trails_{}; // per level: what its placement narrowed
+    std::array<int, kMaxSlots> supplier_{};    // per slot: the word last found suppliable
     std::array<int, kLetters> remaining_{};
     PackedCounts packedRemaining_{}; // remaining_, packed
+    // Per slot: the letters of its filled cells, kept for the open slots.
+    std::array<PackedCounts, kMaxSlots> filled_{};
     std::array<int, kMaxSlots> used_{};
     int usedCount_ = 0;
     std::uint32_t placed_ = 0;            // slots filled on the current path
