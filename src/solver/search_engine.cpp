@@ -257,25 +257,13 @@ private:
     // Calls visit(k) for the list position k of every word in the set, in list
     // order, until visit returns true; tells whether it did.
     template <typename Visit> bool AnyWord(const FitSet& set, Visit&& visit) const {
-        return AnyWordIn(set, &fitStore_[set.at], visit);
-    }
-
-    // The same for the words of the set that are also in mask, a bitset of the
-    // set's slot.
-    template <typename Visit>
-    bool AnyWordIn(const FitSet& set, const std::uint64_t* mask, Visit&& visit) const {
         const std::uint64_t* blocks = &fitStore_[set.at];
-        const std::uint64_t* summary = &fitStore_[set.Summary()];
-        const std::uint64_t* maskSummary = mask + set.blocks;
-        for (int word = 0; word < set.summaries; ++word)
-            for (std::uint64_t marks = summary[word] & maskSummary[word]; marks != 0;
-                 marks &= marks - 1) {
-                const int block = word * 64 + std::countr_zero(marks);
-                for (std::uint64_t bits = blocks[block] & mask[block]; bits != 0; bits &= bits - 1)
-                    if (visit(block * 64 + std::countr_zero(bits)))
-                        return true;
-            }
-        return false;
+        return AnyBlock(&fitStore_[set.Summary()], set.summaries, [&](int block) {
+            for (std::uint64_t bits = blocks[block]; bits != 0; bits &= bits - 1)
+                if (visit(block * 64 + std::countr_zero(bits)))
+                    return true;
+            return false;
+        });
     }
 
     // Tries every fitting word of slot t at the level, in list order; without
@@ -286,30 +274,35 @@ private:
         CellLetters cellLetters;
         AnyWord(Fit(t), [&](int k) {
             if (Within(counts_[slot.ids + k], allowance) &&
-                (tracing_ || CrossingsAllow(grid, slot, WordAt(slot, k), cellLetters)))
-                TryWord(level, grid, t, k);
+                (tracing_ || CrossingsAllow(level, grid, slot, WordAt(slot, k), cellLetters)))
+                TryWord(level, grid, t, k, cellLetters);
             return result_.Stopped && !tracing_;
         });
     }
 
-    // For each cell of a slot, the letters asked about so far and those of
-    // them the crossing line can take.
+    // What one node has learnt about the cells of the slot it fills: per
+    // cell, the letters asked about so far and those of them the crossing line
+    // can take, and the crossing line's fitting words narrowed to the letter
+    // asked last, kept in the next level's storage.
     struct CellLetters {
+        CellLetters() { narrowedTo.fill(-1); }
         std::array<std::uint32_t, kMaxSize> asked{}, allowed{};
+        std::array<int, kMaxSize> narrowedTo{};
+        std::array<FitSet, kMaxSize> narrowed{};
     };
 
     // False when some free cell of the slot would get a letter with which its
     // crossing line has no fitting word the pool can supply. The answers are
     // kept per cell and letter, as the slot's words share many letters.
-    bool CrossingsAllow(const Cells& grid, const SlotData& slot, const std::uint8_t* word,
-                        CellLetters& cells) {
+    bool CrossingsAllow(int level, const Cells& grid, const SlotData& slot,
+                        const std::uint8_t* word, CellLetters& cells) {
         for (int i = 0; i < size_; ++i) {
             if (grid[slot.cell[i]] != ' ')
                 continue;
             const std::uint32_t bit = std::uint32_t{1} << word[i];
             if (!(cells.asked[i] & bit)) {
                 cells.asked[i] |= bit;
-                if (CrossingTakes(slot, i, word[i]))
+                if (CrossingTakes(level, slot, i, word[i], cells))
                     cells.allowed[i] |= bit;
             }
             if (!(cells.allowed[i] & bit))
@@ -320,21 +313,24 @@ private:
 
     // True when the line crossing position i of the slot has a fitting word
     // with the letter there whose other letters the pool can supply.
-    bool CrossingTakes(const SlotData& slot, int i, int letter) {
+    bool CrossingTakes(int level, const SlotData& slot, int i, int letter, CellLetters& cells) {
         const int t = slot.cross[i];
-        const SlotData& line = slots_[t];
-        const PackedCounts allowance = Allowance(filled_[t]);
-        const std::uint64_t* mask = &letterBits_[Bitset(line, slot.line, letter)];
-        const int last = supplier_[t];
-        if (Holds(fits_[t], last) && WordAt(line, last)[slot.line] == letter &&
-            Within(counts_[line.ids + last], allowance))
-            return true;
-        return AnyWordIn(fits_[t], mask, [&](int k) {
-            if (!Within(counts_[line.ids + k], allowance))
-                return false;
-            supplier_[t] = k;
-            return true;
-        });
+        const FitSet& crossing = CrossingWith(level, slot, i, letter, cells);
+        return crossing.count != 0 && AnySupplied(t, crossing, filled_[t]);
+    }
+
+    // The fitting words of the line crossing position i of the slot that have
+    // the letter there.
+    const FitSet& CrossingWith(int level, const SlotData& slot, int i, int letter,
+                               CellLetters& cells) {
+        if (cells.narrowedTo[i] != letter) {
+            const SlotData& line = slots_[slot.cross[i]];
+            cells.narrowed[i] =
+                Narrowed(fits_[slot.cross[i]], &letterBits_[Bitset(line, slot.line, letter)],
+                         (level + 1) * levelStride_ + line.fit);
+            cells.narrowedTo[i] = letter;
+        }
+        return cells.narrowed[i];
     }
 
     // Below the subtree level the slots are filled most constrained first,
@@ -469,18 +465,16 @@ private:
     // a crossing slot has no fitting word left, or (without a trace) none the
     // pool can supply: no solution lies below.
     bool NarrowCrossings(int level, const Cells& grid, const SlotData& slot,
-                         const std::uint8_t* word, FitTrail& trail) {
+                         const std::uint8_t* word, FitTrail& trail, CellLetters& cells) {
         bool open = true;
         for (int i = 0; i < size_ && (open || tracing_); ++i) {
             if (grid[slot.cell[i]] != ' ')
                 continue;
             const int t = slot.cross[i];
-            const SlotData& other = slots_[t];
             trail.Keep(t, fits_[t]);
-            fits_[t] = Narrowed(fits_[t], &letterBits_[Bitset(other, slot.line, word[i])],
-                                (level + 1) * levelStride_ + other.fit);
+            fits_[t] = CrossingWith(level, slot, i, word[i], cells);
             if (fits_[t].count == 0 ||
-                (!tracing_ && !AnySupplied(t, WithLetter(filled_[t], word[i]))))
+                (!tracing_ && !AnySupplied(t, fits_[t], WithLetter(filled_[t], word[i]))))
                 open = false;
         }
         return open;
@@ -513,9 +507,8 @@ private:
     // True when some fitting word of line t has letters for its free cells
     // that the pool can supply. The word that last passed this test is tried
     // first: it usually still does, and saves the scan.
-    bool AnySupplied(int t, const PackedCounts& filled) {
+    bool AnySupplied(int t, const FitSet& fitting, const PackedCounts& filled) {
         const SlotData& line = slots_[t];
-        const FitSet& fitting = fits_[t];
         const PackedCounts allowance = Allowance(filled);
         const auto supplied = [&](int k) { return Within(counts_[line.ids + k], allowance); };
         if (Holds(fitting, supplier_[t]) && supplied(supplier_[t]))
@@ -538,7 +531,7 @@ private:
         return &letters_[line.words + static_cast<std::size_t>(k) * size_];
     }
 
-    void TryWord(int level, const Cells& grid, int t, int k) {
+    void TryWord(int level, const Cells& grid, int t, int k, CellLetters& cells) {
         const SlotData& slot = slots_[t];
         const std::uint8_t* word = WordAt(slot, k);
         const int id = ids_[slot.ids + k];
@@ -553,7 +546,7 @@ private:
         // lines is written; without one, dead placements are skipped.
         FitTrail& trail = trails_[level];
         trail.Clear();
-        const bool open = NarrowCrossings(level, grid, slot, word, trail);
+        const bool open = NarrowCrossings(level, grid, slot, word, trail, cells);
         if (!tracing_ && !open) {
             trail.Restore(fits_);
             GiveBackLetters(grid, slot, word);
