@@ -1,7 +1,7 @@
-// All solutions of 5x5 cases from the large word list: the fast search against
-// the plain yardstick, in the same run. Cases come from generated grids with 0,
-// 1 and 3 hints; only cases on which the yardstick needs 0.3 s or more count.
-// The yardstick is cut off after a time limit; its time is then a lower bound.
+// All solutions of 5x5 cases from the large word list: the fast search, on all
+// the machine's threads and on one, against the plain yardstick, in the same run. Cases come from
+// generated grids with 0, 1 and 3 hints; only cases on which the yardstick needs 0.3 s or more
+// count. The yardstick is cut off after a time limit; its time is then a lower bound.
 
 #include <algorithm>
 #include <cstdio>
@@ -67,9 +67,12 @@ int main(int argc, char** argv) {
     const std::vector<std::string> sorted = SortedWordList(words);
     std::printf("search, 5x5, %zu words of %s; yardstick limit %.0f s\n", words.size(),
                 file.c_str(), kYardstickLimit);
-    std::printf("%5s %5s %10s %10s %9s %9s %6s\n", "seed", "hints", "yardstick", "fast", "ratio",
-                "solutions", "agree");
-    std::vector<double> ratios, fastTimes;
+    std::printf("%5s %5s %10s %10s %9s %10s %9s %9s %6s\n", "seed", "hints", "yardstick", "fast",
+                "ratio", "1 thread", "ratio", "solutions", "agree");
+    std::vector<double> ratios, fastTimes, singleRatios, singleTimes;
+    const auto oneThread = [](const SearchPlan& plan, bool duplicates, const SearchEvents& events) {
+        return RunSearchOnThreads(plan, duplicates, events, 1);
+    };
     int disagreements = 0;
     for (int hints : {0, 1, 3}) {
         int kept = 0;
@@ -87,16 +90,20 @@ int main(int argc, char** argv) {
                 continue;
             ++kept;
             Timing fast = TimeSearch(RunSearch, plan, 1e9);
+            Timing single = TimeSearch(oneThread, plan, 1e9);
             const bool complete = !plain.result.Stopped;
-            const bool agree = complete ? plain.solutions == fast.solutions
-                                        : StartsWith(fast.solutions, plain.solutions);
+            const bool agree = (complete ? plain.solutions == fast.solutions
+                                         : StartsWith(fast.solutions, plain.solutions)) &&
+                               single.solutions == fast.solutions;
             disagreements += agree ? 0 : 1;
             const double ratio = plain.seconds / fast.seconds;
             ratios.push_back(ratio);
             fastTimes.push_back(fast.seconds);
-            std::printf("%5u %5d %9.3fs%s %9.4fs %8.0fx %9d %6s\n", seed, hints, plain.seconds,
-                        complete ? " " : "+", fast.seconds, ratio, fast.result.Solutions,
-                        agree ? "yes" : "NO");
+            singleRatios.push_back(plain.seconds / single.seconds);
+            singleTimes.push_back(single.seconds);
+            std::printf("%5u %5d %9.3fs%s %9.4fs %8.0fx %9.4fs %8.0fx %9d %6s\n", seed, hints,
+                        plain.seconds, complete ? " " : "+", fast.seconds, ratio, single.seconds,
+                        singleRatios.back(), fast.result.Solutions, agree ? "yes" : "NO");
             std::fflush(stdout);
         }
     }
@@ -105,5 +112,8 @@ int main(int argc, char** argv) {
                 ratios.size(), Median(ratios), *std::min_element(ratios.begin(), ratios.end()),
                 Median(fastTimes), *std::max_element(fastTimes.begin(), fastTimes.end()),
                 disagreements);
+    std::printf("on one thread: median ratio %.0fx (lowest %.0fx), median %.4f s, slowest %.4f s\n",
+                Median(singleRatios), *std::min_element(singleRatios.begin(), singleRatios.end()),
+                Median(singleTimes), *std::max_element(singleTimes.begin(), singleTimes.end()));
     return disagreements == 0 ? 0 : 1;
 }

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <unordered_map>
 
 namespace {
@@ -77,12 +82,67 @@ private:
     int count_ = 0;
 };
 
+// What one node has learnt about the cells of the slot it fills: per
+// cell, the letters asked about so far and those of them the crossing line
+// can take, and the crossing line's fitting words narrowed to the letter
+// asked last, kept in the next level's storage.
+struct CellLetters {
+    CellLetters() { narrowedTo.fill(-1); }
+    std::array<std::uint32_t, kMaxSize> asked{}, allowed{};
+    std::array<int, kMaxSize> narrowedTo{};
+    std::array<FitSet, kMaxSize> narrowed{};
+};
+
+// A solution below one word of the first slot, with the list position of the
+// word of every slot: ordered by these, solutions come in the order of the
+// slot-by-slot walk.
+struct SubtreeSolution {
+    std::array<int, kMaxSlots> words;
+    std::string grid;
+    bool operator<(const SubtreeSolution& other) const { return words < other.words; }
+};
+
+// The words of the first slot, shared out between the threads of one search;
+// the solutions below each are kept until it is its turn to be reported.
+struct SharedWork {
+    explicit SharedWork(std::vector<int> firstWords)
+        : words(std::move(firstWords)), solutions(words.size()), finished(words.size(), false) {}
+    const std::vector<int> words;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::condition_variable finishedOne;
+    std::vector<std::vector<SubtreeSolution>> solutions; // guarded by mutex
+    std::vector<bool> finished;                          // guarded by mutex
+};
+
+// The helper threads of one search. On leaving the scope, by a return or an
+// exception, they are told to stop and joined.
+class HelperThreads {
+public:
+    explicit HelperThreads(SharedWork& work) : work_(work) {}
+    HelperThreads(const HelperThreads&) = delete;
+    HelperThreads& operator=(const HelperThreads&) = delete;
+    ~HelperThreads() {
+        work_.stop = true;
+        for (std::thread& thread : threads_)
+            thread.join();
+    }
+    template <typename Body> void Start(Body&& body) {
+        threads_.emplace_back(std::forward<Body>(body));
+    }
+
+private:
+    SharedWork& work_;
+    std::vector<std::thread> threads_;
+};
+
 class Search {
 public:
-    Search(const SearchPlan& plan, bool duplicates, const SearchEvents& events)
+    Search(const SearchPlan& plan, bool duplicates, const SearchEvents& events, int threads)
         : plan_(plan), events_(events), size_(plan.Size),
           slotCount_(static_cast<int>(plan.Slots.size())), duplicates_(duplicates),
-          tracing_(static_cast<bool>(events.Trace)) {}
+          tracing_(static_cast<bool>(events.Trace)), threads_(threads) {}
 
     SearchResult Run() {
         if (size_ < 3 || size_ > kMaxSize || slotCount_ != 2 * size_ ||
@@ -96,7 +156,10 @@ public:
             for (int i = 0; i < size_; ++i)
                 if (grid[slots_[t].cell[i]] != ' ')
                     AddPacked(filled_[t], grid[slots_[t].cell[i]] - 'A', 1);
-        TryLevel(0, grid);
+        if (tracing_)
+            TryLevel(0, grid);
+        else
+            SearchFirstLevel(grid);
         return result_;
     }
 
@@ -227,18 +290,135 @@ private:
         return data.bits + (static_cast<std::size_t>(position) * kLetters + letter) * Stride(data);
     }
 
-    void TryLevel(int level, const Cells& grid) {
+    // Counts a step and tells whether the search goes on. Only the thread
+    // that started the search pumps events; the others follow its stop.
+    bool NextStep() {
         ++result_.Steps;
-        if (events_.Pump && events_.Pump())
+        if (pumping_ && events_.Pump && events_.Pump())
             Stop();
-        if (result_.Stopped)
+        else if (work_ && work_->stop.load(std::memory_order_relaxed))
+            result_.Stopped = true;
+        return !result_.Stopped;
+    }
+
+    // With a trace every level follows the slot order; without one, the
+    // first level does, and below it the most constrained slot comes first.
+    void TryLevel(int level, const Cells& grid) {
+        if (!NextStep())
             return;
         if (level == slotCount_)
             Found(grid);
-        else if (level == subtreeLevel_)
-            SearchSubtree(level, grid);
         else
-            PlaceSlot(level, grid, level < subtreeLevel_ ? level : MostConstrainedSlot());
+            PlaceSlot(level, grid, tracing_ ? level : MostConstrainedSlot());
+    }
+
+    // The first level without a trace. Filling the most constrained slot
+    // first finds the solutions below a first word in another order, so they
+    // are kept, sorted back into the order of the slot-by-slot walk and
+    // reported when the first word's turn comes. The first words are shared
+    // out between this thread and helper threads, one at a time; this thread
+    // reports. A stop reports nothing more, not even the solutions found so
+    // far below the first word whose turn it is.
+    void SearchFirstLevel(const Cells& grid) {
+        if (!NextStep())
+            return;
+        const PackedCounts allowance = Allowance(filled_[0]);
+        std::vector<int> words;
+        AnyWord(Fit(0), [&](int k) {
+            if (Within(counts_[slots_[0].ids + k], allowance))
+                words.push_back(k);
+            return false;
+        });
+        SharedWork work(std::move(words));
+        work_ = &work;
+        std::vector<Search> helpers(HelperCount(work.words.size()), *this);
+        {
+            HelperThreads threads(work);
+            for (Search& helper : helpers) {
+                helper.pumping_ = false;
+                helper.result_ = {};
+                threads.Start([&helper, &grid] { helper.HelpWith(grid); });
+            }
+            ReportInOrder(grid);
+        }
+        for (const Search& helper : helpers)
+            result_.Steps += helper.result_.Steps;
+        work_ = nullptr;
+    }
+
+    std::size_t HelperCount(std::size_t firstWords) const {
+        constexpr std::size_t kMostThreads = 8;
+        const std::size_t threads = threads_ > 0
+                                        ? static_cast<std::size_t>(threads_)
+                                        : std::max(1u, std::thread::hardware_concurrency());
+        return std::min({threads, kMostThreads, std::max<std::size_t>(firstWords, 1)}) - 1;
+    }
+
+    void HelpWith(const Cells& grid) {
+        CellLetters cells;
+        for (;;) {
+            const std::size_t i = work_->next.fetch_add(1);
+            if (i >= work_->words.size() || !SearchBelow(i, grid, cells))
+                return;
+            Publish(i);
+        }
+    }
+
+    void ReportInOrder(const Cells& grid) {
+        CellLetters cells;
+        const std::size_t count = work_->words.size();
+        for (std::size_t turn = 0; turn < count && !result_.Stopped;) {
+            if (std::optional<std::vector<SubtreeSolution>> solutions = TakeFinished(turn)) {
+                for (std::size_t s = 0; s < solutions->size() && !result_.Stopped; ++s)
+                    ReportSolution((*solutions)[s].grid);
+                ++turn;
+                continue;
+            }
+            const std::size_t i = work_->next.fetch_add(1);
+            if (i >= count)
+                WaitForFinished(turn);
+            else if (SearchBelow(i, grid, cells))
+                Publish(i);
+        }
+    }
+
+    // Searches below the i-th first word; false when stopped on the way.
+    bool SearchBelow(std::size_t i, const Cells& grid, CellLetters& cells) {
+        subtreeSolutions_.clear();
+        const int k = work_->words[i];
+        if (CrossingsAllow(0, grid, slots_[0], WordAt(slots_[0], k), cells))
+            TryWord(0, grid, 0, k, cells);
+        std::sort(subtreeSolutions_.begin(), subtreeSolutions_.end());
+        return !result_.Stopped;
+    }
+
+    void Publish(std::size_t i) {
+        const std::lock_guard lock(work_->mutex);
+        work_->solutions[i] = std::move(subtreeSolutions_);
+        work_->finished[i] = true;
+        work_->finishedOne.notify_all();
+    }
+
+    std::optional<std::vector<SubtreeSolution>> TakeFinished(std::size_t i) {
+        const std::lock_guard lock(work_->mutex);
+        if (!work_->finished[i])
+            return std::nullopt;
+        return std::move(work_->solutions[i]);
+    }
+
+    // Waits for a helper to finish the i-th first word, pumping events the
+    // while.
+    void WaitForFinished(std::size_t i) {
+        constexpr auto kPumpEvery = std::chrono::milliseconds(5);
+        std::unique_lock lock(work_->mutex);
+        while (!work_->finishedOne.wait_for(lock, kPumpEvery, [&] { return work_->finished[i]; })) {
+            lock.unlock();
+            if (events_.Pump && events_.Pump()) {
+                Stop();
+                return;
+            }
+            lock.lock();
+        }
     }
 
     const FitSet& Fit(int t) const { return fits_[t]; }
@@ -280,17 +460,6 @@ private:
         });
     }
 
-    // What one node has learnt about the cells of the slot it fills: per
-    // cell, the letters asked about so far and those of them the crossing line
-    // can take, and the crossing line's fitting words narrowed to the letter
-    // asked last, kept in the next level's storage.
-    struct CellLetters {
-        CellLetters() { narrowedTo.fill(-1); }
-        std::array<std::uint32_t, kMaxSize> asked{}, allowed{};
-        std::array<int, kMaxSize> narrowedTo{};
-        std::array<FitSet, kMaxSize> narrowed{};
-    };
-
     // False when some free cell of the slot would get a letter with which its
     // crossing line has no fitting word the pool can supply. The answers are
     // kept per cell and letter, as the slot's words share many letters.
@@ -331,25 +500,6 @@ private:
             cells.narrowedTo[i] = letter;
         }
         return cells.narrowed[i];
-    }
-
-    // Below the subtree level the slots are filled most constrained first,
-    // which finds the subtree's solutions in another order; they are kept and
-    // then reported in the order of the slot-by-slot walk, that is by the list
-    // positions of their words, slot by slot. A search stopped inside the
-    // subtree reports none of its solutions, as the walk would not have
-    // reached them all.
-    void SearchSubtree(int level, const Cells& grid) {
-        subtreeSolutions_.clear();
-        PlaceSlot(level, grid, MostConstrainedSlot());
-        if (result_.Stopped)
-            return;
-        std::sort(subtreeSolutions_.begin(), subtreeSolutions_.end());
-        for (const SubtreeSolution& solution : subtreeSolutions_) {
-            ReportSolution(solution.grid);
-            if (result_.Stopped)
-                return;
-        }
     }
 
     // The unfilled slot with the fewest fitting words; the first in slot
@@ -584,7 +734,11 @@ private:
             Stop();
     }
 
-    void Stop() { result_.Stopped = true; }
+    void Stop() {
+        result_.Stopped = true;
+        if (work_)
+            work_->stop = true;
+    }
 
     const SearchPlan& plan_;
     const SearchEvents& events_;
@@ -592,6 +746,7 @@ private:
     const int slotCount_;
     const bool duplicates_;
     const bool tracing_;
+    const int threads_;
     SearchResult result_;
     std::vector<SlotData> slots_;
     std::vector<std::uint64_t> letterBits_;
@@ -609,22 +764,22 @@ private:
     std::array<PackedCounts, kMaxSlots> filled_{};
     std::array<int, kMaxSlots> used_{};
     int usedCount_ = 0;
-    std::uint32_t placed_ = 0;            // slots filled on the current path
-    std::array<int, kMaxSlots> chosen_{}; // list position of each filled slot's word
-    // With a trace every level follows the slot order; without one, only the first.
-    const int subtreeLevel_ = tracing_ ? kMaxSlots + 1 : 1;
-    struct SubtreeSolution {
-        std::array<int, kMaxSlots> words;
-        std::string grid;
-        bool operator<(const SubtreeSolution& other) const { return words < other.words; }
-    };
-    std::vector<SubtreeSolution> subtreeSolutions_;
+    std::uint32_t placed_ = 0;                      // slots filled on the current path
+    std::array<int, kMaxSlots> chosen_{};           // list position of each filled slot's word
+    std::vector<SubtreeSolution> subtreeSolutions_; // below the current first word
+    SharedWork* work_ = nullptr;
+    bool pumping_ = true;
 };
 
 } // namespace
 
 SearchResult RunSearch(const SearchPlan& plan, bool duplicates, const SearchEvents& events) {
-    return Search(plan, duplicates, events).Run();
+    return RunSearchOnThreads(plan, duplicates, events, 0);
+}
+
+SearchResult RunSearchOnThreads(const SearchPlan& plan, bool duplicates, const SearchEvents& events,
+                                int threads) {
+    return Search(plan, duplicates, events, threads).Run();
 }
 
 std::string TraceLine(int level, const char* action, const std::string& word, char kind, int line) {

@@ -4,6 +4,8 @@
 // pre-filled cells included, are exactly the letter pool; with duplicates
 // refused, no word stands twice in one grid. Solutions come in the order of the
 // plain slot-by-slot walk (level k tries the words of Slots[k] in list order).
+// Without a trace the words of the first slot are shared out between threads;
+// the callbacks are always called on the thread that runs the search.
 
 #include <chrono>
 #include <cstdint>
@@ -13,7 +15,8 @@
 #include "solver/candidates.h"
 
 struct SearchEvents {
-    // Called at every search step; returns true when the search is to stop.
+    // Called at every search step of the calling thread, and every few
+    // milliseconds while it waits for the others; returns true to stop.
     std::function<bool()> Pump;
     // Receives the Trying/Removing lines; leave empty for no trace. With a trace
     // the search visits exactly the placements of the plain walk, so every line
@@ -30,7 +33,12 @@ struct SearchResult {
 };
 
 // duplicates: taken once for the whole search (true allows a word twice).
+// Uses as many threads as the machine has cores, at most 8.
 SearchResult RunSearch(const SearchPlan& plan, bool duplicates, const SearchEvents& events);
+
+// The same on at most the given number of threads (0: as RunSearch).
+SearchResult RunSearchOnThreads(const SearchPlan& plan, bool duplicates, const SearchEvents& events,
+                                int threads);
 
 // The count label's caption: the count and the run time, whole days left out.
 std::string SolutionCountCaption(int count, std::chrono::milliseconds elapsed);

@@ -1,8 +1,11 @@
 // The fast engines against the plain ones on random cases: the same solutions
-// in the same order, the same trace lines, the same grids for the same draws.
+// in the same order, the same trace lines, the same grids for the same draws;
+// a stopped search has reported the first of the plain engine's solutions.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
 
 #include "support/plain_engines.h"
@@ -28,8 +31,10 @@ struct Outcome {
     int solutionCount = 0;
 };
 
-Outcome RunEngine(SearchResult (*engine)(const SearchPlan&, bool, const SearchEvents&),
-                  const SearchPlan& plan, bool duplicates, bool trace, int continueAfter) {
+using Engine = std::function<SearchResult(const SearchPlan&, bool, const SearchEvents&)>;
+
+Outcome RunEngine(const Engine& engine, const SearchPlan& plan, bool duplicates, bool trace,
+                  int continueAfter) {
     Outcome outcome;
     SearchEvents events;
     events.Solution = [&](const std::string& grid) {
@@ -84,6 +89,80 @@ TEST(EngineAgreement, SameSolutionsInTheSameOrderAndTheSameTrace) {
         solutions += plain.solutionCount;
     }
     EXPECT_GT(solutions, 100) << solutions; // the trials are not all empty
+}
+
+// A random case of size 3..5 over a few letters, with its duplicates rule.
+struct RandomTrial {
+    std::vector<std::string> words;
+    SearchPlan plan;
+    bool duplicates = false;
+};
+
+RandomTrial MakeTrial(std::mt19937& random) {
+    RandomTrial trial;
+    const int size = 3 + RandomBelow(random, 3);
+    const int count = 20 + RandomBelow(random, size == 5 ? 25 : 50); // 5x5 walks are long
+    trial.words = RandomWords(random, size, 4 + RandomBelow(random, 3), count);
+    trial.plan = RandomCase(random, size, trial.words);
+    trial.duplicates = RandomBelow(random, 2) == 1;
+    return trial;
+}
+
+TEST(EngineAgreement, OnAnyNumberOfThreadsAnAnswerNotToContinueEndsAtTheSameSolution) {
+    std::mt19937 random(31);
+    for (int attempt = 0; attempt < 150; ++attempt) {
+        const RandomTrial trial = MakeTrial(random);
+        const int continueAfter = 1 + RandomBelow(random, 4);
+        const int threads = 1 + RandomBelow(random, 4);
+        const Engine onThreads = [threads](const SearchPlan& plan, bool duplicates,
+                                           const SearchEvents& events) {
+            return RunSearchOnThreads(plan, duplicates, events, threads);
+        };
+        Outcome plain = RunEngine(PlainSearch, trial.plan, trial.duplicates, false, continueAfter);
+        Outcome fast = RunEngine(onThreads, trial.plan, trial.duplicates, false, continueAfter);
+        ASSERT_EQ(fast.solutions, plain.solutions) << "attempt " << attempt;
+        ASSERT_EQ(fast.solutionCount, plain.solutionCount) << "attempt " << attempt;
+    }
+}
+
+bool StartsWith(const std::vector<std::string>& all, const std::vector<std::string>& first) {
+    return first.size() <= all.size() && std::equal(first.begin(), first.end(), all.begin());
+}
+
+// On one thread the stop comes at a known step; on several, wherever the
+// calling thread has got to. Either way what was reported comes first in the
+// plain engine's solutions.
+TEST(EngineAgreement, AStopFromThePumpLeavesAPrefixOfThePlainEnginesSolutions) {
+    std::mt19937 random(5);
+    int stopsBetweenSolutions = 0;
+    for (int attempt = 0; attempt < 150; ++attempt) {
+        const RandomTrial trial = MakeTrial(random);
+        const int threads = attempt % 2 == 0 ? 1 : 0;
+        const Outcome plain = RunEngine(PlainSearch, trial.plan, trial.duplicates, false, 1 << 30);
+        const std::int64_t steps = RunSearchOnThreads(trial.plan, trial.duplicates, {}, 1).Steps;
+        const int stopAt = 1 + RandomBelow(random, static_cast<int>(std::min<std::int64_t>(
+                                                       std::max<std::int64_t>(steps, 1), 1000)));
+        int pumps = 0;
+        bool toldToStop = false;
+        std::vector<std::string> reported;
+        SearchEvents events;
+        events.Pump = [&] {
+            toldToStop = toldToStop || ++pumps >= stopAt;
+            return toldToStop;
+        };
+        events.Solution = [&](const std::string& grid) {
+            reported.push_back(grid);
+            return true;
+        };
+        const SearchResult stopped =
+            RunSearchOnThreads(trial.plan, trial.duplicates, events, threads);
+        ASSERT_TRUE(StartsWith(plain.solutions, reported)) << "attempt " << attempt;
+        ASSERT_EQ(stopped.Solutions, static_cast<int>(reported.size())) << "attempt " << attempt;
+        ASSERT_EQ(stopped.Stopped, toldToStop) << "attempt " << attempt;
+        if (threads == 1 && !reported.empty() && reported.size() < plain.solutions.size())
+            ++stopsBetweenSolutions;
+    }
+    EXPECT_GT(stopsBetweenSolutions, 10); // the stops do not all come before or after all
 }
 
 TEST(EngineAgreement, SameGridsForTheSameDraws) {
