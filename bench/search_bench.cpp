@@ -54,11 +54,6 @@ template <typename Engine> Timing TimeSearch(Engine engine, const SearchPlan& pl
     return timing;
 }
 
-// A cut-off yardstick run must have found the fast engine's first solutions.
-bool StartsWith(const std::vector<std::string>& all, const std::vector<std::string>& first) {
-    return first.size() <= all.size() && std::equal(first.begin(), first.end(), all.begin());
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -91,6 +86,7 @@ int main(int argc, char** argv) {
             ++kept;
             Timing fast = TimeSearch(RunSearch, plan, 1e9);
             Timing single = TimeSearch(oneThread, plan, 1e9);
+            // A cut-off yardstick run must have found the fast engine's first solutions.
             const bool complete = !plain.result.Stopped;
             const bool agree = (complete ? plain.solutions == fast.solutions
                                          : StartsWith(fast.solutions, plain.solutions)) &&

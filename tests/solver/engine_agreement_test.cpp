@@ -125,10 +125,6 @@ TEST(EngineAgreement, OnAnyNumberOfThreadsAnAnswerNotToContinueEndsAtTheSameSolu
     }
 }
 
-bool StartsWith(const std::vector<std::string>& all, const std::vector<std::string>& first) {
-    return first.size() <= all.size() && std::equal(first.begin(), first.end(), all.begin());
-}
-
 // On one thread the stop comes at a known step; on several, wherever the
 // calling thread has got to. Either way what was reported comes first in the
 // plain engine's solutions.

@@ -207,3 +207,7 @@ std::optional<std::string> PlainGenerate(const std::vector<std::string>& sortedW
         return std::nullopt;
     return PlainFiller(sortedWords, size, events).Run();
 }
+
+bool StartsWith(const std::vector<std::string>& all, const std::vector<std::string>& first) {
+    return first.size() <= all.size() && std::equal(first.begin(), first.end(), all.begin());
+}

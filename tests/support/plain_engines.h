@@ -16,3 +16,7 @@ SearchResult PlainSearch(const SearchPlan& plan, bool duplicates, const SearchEv
 
 std::optional<std::string> PlainGenerate(const std::vector<std::string>& sortedWords, int size,
                                          const GenerateEvents& events);
+
+// True when the solutions first stand, in order, at the start of all: what a
+// stopped or cut-off search reports against a whole one.
+bool StartsWith(const std::vector<std::string>& all, const std::vector<std::string>& first);
