@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/batch_dialogs.h"
 #include "dictionary/udict.h"
+#include "util/batch_dialogs.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "dictionary/batch_dialogs.h"
 #include "dictionary/udict.h"
+#include "util/batch_dialogs.h"
 
 namespace {
 

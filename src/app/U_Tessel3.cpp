@@ -3,19 +3,21 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/form_controls.h"
 #include "app/form_texts.h"
 #include "dictionary/udict.h"
-#include "play/string_grid_gui.h"
 #include "puzzle/case.h"
-#include "util/memo_gui.h"
+#include "widgets/form_controls_gui.h"
+#include "widgets/memo_gui.h"
+#include "widgets/string_grid_gui.h"
 
 namespace {
 
@@ -67,8 +69,8 @@ TForm1::~TForm1() = default;
 void TForm1::BuildControls() {
     setWindowTitle(QStringLiteral("Tessel, Versiob 3.0"));
     setFont(Arial(16));
-    setFixedSize(kClientWidth, kClientHeight);
     auto* client = new QWidget(this);
+    client->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
 
     Panel1 = Place(new QWidget(client), 0, 0, kClientWidth, kClientHeight - kFooterHeight);
@@ -80,6 +82,12 @@ void TForm1::BuildControls() {
     BuildFooter(client);
     BuildIntroPage();
     BuildPlayPage();
+    BuildMenus();
+    BuildStatusBar();
+    // The client area keeps its design size; the menu bar and the status bar add
+    // their own heights around it.
+    setFixedSize(kClientWidth,
+                 kClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());

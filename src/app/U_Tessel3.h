@@ -6,22 +6,27 @@
 //   dictionary/ DicGrpClick, NextPlainWord
 //   solver/    SearchBtnClick, SearchCurrentCase, SolutionFound, ShowSolutionCount
 //   generator/ genBtnClick, ClearForGenerate
+//   app/       the menu bar and the status bar (menus.cpp)
 //   play/      GridDrawCell, GridKeyDown, GridKeyPress, UnusedKeyDown, SetCurrentBtnClick
 //   library/   ConfirmSaveCase, LoadPuzzle, SavePuzzle, LoadBtnClick, SaveBtnClick
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QRect>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "puzzle/caserec.h"
 #include "util/dialogs.h"
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPainter;
 class QPlainTextEdit;
 class QPushButton;
@@ -72,6 +77,21 @@ public:
     QCheckBox* Duplicates = nullptr;
     QLabel* Label4 = nullptr;
     QPlainTextEdit* SolutionMemo = nullptr;
+
+    // --- Menu bar and status bar (app/menus.cpp) ---------------------------------
+    // Commands beyond the design's client area. Each menu command runs only when
+    // the window is not busy, like the buttons.
+    QMenu* GameMenu = nullptr;
+    QMenu* EditMenu = nullptr;
+    QMenu* HelpMenu = nullptr;
+    // Status bar fields: the number of answers of the current case, and the play
+    // time; transient messages go to the status bar's own message area.
+    QLabel* AnswersLbl = nullptr;
+    QLabel* PlayTimeLbl = nullptr;
+    // Adds a command to a menu; the handler does not run while busy.
+    QAction* AddMenuCommand(QMenu* menu, const QString& text, const QKeySequence& shortcut,
+                            std::function<void()> handler);
+    void AboutClick();
 
     // --- Busy state (app) ------------------------------------------------------
     bool IsBusy() const;
@@ -161,4 +181,6 @@ private:
     void BuildUserPlay();
     void BuildGrid();
     void BuildCommands();
+    void BuildMenus();
+    void BuildStatusBar();
 };

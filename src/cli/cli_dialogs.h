@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "dictionary/batch_dialogs.h"
+#include "util/batch_dialogs.h"
 
 class CliDialogs : public BatchDialogs {
 public:

@@ -2,8 +2,8 @@
 // words of the main dictionary for the search and the generator.
 
 #include "app/U_Tessel3.h"
-#include "app/form_controls.h"
 #include "dictionary/udict.h"
+#include "widgets/form_controls_gui.h"
 
 void TForm1::DicGrpClick() {
     if (IsBusy())

@@ -6,12 +6,12 @@
 #include <QSpinBox>
 
 #include "app/U_Tessel3.h"
-#include "app/form_controls.h"
 #include "dictionary/udict.h"
 #include "generator/grid_filler.h"
-#include "play/string_grid_gui.h"
 #include "solver/candidates.h"
 #include "util/random.h"
+#include "widgets/form_controls_gui.h"
+#include "widgets/string_grid_gui.h"
 
 void TForm1::genBtnClick() {
     if (IsBusy())

@@ -5,8 +5,8 @@
 #include <QSpinBox>
 
 #include "app/U_Tessel3.h"
-#include "app/form_controls.h"
 #include "library/puzzle_file.h"
+#include "widgets/form_controls_gui.h"
 
 namespace {
 

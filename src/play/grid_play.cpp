@@ -1,8 +1,8 @@
 #include "play/grid_play.h"
 
 #include "dictionary/udict.h"
-#include "play/vkeys.h"
 #include "util/letters.h"
+#include "util/vkeys.h"
 
 const char* const SolvedMessage = "You solved it! \r   Congratulations!";
 

@@ -7,10 +7,10 @@
 #include <QSpinBox>
 
 #include "app/U_Tessel3.h"
-#include "app/form_controls.h"
 #include "play/grid_play.h"
-#include "play/string_grid_gui.h"
-#include "util/grid_gui.h"
+#include "widgets/form_controls_gui.h"
+#include "widgets/grid_gui.h"
+#include "widgets/string_grid_gui.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <QSpinBox>
 
 #include "app/U_Tessel3.h"
-#include "app/form_controls.h"
 #include "play/grid_play.h"
 #include "play/grid_play_gui.h"
 #include "play/manual_entry.h"
-#include "play/string_grid_gui.h"
+#include "widgets/form_controls_gui.h"
+#include "widgets/string_grid_gui.h"
 
 void TForm1::UnusedKeyDown(std::uint16_t) {
     if (ManualEntry)

@@ -8,11 +8,11 @@
 #include <QSpinBox>
 
 #include "app/U_Tessel3.h"
-#include "app/form_controls.h"
 #include "play/grid_play_gui.h"
-#include "play/string_grid_gui.h"
 #include "puzzle/case.h"
-#include "util/grid_gui.h"
+#include "widgets/form_controls_gui.h"
+#include "widgets/grid_gui.h"
+#include "widgets/string_grid_gui.h"
 
 void TForm1::ShowCase(TCaserec c) {
     NormaliseCase(c);

@@ -6,11 +6,11 @@
 #include <QPushButton>
 
 #include "app/U_Tessel3.h"
-#include "app/form_controls.h"
 #include "dictionary/udict.h"
-#include "play/string_grid_gui.h"
 #include "solver/search_engine.h"
-#include "util/memo_gui.h"
+#include "widgets/form_controls_gui.h"
+#include "widgets/memo_gui.h"
+#include "widgets/string_grid_gui.h"
 
 namespace {
 

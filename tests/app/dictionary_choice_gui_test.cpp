@@ -3,8 +3,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "app/form_controls.h"
 #include "support/window_fixture_gui.h"
+#include "widgets/form_controls_gui.h"
 
 TEST_F(WindowTest, MissingLargeDictionaryAsksForAFile) {
     const std::string missing = FilePath("missing.dic");

@@ -16,11 +16,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/form_controls.h"
 #include "app/form_texts.h"
-#include "play/string_grid_gui.h"
 #include "support/sample_cases.h"
 #include "support/window_fixture_gui.h"
+#include "widgets/form_controls_gui.h"
+#include "widgets/string_grid_gui.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ TEST_F(WindowTest, StartsOnTheIntroductionWithTheDefaultCase) {
 TEST_F(WindowTest, WindowHasItsCaptionSizeAndPages) {
     TForm1& w = StartWindow();
     EXPECT_EQ(w.windowTitle(), "Tessel, Versiob 3.0");
-    EXPECT_EQ(w.size(), QSize(738, 629));
+    EXPECT_EQ(w.centralWidget()->size(), QSize(738, 629));
     ASSERT_EQ(w.PageControl1->count(), 2);
     EXPECT_EQ(w.PageControl1->tabText(0), "  Introduction  ");
     EXPECT_EQ(w.PageControl1->tabText(1), "  Play  ");

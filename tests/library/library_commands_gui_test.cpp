@@ -8,11 +8,11 @@
 #include <QTest>
 #include <unistd.h>
 
-#include "app/form_controls.h"
 #include "library/puzzle_file.h"
-#include "play/string_grid_gui.h"
 #include "support/sample_cases.h"
 #include "support/window_fixture_gui.h"
+#include "widgets/form_controls_gui.h"
+#include "widgets/string_grid_gui.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "app/form_controls.h"
 #include "play/play_window_gui.h"
-#include "play/string_grid_gui.h"
+#include "widgets/form_controls_gui.h"
+#include "widgets/string_grid_gui.h"
 
 namespace {
 

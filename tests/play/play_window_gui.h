@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "play/string_grid_gui.h"
 #include "support/window_fixture_gui.h"
+#include "widgets/string_grid_gui.h"
 
 class PlayWindowTest : public WindowTest {
 protected:

@@ -8,11 +8,11 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "app/form_controls.h"
-#include "play/string_grid_gui.h"
 #include "puzzle/case.h"
 #include "support/sample_cases.h"
 #include "support/window_fixture_gui.h"
+#include "widgets/form_controls_gui.h"
+#include "widgets/string_grid_gui.h"
 
 namespace {
 

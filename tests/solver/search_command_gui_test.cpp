@@ -7,9 +7,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/form_controls.h"
-#include "play/string_grid_gui.h"
 #include "support/window_fixture_gui.h"
+#include "widgets/form_controls_gui.h"
+#include "widgets/string_grid_gui.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/form_controls.h"
-#include "play/string_grid_gui.h"
+#include "widgets/form_controls_gui.h"
+#include "widgets/string_grid_gui.h"
 
 WindowTest::WindowTest() {
     WriteFile("General.Dic", "any\nbay\nera\ntea\ntub\nurn\n");

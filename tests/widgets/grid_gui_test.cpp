@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "play/string_grid_gui.h"
-#include "util/grid_gui.h"
+#include "widgets/grid_gui.h"
+#include "widgets/string_grid_gui.h"
 
 TEST(FitGridToCells, MakesEveryCellJustFit) {
     for (int count : {5, 3, 4}) {

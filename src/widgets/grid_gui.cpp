@@ -1,8 +1,8 @@
-#include "util/grid_gui.h"
+#include "widgets/grid_gui.h"
 
 #include <QPainter>
 
-#include "play/string_grid_gui.h"
+#include "widgets/string_grid_gui.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "util/memo_gui.h"
+#include "widgets/memo_gui.h"
 
 #include <QMargins>
 #include <QPlainTextEdit>

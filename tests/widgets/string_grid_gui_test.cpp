@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "play/string_grid_gui.h"
-#include "play/vkeys.h"
+#include "util/vkeys.h"
+#include "widgets/string_grid_gui.h"
 
 namespace {
 

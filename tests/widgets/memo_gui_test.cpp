@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
-#include "util/memo_gui.h"
+#include "widgets/memo_gui.h"
 
 namespace {
 

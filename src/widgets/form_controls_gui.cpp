@@ -1,4 +1,4 @@
-#include "app/form_controls.h"
+#include "widgets/form_controls_gui.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -10,7 +10,7 @@
 #include <QStylePainter>
 #include <QValidator>
 
-#include "play/string_grid_gui.h"
+#include "widgets/string_grid_gui.h"
 
 namespace {
 

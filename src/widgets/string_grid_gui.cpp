@@ -1,4 +1,4 @@
-#include "play/string_grid_gui.h"
+#include "widgets/string_grid_gui.h"
 
 #include <QFont>
 #include <QKeyEvent>
@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "play/vkeys.h"
+#include "util/vkeys.h"
 
 namespace {
 
