@@ -97,6 +97,18 @@ TEST_P(SearchEngines, RefusesASizeOutsideThreeToFive) {
     EXPECT_TRUE(run.trace.empty());
 }
 
+TEST_P(SearchEngines, NoWordFittingTheFirstSlotFindsNothing) {
+    // No word can be spelled from QQQQQQQQQ, so every slot's list is empty.
+    SearchPlan plan = PrepareSearch(3, "QQQQQQQQQ", "         ", kPatOreDen);
+    ASSERT_TRUE(plan.Slots[0].Words->empty());
+    for (bool trace : {false, true}) {
+        Outcome run = Search(GetParam(), plan, false, trace);
+        EXPECT_TRUE(run.solutions.empty());
+        EXPECT_TRUE(run.trace.empty());
+        EXPECT_FALSE(run.result.Stopped);
+    }
+}
+
 TEST_P(SearchEngines, TraceIndentsTwoSpacesPerLevelAndRemovesInReverse) {
     SearchPlan plan = PrepareSearch(3, "PATOREDEN", "PATOREDEN", kPatOreDen);
     Outcome run = Search(GetParam(), plan, false, true);
@@ -132,14 +144,25 @@ TEST_P(SearchEngines, AfterAStopTheRunningLevelStillTracesItsRemainingWords) {
     EXPECT_EQ(run.result.Steps, 7);
 }
 
-TEST_P(SearchEngines, AWordThePoolCannotSupplyGetsNoTryingLine) {
-    // With PAT in column 0 the pool has no A and no T left, so row 0 skips PAT
-    // (which fits its cells) and goes straight to POD.
+TEST_P(SearchEngines, WithATraceAWordThePoolCannotSupplyIsStillTried) {
+    // With PAT in column 0 the pool has no A and no T left, yet row 0 tries
+    // PAT, which fits its cells; the full grids it leads to are not reported.
     SearchPlan plan = PrepareSearch(3, "PATOREDEN", "P        ", kPatOreDen);
     Outcome run = Search(GetParam(), plan, true, true);
     ASSERT_GE(run.trace.size(), 2u);
     EXPECT_EQ(run.trace[0], " Level 0: Trying PAT in col 0");
-    EXPECT_EQ(run.trace[1], "   Level 1: Trying POD in row 0");
+    EXPECT_EQ(run.trace[1], "   Level 1: Trying PAT in row 0");
+    EXPECT_EQ(run.solutions, (std::vector<std::string>{"PODARETEN", "PATOREDEN"}));
+}
+
+TEST_P(SearchEngines, WithATraceACaseWhoseCellsCannotTakeThePoolIsStillWalked) {
+    // Two T's are pre-filled and the pool has one: no grid can be reported,
+    // but the traced walk still tries every word that fits.
+    SearchPlan plan = PrepareSearch(3, "PATOREDEN", "T       T", kPatOreDen);
+    Outcome traced = Search(GetParam(), plan, true, true);
+    EXPECT_FALSE(traced.trace.empty());
+    EXPECT_TRUE(traced.solutions.empty());
+    EXPECT_TRUE(Search(GetParam(), plan, true, false).solutions.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(FastAndPlain, SearchEngines, ::testing::Values(&RunSearch, &PlainSearch));

@@ -10,7 +10,8 @@ using TGrid = std::vector<std::vector<char>>; // [column][row], ' ' free
 class PlainSearcher {
 public:
     PlainSearcher(const SearchPlan& plan, bool duplicates, const SearchEvents& events)
-        : plan_(plan), duplicates_(duplicates), events_(events), size_(plan.Size) {}
+        : plan_(plan), duplicates_(duplicates), events_(events), size_(plan.Size),
+          literal_(static_cast<bool>(events.Trace)) {}
 
     SearchResult Run() {
         if (size_ < 3 || size_ > 5 || static_cast<int>(plan_.Cells.size()) != size_ * size_)
@@ -19,7 +20,7 @@ public:
         for (int c = 0; c < size_; ++c)
             for (int r = 0; r < size_; ++r)
                 grid[c][r] = plan_.Cells[r * size_ + c];
-        if (!PoolMatchesFreeCells(grid))
+        if (!PoolMatchesFreeCells(grid) && !literal_)
             return result_;
         TryLevel(0, grid);
         return result_;
@@ -67,8 +68,11 @@ private:
         return true;
     }
 
-    // The pool rule: the letters the word adds must still be in the pool.
+    // The pool rule: the letters the word adds must still be in the pool. The
+    // literal walk applies it to full grids only.
     bool PoolHasLetters(const TGrid& grid, const TSlotrec& slot, const std::string& word) {
+        if (literal_)
+            return true;
         std::array<int, 256> needed{};
         for (int i = 0; i < size_; ++i)
             if (Cell(grid, slot, i) == ' ' && ++needed[Code(word[i])] > remaining_[Code(word[i])])
@@ -83,7 +87,8 @@ private:
         if (result_.Stopped)
             return;
         if (level == 2 * size_) {
-            ReportSolution(grid);
+            if (HoldsExactlyThePool(grid))
+                ReportSolution(grid);
             return;
         }
         const TSlotrec& slot = plan_.Slots[level];
@@ -113,6 +118,17 @@ private:
         }
     }
 
+    bool HoldsExactlyThePool(const TGrid& grid) const {
+        std::array<int, 256> letters{};
+        for (char letter : plan_.Pool)
+            ++letters[Code(letter)];
+        for (const std::vector<char>& column : grid)
+            for (char letter : column)
+                if (--letters[Code(letter)] < 0)
+                    return false;
+        return true;
+    }
+
     void ReportSolution(const TGrid& grid) {
         ++result_.Solutions;
         std::string text;
@@ -127,6 +143,7 @@ private:
     const bool duplicates_;
     const SearchEvents& events_;
     const int size_;
+    const bool literal_;
     std::array<int, 256> remaining_{};
     std::vector<std::string> usedWords_;
     SearchResult result_;

@@ -4,6 +4,11 @@
 // cell, every placement copies the grid, every row prefix is binary-searched.
 // They are the yardstick the fast engines are measured against and must agree
 // with: same solutions in the same order, same grids for the same draws.
+//
+// PlainSearch with a trace is the literal walk: every word that fits the cells
+// is tried, with its Trying and Removing lines, and the pool is compared with
+// full grids only. Without a trace a word is tried only when the pool still
+// holds the letters it adds; the solutions are the same either way.
 
 #include <optional>
 #include <string>

@@ -1,0 +1,304 @@
+#include "solver/fast_walk.h"
+
+#include <algorithm>
+
+FastWalk::FastWalk(const SlotTables& tables, const SearchPlan& plan, bool duplicates,
+                   std::function<bool()> stepCheck)
+    : tables_(tables), size_(tables.Size()), duplicates_(duplicates),
+      stepCheck_(std::move(stepCheck)) {
+    poolFits_ = TakeStartingCounts(plan);
+    for (int i = 0; i < size_ * size_; ++i)
+        start_[i] = plan.Cells[i];
+    const int slotCount = tables_.SlotCount();
+    store_.Resize(tables_.LevelStride() * (slotCount + 1));
+    for (int t = 0; t < slotCount; ++t) {
+        const SlotTable& slot = tables_.Slot(t);
+        for (int k = 0; k < slot.wordCount; ++k)
+            MarkBit(store_.At(slot.fitOffset), slot.shape, k);
+        fits_[t] = {slot.fitOffset, slot.shape, slot.wordCount};
+        for (int i = 0; i < size_; ++i)
+            if (start_[slot.cell[i]] != ' ')
+                AddLetter(filled_[t], start_[slot.cell[i]] - 'A', 1);
+    }
+}
+
+// Letters still to place: the pool less the pre-filled cells. A grid can be
+// found only when they are exactly what the free cells need.
+bool FastWalk::TakeStartingCounts(const SearchPlan& plan) {
+    std::array<int, 256> counts{};
+    for (char letter : plan.Pool)
+        ++counts[static_cast<unsigned char>(letter)];
+    int free = 0;
+    for (char cell : plan.Cells) {
+        if (cell == ' ')
+            ++free;
+        else if (--counts[static_cast<unsigned char>(cell)] < 0)
+            return false;
+    }
+    int left = 0;
+    for (int letter = 0; letter < 256; ++letter) {
+        if (counts[letter] > 0 && (letter < 'A' || letter > 'Z'))
+            return false;
+        left += counts[letter];
+    }
+    for (int letter = 0; letter < kLetters; ++letter)
+        pool_.Set(letter, counts['A' + letter]);
+    return left == free;
+}
+
+FastWalk::Outcome FastWalk::WalkBelow(const std::vector<int>& prefix, const PieceLimits& limits,
+                                      std::vector<FoundSolution>& found, std::vector<int>& split) {
+    prefix_ = &prefix;
+    prefixLength_ = static_cast<int>(prefix.size());
+    limits_ = limits;
+    pieceSteps_ = 0;
+    tooBig_ = false;
+    found_ = &found;
+    split_ = &split;
+    Descend(0, start_);
+    if (stopped_)
+        return Outcome::Stopped;
+    if (tooBig_)
+        return Outcome::TooBig;
+    std::sort(found.begin(), found.end());
+    return Outcome::Finished;
+}
+
+std::vector<int> FastWalk::FirstWords() {
+    std::vector<int> words;
+    split_ = &words;
+    CollectSplit(0, start_);
+    split_ = nullptr;
+    return words;
+}
+
+// Counts a step and tells whether the walk goes on.
+bool FastWalk::NextStep() {
+    ++steps_;
+    if (stepCheck_())
+        stopped_ = true;
+    else if (++pieceSteps_ > limits_.steps && Splittable())
+        tooBig_ = true;
+    return !Halted();
+}
+
+// The prefix's words are placed in slot order; below them the walk is free.
+void FastWalk::Descend(int level, const Cells& grid) {
+    if (level < prefixLength_)
+        PlacePrefixWord(level, grid);
+    else if (level == prefixLength_)
+        WalkFromPrefix(level, grid);
+    else
+        TryLevel(level, grid);
+}
+
+void FastWalk::PlacePrefixWord(int level, const Cells& grid) {
+    const int k = (*prefix_)[level];
+    CellLetters cells;
+    if (store_.Holds(fits_[level], k) && MayTry(level, grid, level, k, cells))
+        TryWord(level, grid, level, k, cells);
+}
+
+void FastWalk::WalkFromPrefix(int level, const Cells& grid) {
+    TryLevel(level, grid);
+    if (tooBig_ && !stopped_)
+        CollectSplit(level, grid);
+}
+
+// The words of slot `level` that may go on below the prefix, in list order.
+void FastWalk::CollectSplit(int level, const Cells& grid) {
+    CellLetters cells;
+    store_.UntilWord(fits_[level], [&](int k) {
+        if (MayTry(level, grid, level, k, cells))
+            split_->push_back(k);
+        return false;
+    });
+}
+
+void FastWalk::TryLevel(int level, const Cells& grid) {
+    if (!NextStep())
+        return;
+    if (level == tables_.SlotCount())
+        Found(grid);
+    else
+        PlaceSlot(level, grid, MostConstrainedSlot());
+}
+
+// Tries every fitting word of slot t at the level, in list order, that the
+// pool and the crossing lines leave possible.
+void FastWalk::PlaceSlot(int level, const Cells& grid, int t) {
+    CellLetters cells;
+    store_.UntilWord(fits_[t], [&](int k) {
+        if (MayTry(level, grid, t, k, cells))
+            TryWord(level, grid, t, k, cells);
+        return Halted();
+    });
+}
+
+bool FastWalk::MayTry(int level, const Cells& grid, int t, int k, CellLetters& cells) {
+    const SlotTable& slot = tables_.Slot(t);
+    return Within(tables_.Needs(slot, k), pool_.Allowance(filled_[t])) &&
+           (duplicates_ || !UsedOnPath(tables_.WordId(slot, k))) &&
+           CrossingsAllow(level, grid, slot, tables_.Letters(slot, k), cells);
+}
+
+// False when some free cell of the slot would get a letter with which its
+// crossing line has no fitting word the pool can supply. The answers are kept
+// per cell and letter, as the slot's words share many letters.
+bool FastWalk::CrossingsAllow(int level, const Cells& grid, const SlotTable& slot,
+                              const std::uint8_t* word, CellLetters& cells) {
+    for (int i = 0; i < size_; ++i) {
+        if (grid[slot.cell[i]] != ' ')
+            continue;
+        const std::uint32_t bit = std::uint32_t{1} << word[i];
+        if (!(cells.asked[i] & bit)) {
+            cells.asked[i] |= bit;
+            if (CrossingTakes(level, slot, i, word[i], cells))
+                cells.allowed[i] |= bit;
+        }
+        if (!(cells.allowed[i] & bit))
+            return false;
+    }
+    return true;
+}
+
+// True when the line crossing position i of the slot has a fitting word with
+// the letter there whose other letters the pool can supply.
+bool FastWalk::CrossingTakes(int level, const SlotTable& slot, int i, int letter,
+                             CellLetters& cells) {
+    const int t = slot.cross[i];
+    const FitSet& crossing = CrossingWith(level, slot, i, letter, cells);
+    return crossing.count != 0 && AnySupplied(t, crossing, filled_[t]);
+}
+
+// The fitting words of the line crossing position i of the slot that have the
+// letter there.
+const FitSet& FastWalk::CrossingWith(int level, const SlotTable& slot, int i, int letter,
+                                     CellLetters& cells) {
+    if (cells.narrowedTo[i] != letter) {
+        const SlotTable& line = tables_.Slot(slot.cross[i]);
+        cells.narrowed[i] =
+            store_.Narrowed(fits_[slot.cross[i]], tables_.LetterBitset(line, slot.line, letter),
+                            (level + 1) * tables_.LevelStride() + line.fitOffset);
+        cells.narrowedTo[i] = letter;
+    }
+    return cells.narrowed[i];
+}
+
+// The unfilled slot with the fewest fitting words; the first in slot order
+// among equals.
+int FastWalk::MostConstrainedSlot() {
+    int best = -1, fewest = 0;
+    for (int t = 0; t < tables_.SlotCount(); ++t) {
+        if (placed_ >> t & 1)
+            continue;
+        const int count = store_.Count(fits_[t]);
+        if (best < 0 || count < fewest) {
+            best = t;
+            fewest = count;
+        }
+    }
+    return best;
+}
+
+void FastWalk::TryWord(int level, const Cells& grid, int t, int k, CellLetters& cells) {
+    const SlotTable& slot = tables_.Slot(t);
+    const std::uint8_t* word = tables_.Letters(slot, k);
+    if (!TakeLetters(grid, slot, word))
+        return;
+    FitTrail& trail = trails_[level];
+    trail.Clear();
+    if (NarrowCrossings(level, grid, slot, word, trail, cells)) {
+        Cells next = grid;
+        for (int i = 0; i < size_; ++i)
+            next[slot.cell[i]] = static_cast<char>('A' + word[i]);
+        used_[usedCount_++] = tables_.WordId(slot, k);
+        chosen_[t] = k;
+        placed_ |= 1u << t;
+        FillCrossings(grid, slot, word, 1);
+        Descend(level + 1, next);
+        FillCrossings(grid, slot, word, -1);
+        placed_ &= ~(1u << t);
+        --usedCount_;
+    }
+    trail.Restore(fits_);
+    GiveBackLetters(grid, slot, word);
+}
+
+void FastWalk::Found(const Cells& grid) {
+    found_->push_back({chosen_, std::string(grid.begin(), grid.begin() + size_ * size_)});
+    if (found_->size() > limits_.solutions && Splittable())
+        tooBig_ = true;
+}
+
+bool FastWalk::UsedOnPath(int id) const {
+    for (int u = 0; u < usedCount_; ++u)
+        if (used_[u] == id)
+            return true;
+    return false;
+}
+
+// Takes the word's letters for the free cells from the pool; false (and
+// nothing taken) when the pool has too few of some letter.
+bool FastWalk::TakeLetters(const Cells& grid, const SlotTable& slot, const std::uint8_t* word) {
+    bool enough = true;
+    for (int i = 0; i < size_; ++i)
+        if (grid[slot.cell[i]] == ' ') {
+            pool_.Add(word[i], -1);
+            if (pool_.Count(word[i]) < 0)
+                enough = false;
+        }
+    if (!enough)
+        GiveBackLetters(grid, slot, word);
+    return enough;
+}
+
+void FastWalk::GiveBackLetters(const Cells& grid, const SlotTable& slot, const std::uint8_t* word) {
+    for (int i = 0; i < size_; ++i)
+        if (grid[slot.cell[i]] == ' ')
+            pool_.Add(word[i], 1);
+}
+
+// Narrows, into the next level's storage, the fitting words of every slot
+// crossing a newly filled cell to those with that cell's letter. False when a
+// crossing slot has no fitting word left the pool can supply: no solution lies
+// below.
+bool FastWalk::NarrowCrossings(int level, const Cells& grid, const SlotTable& slot,
+                               const std::uint8_t* word, FitTrail& trail, CellLetters& cells) {
+    for (int i = 0; i < size_; ++i) {
+        if (grid[slot.cell[i]] != ' ')
+            continue;
+        const int t = slot.cross[i];
+        trail.Keep(t, fits_[t]);
+        fits_[t] = CrossingWith(level, slot, i, word[i], cells);
+        if (fits_[t].count == 0 || !AnySupplied(t, fits_[t], WithLetter(filled_[t], word[i])))
+            return false;
+    }
+    return true;
+}
+
+// True when some fitting word of line t has letters for its free cells that
+// the pool can supply. The word that last passed this test is tried first: it
+// usually still does, and saves the scan.
+bool FastWalk::AnySupplied(int t, const FitSet& fitting, const PackedCounts& filled) {
+    const SlotTable& line = tables_.Slot(t);
+    const PackedCounts allowance = pool_.Allowance(filled);
+    const auto supplied = [&](int k) { return Within(tables_.Needs(line, k), allowance); };
+    if (store_.Holds(fitting, supplier_[t]) && supplied(supplier_[t]))
+        return true;
+    return store_.UntilWord(fitting, [&](int k) {
+        if (!supplied(k))
+            return false;
+        supplier_[t] = k;
+        return true;
+    });
+}
+
+// Adds (or with -1 takes back) the word's letters in the slot's free cells to
+// the filled letters of the lines crossing them.
+void FastWalk::FillCrossings(const Cells& grid, const SlotTable& slot, const std::uint8_t* word,
+                             int sign) {
+    for (int i = 0; i < size_; ++i)
+        if (grid[slot.cell[i]] == ' ')
+            AddLetter(filled_[slot.cross[i]], word[i], sign);
+}

@@ -1,0 +1,138 @@
+#pragma once
+// The pruned walk behind the untraced search. It finds the grids of the plain
+// slot-by-slot walk that the pool's letters can fill, without visiting most of
+// the dead placements: a word is tried only when the pool can supply its
+// letters and every line crossing one of its free cells keeps a fitting word
+// the pool can supply. Below a given prefix (the words of the first slots, in
+// slot order) it fills the most constrained slot first, so it finds the
+// solutions in another order; it hands them back sorted into the plain walk's
+// order. One walk belongs to one thread; the word tables are shared.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "solver/slot_tables.h"
+
+// A solution with the list position of the word of every slot: ordered by
+// these, solutions come in the order of the slot-by-slot walk.
+struct FoundSolution {
+    std::array<int, kMaxSlots> words{};
+    std::string grid;
+    bool operator<(const FoundSolution& other) const { return words < other.words; }
+};
+
+// How much one walk below a prefix may do before it is handed back for
+// splitting (when the prefix can be made longer).
+struct PieceLimits {
+    std::int64_t steps = 0;
+    std::size_t solutions = 0;
+};
+
+class FastWalk {
+public:
+    // stepCheck is called at every step and returns true to stop the search.
+    FastWalk(const SlotTables& tables, const SearchPlan& plan, bool duplicates,
+             std::function<bool()> stepCheck);
+
+    // False when the free cells cannot take the pool's letters: no grid can.
+    bool PoolFitsFreeCells() const { return poolFits_; }
+
+    // The words of the first slot that may start a solution, in list order.
+    std::vector<int> FirstWords();
+
+    enum class Outcome { Finished, TooBig, Stopped };
+    // Walks below the prefix (list positions of the words of slots 0, 1, ...).
+    // Finished: found holds every solution below it in walk order. TooBig: the
+    // limits were reached and split holds the words of the next slot that may
+    // go on below the prefix; found is then to be dropped.
+    Outcome WalkBelow(const std::vector<int>& prefix, const PieceLimits& limits,
+                      std::vector<FoundSolution>& found, std::vector<int>& split);
+
+    std::int64_t Steps() const { return steps_; }
+
+private:
+    // The fitting sets a placement narrowed, as they were before, to be put
+    // back when the placement is undone.
+    class FitTrail {
+    public:
+        void Clear() { count_ = 0; }
+        void Keep(int slot, const FitSet& before) { kept_[count_++] = {slot, before}; }
+        void Restore(std::array<FitSet, kMaxSlots>& fits) const {
+            for (int i = count_ - 1; i >= 0; --i)
+                fits[kept_[i].first] = kept_[i].second;
+        }
+
+    private:
+        std::array<std::pair<int, FitSet>, kMaxSize> kept_{};
+        int count_ = 0;
+    };
+
+    // What one node has learnt about the cells of the slot it fills: per cell,
+    // the letters asked about so far and those of them the crossing line can
+    // take, and the crossing line's fitting words narrowed to the letter asked
+    // last, kept in the next level's storage.
+    struct CellLetters {
+        CellLetters() { narrowedTo.fill(-1); }
+        std::array<std::uint32_t, kMaxSize> asked{}, allowed{};
+        std::array<int, kMaxSize> narrowedTo{};
+        std::array<FitSet, kMaxSize> narrowed{};
+    };
+
+    bool TakeStartingCounts(const SearchPlan& plan);
+    bool NextStep();
+    bool Halted() const { return stopped_ || tooBig_; }
+    bool Splittable() const { return prefixLength_ < tables_.SlotCount(); }
+    void Descend(int level, const Cells& grid);
+    void WalkFromPrefix(int level, const Cells& grid);
+    void PlacePrefixWord(int level, const Cells& grid);
+    void CollectSplit(int level, const Cells& grid);
+    void TryLevel(int level, const Cells& grid);
+    void PlaceSlot(int level, const Cells& grid, int t);
+    bool MayTry(int level, const Cells& grid, int t, int k, CellLetters& cells);
+    void TryWord(int level, const Cells& grid, int t, int k, CellLetters& cells);
+    void Found(const Cells& grid);
+    int MostConstrainedSlot();
+    bool CrossingsAllow(int level, const Cells& grid, const SlotTable& slot,
+                        const std::uint8_t* word, CellLetters& cells);
+    bool CrossingTakes(int level, const SlotTable& slot, int i, int letter, CellLetters& cells);
+    const FitSet& CrossingWith(int level, const SlotTable& slot, int i, int letter,
+                               CellLetters& cells);
+    bool NarrowCrossings(int level, const Cells& grid, const SlotTable& slot,
+                         const std::uint8_t* word, FitTrail& trail, CellLetters& cells);
+    bool AnySupplied(int t, const FitSet& fitting, const PackedCounts& filled);
+    bool UsedOnPath(int id) const;
+    bool TakeLetters(const Cells& grid, const SlotTable& slot, const std::uint8_t* word);
+    void GiveBackLetters(const Cells& grid, const SlotTable& slot, const std::uint8_t* word);
+    void FillCrossings(const Cells& grid, const SlotTable& slot, const std::uint8_t* word,
+                       int sign);
+
+    const SlotTables& tables_;
+    const int size_;
+    const bool duplicates_;
+    const std::function<bool()> stepCheck_;
+    bool poolFits_ = false;
+    Cells start_{};
+    FitStore store_;                           // one region of fitting sets per level
+    std::array<FitSet, kMaxSlots> fits_{};     // per slot: its fitting words on the current path
+    std::array<FitTrail, kMaxSlots> trails_{}; // per level: what its placement narrowed
+    std::array<int, kMaxSlots> supplier_{};    // per slot: the word last found suppliable
+    PoolLeft pool_;
+    std::array<PackedCounts, kMaxSlots> filled_{}; // per slot: the letters of its filled cells
+    std::array<int, kMaxSlots> used_{};            // word identities on the current path
+    int usedCount_ = 0;
+    std::uint32_t placed_ = 0;            // slots filled on the current path
+    std::array<int, kMaxSlots> chosen_{}; // list position of each filled slot's word
+    std::int64_t steps_ = 0;
+    bool stopped_ = false;
+    // The current piece of work.
+    const std::vector<int>* prefix_ = nullptr;
+    int prefixLength_ = 0;
+    PieceLimits limits_;
+    std::int64_t pieceSteps_ = 0;
+    bool tooBig_ = false;
+    std::vector<FoundSolution>* found_ = nullptr;
+    std::vector<int>* split_ = nullptr;
+};

@@ -1,0 +1,296 @@
+#include "solver/parallel_search.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <list>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "solver/fast_walk.h"
+#include "util/usable_cores.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// One piece of the walk, in the list that keeps the pieces in walk order.
+struct Piece {
+    enum class State {
+        Range,   // the subtrees below prefix + each of words[next..], not yet taken
+        Running, // the subtree below prefix, being walked by a thread
+        Done,    // walked; its solutions wait to be reported
+    };
+    State state = State::Range;
+    std::vector<int> prefix;
+    std::vector<int> words;
+    std::size_t next = 0;
+    std::vector<FoundSolution> solutions;
+};
+using Pieces = std::list<Piece>;
+
+constexpr auto kLongAnswer = std::chrono::milliseconds(1);
+constexpr auto kPumpEvery = std::chrono::milliseconds(5);
+constexpr int kHelperCheckEvery = 64;
+constexpr int kStartCheckEvery = 256;
+
+class ParallelSearch {
+public:
+    ParallelSearch(const SearchPlan& plan, bool duplicates, const SearchEvents& events,
+                   const SearchTuning& tuning)
+        : plan_(plan), duplicates_(duplicates), events_(events), tuning_(tuning), tables_(plan),
+          threads_(ThreadCount(tuning.threads)) {}
+
+    ParallelSearch(const ParallelSearch&) = delete;
+    ParallelSearch& operator=(const ParallelSearch&) = delete;
+
+    ~ParallelSearch() { StopHelpers(); }
+
+    SearchResult Run() {
+        FastWalk walk(tables_, plan_, duplicates_, [this] { return CallerStep(); });
+        if (!walk.PoolFitsFreeCells())
+            return result_;
+        start_ = Clock::now();
+        Piece first;
+        first.words = walk.FirstWords();
+        if (!first.words.empty())
+            pieces_.push_back(std::move(first));
+        if (tuning_.helperDelay.count() <= 0)
+            StartHelpers();
+        ReportInOrder(walk);
+        StopHelpers();
+        result_.Steps += walk.Steps();
+        for (std::int64_t steps : helperSteps_)
+            result_.Steps += steps;
+        if (failure_)
+            std::rethrow_exception(failure_);
+        return result_;
+    }
+
+private:
+    static int ThreadCount(int asked) {
+        if (asked > 0)
+            return asked;
+        return std::min(UsableCores(), SearchTuning::kMostThreads);
+    }
+
+    // The calling thread: reports the pieces at the front of the list as they
+    // are done, walks the first piece not taken meanwhile, and waits (pumping
+    // events) when there is none.
+    void ReportInOrder(FastWalk& walk) {
+        std::unique_lock lock(mutex_);
+        while (!stop_ && !failure_ && !pieces_.empty()) {
+            if (pieces_.front().state == Piece::State::Done) {
+                std::vector<FoundSolution> solutions = std::move(pieces_.front().solutions);
+                pieces_.pop_front();
+                held_ -= solutions.size();
+                changed_.notify_all();
+                lock.unlock();
+                Report(solutions);
+                lock.lock();
+            } else if (const auto piece = Take(); piece != pieces_.end()) {
+                Walk(walk, piece, lock);
+            } else {
+                changed_.wait_for(lock, kPumpEvery);
+                lock.unlock();
+                if (events_.Pump && events_.Pump())
+                    Stop();
+                lock.lock();
+            }
+        }
+    }
+
+    void Report(const std::vector<FoundSolution>& solutions) {
+        for (const FoundSolution& solution : solutions) {
+            if (stop_)
+                return;
+            ++result_.Solutions;
+            if (!events_.Solution)
+                continue;
+            questionSince_ = Clock::now().time_since_epoch().count();
+            const bool goOn = events_.Solution(solution.grid);
+            {
+                const std::lock_guard lock(mutex_);
+                questionSince_ = 0;
+            }
+            changed_.notify_all();
+            if (!goOn)
+                Stop();
+        }
+    }
+
+    // The first subtree no thread has taken, as a running piece of its own in
+    // front of its range; end if none.
+    Pieces::iterator Take() {
+        for (auto piece = pieces_.begin(); piece != pieces_.end(); ++piece) {
+            if (piece->state == Piece::State::Range) {
+                Piece first;
+                first.state = Piece::State::Running;
+                first.prefix = piece->prefix;
+                first.prefix.push_back(piece->words[piece->next++]);
+                const auto taken = pieces_.insert(piece, std::move(first));
+                if (piece->next == piece->words.size())
+                    pieces_.erase(piece);
+                return taken;
+            }
+        }
+        return pieces_.end();
+    }
+
+    bool Takeable() const {
+        for (const Piece& piece : pieces_)
+            if (piece.state == Piece::State::Range)
+                return true;
+        return false;
+    }
+
+    // Walks a taken piece with the lock released, then files what it found.
+    void Walk(FastWalk& walk, Pieces::iterator piece, std::unique_lock<std::mutex>& lock) {
+        const PieceLimits limits = Limits();
+        lock.unlock();
+        std::vector<FoundSolution> found;
+        std::vector<int> split;
+        const std::int64_t stepsBefore = walk.Steps();
+        const FastWalk::Outcome outcome = walk.WalkBelow(piece->prefix, limits, found, split);
+        stepsWalked_ += walk.Steps() - stepsBefore;
+        lock.lock();
+        if (outcome == FastWalk::Outcome::Stopped)
+            return;
+        if (outcome == FastWalk::Outcome::TooBig && !split.empty()) {
+            piece->state = Piece::State::Range;
+            piece->words = std::move(split);
+            piece->next = 0;
+        } else if (outcome == FastWalk::Outcome::Finished && !found.empty()) {
+            piece->state = Piece::State::Done;
+            held_ += found.size();
+            piece->solutions = std::move(found);
+        } else {
+            pieces_.erase(piece);
+        }
+        changed_.notify_all();
+    }
+
+    // Pieces grow with the search: small at first, so that the first solutions
+    // come soon; larger later, so that little work is walked twice.
+    PieceLimits Limits() const {
+        constexpr std::int64_t kShare = 32;
+        return {std::clamp(stepsWalked_.load() / kShare, tuning_.pieceStepsFewest,
+                           tuning_.pieceStepsMost),
+                tuning_.pieceSolutions};
+    }
+
+    bool CallerStep() {
+        if (events_.Pump && events_.Pump())
+            Stop();
+        if (++callerSteps_ % kStartCheckEvery == 0 && helpers_.empty() && threads_ > 1 &&
+            Clock::now() - start_ >= tuning_.helperDelay)
+            StartHelpers();
+        return stop_.load(std::memory_order_relaxed);
+    }
+
+    void StartHelpers() {
+        helperSteps_.assign(threads_ - 1, 0);
+        for (int h = 0; h < threads_ - 1; ++h)
+            helpers_.emplace_back([this, h] { Help(h); });
+    }
+
+    void Help(int h) {
+        try {
+            int steps = 0;
+            FastWalk walk(tables_, plan_, duplicates_, [this, &steps] {
+                if (++steps % kHelperCheckEvery == 0)
+                    WaitWhileAnswerIsLong();
+                return stop_.load(std::memory_order_relaxed);
+            });
+            std::unique_lock lock(mutex_);
+            for (;;) {
+                changed_.wait(lock, [&] { return stop_ || pieces_.empty() || MayTakeMore(); });
+                if (stop_ || pieces_.empty())
+                    break;
+                Walk(walk, Take(), lock);
+            }
+            helperSteps_[h] = walk.Steps();
+        } catch (...) {
+            const std::lock_guard lock(mutex_);
+            if (!failure_)
+                failure_ = std::current_exception();
+            stop_ = true;
+            changed_.notify_all();
+        }
+    }
+
+    // A helper takes a piece while few solutions wait, and always the piece
+    // the report waits for.
+    bool MayTakeMore() const {
+        if (!Takeable() || AnswerIsLong())
+            return false;
+        if (held_ < tuning_.heldSolutions)
+            return true;
+        const Piece& front = pieces_.front();
+        return front.state == Piece::State::Range;
+    }
+
+    bool AnswerIsLong() const {
+        const std::int64_t since = questionSince_.load(std::memory_order_relaxed);
+        return since != 0 &&
+               Clock::now() - Clock::time_point(Clock::duration(since)) >= kLongAnswer;
+    }
+
+    void WaitWhileAnswerIsLong() {
+        if (!AnswerIsLong())
+            return;
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return stop_ || questionSince_ == 0; });
+    }
+
+    void Stop() {
+        const std::lock_guard lock(mutex_);
+        stop_ = true;
+        result_.Stopped = true;
+        changed_.notify_all();
+    }
+
+    void StopHelpers() {
+        {
+            const std::lock_guard lock(mutex_);
+            stop_ = true;
+            changed_.notify_all();
+        }
+        for (std::thread& helper : helpers_)
+            if (helper.joinable())
+                helper.join();
+    }
+
+    const SearchPlan& plan_;
+    const bool duplicates_;
+    const SearchEvents& events_;
+    const SearchTuning tuning_;
+    const SlotTables tables_;
+    const int threads_;
+    SearchResult result_;
+    Clock::time_point start_;
+    std::int64_t callerSteps_ = 0;
+
+    std::mutex mutex_;
+    std::condition_variable changed_; // a piece changed hands, a question closed, or a stop
+    Pieces pieces_;                   // guarded by mutex_
+    std::size_t held_ = 0;            // solutions of done pieces; guarded by mutex_
+    std::exception_ptr failure_;      // guarded by mutex_
+    std::atomic<bool> stop_{false};
+    std::atomic<std::int64_t> questionSince_{0}; // clock count while a callback runs
+    std::atomic<std::int64_t> stepsWalked_{0};
+    std::vector<std::thread> helpers_;
+    std::vector<std::int64_t> helperSteps_;
+};
+
+} // namespace
+
+SearchResult RunPrunedSearch(const SearchPlan& plan, bool duplicates, const SearchEvents& events,
+                             const SearchTuning& tuning) {
+    if (!SlotTables::Searchable(plan))
+        return {};
+    return ParallelSearch(plan, duplicates, events, tuning).Run();
+}

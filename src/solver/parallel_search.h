@@ -1,0 +1,33 @@
+#pragma once
+// The untraced search, shared out over threads while it reports in the plain
+// walk's order. The work is a list of pieces in walk order, each the subtree
+// below a prefix of words in slot order; any thread takes the first piece not
+// yet taken. A piece that walks too long or finds too many solutions is handed
+// back as the pieces one slot deeper, so that the work at the front of the
+// list is always small: the calling thread reports each piece's solutions as
+// soon as every piece before it is done, and walks pieces itself meanwhile.
+// Helper threads start only when the search has run a few milliseconds; they
+// pause while a solution's callback takes long (a question is open) and while
+// many solutions wait to be reported.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+
+#include "solver/search_engine.h"
+
+struct SearchTuning {
+    int threads = 0; // 0: the cores this process may use, at most kMostThreads
+    std::chrono::microseconds helperDelay{1000};
+    // A piece may walk this many steps before it is split: a share of the
+    // steps walked so far, within these bounds.
+    std::int64_t pieceStepsFewest = 2048;
+    std::int64_t pieceStepsMost = 16384;
+    std::size_t pieceSolutions = 512;
+    // Helpers take no new piece while this many solutions wait to be reported.
+    std::size_t heldSolutions = 4096;
+    static constexpr int kMostThreads = 8;
+};
+
+SearchResult RunPrunedSearch(const SearchPlan& plan, bool duplicates, const SearchEvents& events,
+                             const SearchTuning& tuning);

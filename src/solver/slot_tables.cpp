@@ -1,0 +1,81 @@
+#include "solver/slot_tables.h"
+
+bool SlotTables::Searchable(const SearchPlan& plan) {
+    return plan.Size >= 3 && plan.Size <= kMaxSize &&
+           static_cast<int>(plan.Slots.size()) == 2 * plan.Size &&
+           static_cast<int>(plan.Cells.size()) == plan.Size * plan.Size;
+}
+
+SlotTables::SlotTables(const SearchPlan& plan) : size_(plan.Size) {
+    const int slotCount = static_cast<int>(plan.Slots.size());
+    slots_.resize(slotCount);
+    std::size_t bitCount = 0, letterCount = 0, wordCount = 0;
+    for (int t = 0; t < slotCount; ++t) {
+        const TSlotrec& record = plan.Slots[t];
+        SlotTable& slot = slots_[t];
+        slot.kind = record.Kind;
+        slot.line = record.Line;
+        slot.list = record.Words;
+        slot.wordCount = static_cast<int>(record.Words->size());
+        slot.shape = BitsetShape::For(slot.wordCount);
+        for (int i = 0; i < size_; ++i) {
+            slot.cell[i] = record.Kind == 'C' ? i * size_ + record.Line : record.Line * size_ + i;
+            slot.cross[i] = SlotOf(plan, record.Kind == 'C' ? 'R' : 'C', i);
+        }
+        slot.fitOffset = levelStride_;
+        levelStride_ += slot.shape.Words();
+        const int owner = OwnerOfWords(t);
+        if (owner != t) {
+            slot.firstBitset = slots_[owner].firstBitset;
+            slot.firstLetter = slots_[owner].firstLetter;
+            slot.firstWord = slots_[owner].firstWord;
+            continue;
+        }
+        slot.firstBitset = bitCount;
+        slot.firstLetter = letterCount;
+        slot.firstWord = wordCount;
+        bitCount += static_cast<std::size_t>(size_) * kLetters * slot.shape.Words();
+        letterCount += static_cast<std::size_t>(slot.wordCount) * size_;
+        wordCount += slot.wordCount;
+    }
+    letterBits_.assign(bitCount, 0);
+    counts_.assign(wordCount, PackedCounts{});
+    letters_.resize(letterCount);
+    ids_.resize(wordCount);
+    std::unordered_map<std::string, int> identity;
+    for (int t = 0; t < slotCount; ++t)
+        if (OwnerOfWords(t) == t)
+            IndexWords(slots_[t], identity);
+}
+
+int SlotTables::SlotOf(const SearchPlan& plan, char kind, int line) const {
+    for (int t = 0; t < static_cast<int>(plan.Slots.size()); ++t)
+        if (plan.Slots[t].Kind == kind && plan.Slots[t].Line == line)
+            return t;
+    return -1;
+}
+
+// The first slot with the same word list as slot t, t itself if none.
+int SlotTables::OwnerOfWords(int t) const {
+    for (int u = 0; u < t; ++u)
+        if (*slots_[u].list == *slots_[t].list)
+            return u;
+    return t;
+}
+
+// Equal words share one identity, so that the duplicates rule compares words,
+// not list entries.
+void SlotTables::IndexWords(const SlotTable& slot, std::unordered_map<std::string, int>& identity) {
+    for (int k = 0; k < slot.wordCount; ++k) {
+        const std::string& word = (*slot.list)[k];
+        ids_[slot.firstWord + k] =
+            identity.emplace(word, static_cast<int>(identity.size())).first->second;
+        for (int i = 0; i < size_; ++i) {
+            const int letter = word[i] - 'A';
+            letters_[slot.firstLetter + static_cast<std::size_t>(k) * size_ + i] =
+                static_cast<std::uint8_t>(letter);
+            MarkBit(letterBits_.data() + BitsetOffset(slot, i, letter), slot.shape, k);
+            AddLetter(counts_[slot.firstWord + k], letter, 1);
+        }
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The word tables of the pruned walk, built once per search and shared, read
+// only, by every thread: per slot where its letters go and which slots cross
+// it, and per word of its list the letter codes, the letter counts, an
+// identity (equal words share one) and, per position and letter, a bitset of
+// the words holding that letter there. Slots with equal lists share one set
+// of tables, which keeps them small enough to stay in cache.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "solver/candidates.h"
+#include "solver/fit_sets.h"
+#include "solver/pool_counts.h"
+
+constexpr int kMaxSize = 5;
+constexpr int kMaxSlots = 2 * kMaxSize;
+
+using Cells = std::array<char, kMaxSize * kMaxSize>; // row by row, ' ' free
+
+struct SlotTable {
+    char kind = 'C';
+    int line = 0;
+    int wordCount = 0;
+    BitsetShape shape;
+    std::size_t firstBitset = 0;       // in the letter bitsets
+    std::size_t firstLetter = 0;       // in the letter codes, wordCount*size of them
+    std::size_t firstWord = 0;         // in the identities and letter counts
+    std::size_t fitOffset = 0;         // this slot's fitting set within one level's storage
+    std::array<int, kMaxSize> cell{};  // cell index of position i
+    std::array<int, kMaxSize> cross{}; // slot crossing position i
+    const WordList* list = nullptr;
+};
+
+class SlotTables {
+public:
+    // The plan must be one the walk can take (see Searchable).
+    explicit SlotTables(const SearchPlan& plan);
+
+    // True for a plan of size 3 to 5 with its cells and a slot for every line.
+    static bool Searchable(const SearchPlan& plan);
+
+    int Size() const { return size_; }
+    int SlotCount() const { return static_cast<int>(slots_.size()); }
+    const SlotTable& Slot(int t) const { return slots_[t]; }
+    // Words of the fitting sets of one level, all slots together.
+    std::size_t LevelStride() const { return levelStride_; }
+
+    const std::uint8_t* Letters(const SlotTable& slot, int k) const {
+        return letters_.data() + slot.firstLetter + static_cast<std::size_t>(k) * size_;
+    }
+    int WordId(const SlotTable& slot, int k) const { return ids_[slot.firstWord + k]; }
+    const PackedCounts& Needs(const SlotTable& slot, int k) const {
+        return counts_[slot.firstWord + k];
+    }
+    const std::uint64_t* LetterBitset(const SlotTable& slot, int position, int letter) const {
+        return letterBits_.data() + BitsetOffset(slot, position, letter);
+    }
+
+private:
+    int SlotOf(const SearchPlan& plan, char kind, int line) const;
+    int OwnerOfWords(int t) const;
+    void IndexWords(const SlotTable& slot, std::unordered_map<std::string, int>& identity);
+    static std::size_t BitsetOffset(const SlotTable& slot, int position, int letter) {
+        return slot.firstBitset +
+               (static_cast<std::size_t>(position) * kLetters + letter) * slot.shape.Words();
+    }
+
+    int size_ = 0;
+    std::vector<SlotTable> slots_;
+    std::vector<std::uint64_t> letterBits_;
+    std::vector<PackedCounts> counts_;
+    std::vector<std::uint8_t> letters_;
+    std::vector<int> ids_;
+    std::size_t levelStride_ = 0;
+};
