@@ -67,15 +67,18 @@ Answer QtDialogs::AskYesNoCancel(const std::string& text) {
     return Ask(text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 }
 
-std::string QtDialogs::InputBox(const std::string& caption, const std::string& prompt,
-                                const std::string& defaultText) {
+std::optional<std::string> QtDialogs::InputQuery(const std::string& caption,
+                                                 const std::string& prompt,
+                                                 const std::string& defaultText) {
     const NormalCursorWhileOpen normalCursor;
     bool confirmed = false;
     const QString typed =
         QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(caption),
                               QString::fromStdString(prompt), QLineEdit::Normal,
                               QString::fromStdString(defaultText), &confirmed);
-    return confirmed ? typed.toStdString() : defaultText;
+    if (!confirmed)
+        return std::nullopt;
+    return typed.toStdString();
 }
 
 bool QtDialogs::RunOpenDialog(OpenDialogState& dialog) {

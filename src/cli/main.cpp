@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     const std::string name = argv[1];
     auto command = Commands().find(name);
     if (command == Commands().end()) {
-        std::cerr << "tessel-cli: unknown command \"" << name << "\" (try --help)\n";
+        std::cerr << "tessel-cli: unknown command \"" << Shortened(name) << "\" (try --help)\n";
         return 2;
     }
     const CliArguments args(argv + 2, argv + argc);

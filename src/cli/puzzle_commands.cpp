@@ -38,7 +38,7 @@ void CheckLetters(const std::string& text, const char* what, bool emptyCells) {
     for (char c : text)
         if (!(c >= 'A' && c <= 'Z') && !(emptyCells && c == '.'))
             throw CliError(std::string(what) + " may hold only the letters A to Z" +
-                           (emptyCells ? " and \".\"" : "") + ", not \"" + text + "\"");
+                           (emptyCells ? " and \".\"" : "") + ", not \"" + Shortened(text) + "\"");
 }
 
 void PrintLine(const std::string& line) {

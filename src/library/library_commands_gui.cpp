@@ -51,7 +51,7 @@ void TForm1::LoadPuzzle() {
     Duplicates->setChecked(stored.Duplicates);
     DicGrp->SetItemIndex(DictionaryChoice(record.Dictionary));
     if (const std::optional<std::string> detail = CheckStoredPuzzle(record)) {
-        dialogs.ShowMessage("Error in puzzle " + name + ". Not loaded" + "\r" + *detail);
+        dialogs.ShowMessage(RefusedPuzzleMessage(name, *detail));
         return;
     }
     CurCase = record;
@@ -74,8 +74,12 @@ bool TForm1::SaveCurrentCase() {
     if (CurCase.Solution.empty())
         answer = dialogs.AskYesNoCancel("Solution not known, save anyway?");
     if (answer == Answer::Yes) {
-        const std::string name =
-            dialogs.InputBox("Save current puzzle", "Enter puzzle name", CurCase.Name);
+        // Cancel in the name box cancels the save, as Cancel does in the questions.
+        const std::optional<std::string> typed =
+            dialogs.InputQuery("Save current puzzle", "Enter puzzle name", CurCase.Name);
+        if (!typed)
+            return false;
+        const std::string& name = *typed;
         if (const std::optional<std::string> refused = CheckPuzzleName(name)) {
             dialogs.ShowMessage(*refused);
             return false;

@@ -33,7 +33,7 @@ void TForm1::ShowCase(TCaserec c) {
     CurCase = c;
     Label4->setText(QStringLiteral("0 solutions found"));
     SolutionMemo->clear();
-    CurrentLbl->setText(QStringLiteral("Current Puzzle: ") + QString::fromLatin1(c.Name));
+    CurrentLbl->setText(QStringLiteral("Current Puzzle: ") + QString::fromStdString(c.Name));
 }
 
 void TForm1::MakeHints(TCaserec& c, bool reshuffle) {

@@ -127,7 +127,7 @@ TEST_F(DicSelectionTest, AFailedDicIniWriteSaysSoAndKeepsTheDictionaryLoaded) {
     dic.LoadLargeDic();
     dialogs.ExpectOpenDialog("Select Medium dictionary", folder.File("mine.dic"));
     dialogs.ExpectMessage("Cannot write the dictionary settings file " + DicIni() +
-                          ": Is a directory");
+                          ": it is a folder");
     dic.LoadMediumDic();
     EXPECT_TRUE(dic.DicLoaded());
     EXPECT_EQ((std::vector<std::string>{"dog"}), AllWords(dic));
