@@ -352,10 +352,7 @@ std::string PuzzleKeyLines(const PuzzleSection& s, std::string_view lineEnd) {
 void AppendSection(std::string& text, const PuzzleSection& s, std::string_view lineEnd) {
     if (!text.empty() && !IsLineEnd(text.back()))
         text.append(lineEnd);
-    const std::string blankLine = std::string(lineEnd) + std::string(lineEnd);
-    if (!text.empty() &&
-        !(text.size() >= blankLine.size() &&
-          text.compare(text.size() - blankLine.size(), blankLine.size(), blankLine) == 0))
+    if (!text.empty() && !text.ends_with(std::string(lineEnd) + std::string(lineEnd)))
         text.append(lineEnd);
     text.append("[").append(s.Name).append("]").append(lineEnd);
     text.append(PuzzleKeyLines(s, lineEnd));
@@ -369,7 +366,7 @@ std::string WithPuzzleSection(std::string_view text, const PuzzleSection& sectio
     const std::string_view lineEnd = LineEndOf(text);
     std::string result;
     result.reserve(text.size() + section.Name.size() + 128);
-    std::size_t start = text.substr(0, Utf8Signature.size()) == Utf8Signature ? 3 : 0;
+    std::size_t start = text.starts_with(Utf8Signature) ? Utf8Signature.size() : 0;
     result.append(text.substr(0, start));
     bool inSection = false;
     std::optional<std::size_t> keysAt;      // where the first of the six key lines stood
@@ -392,8 +389,10 @@ std::string WithPuzzleSection(std::string_view text, const PuzzleSection& sectio
         }
         start = line.next;
     }
-    if (keysAt || afterHeader)
-        result.insert(keysAt.value_or(afterHeader.value_or(0)), PuzzleKeyLines(section, lineEnd));
+    if (keysAt)
+        result.insert(*keysAt, PuzzleKeyLines(section, lineEnd));
+    else if (afterHeader)
+        result.insert(*afterHeader, PuzzleKeyLines(section, lineEnd));
     else
         AppendSection(result, section, lineEnd);
     return result;
