@@ -127,6 +127,11 @@ void TForm1::BuildPlayPage() {
     BuildUserPlay();
     BuildGrid();
     BuildCommands();
+    // Typing plays at once when the Play page comes to the front.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (PageControl1->currentWidget() == PlayPage)
+            Grid->setFocus();
+    });
 }
 
 void TForm1::BuildChoices() {
@@ -255,6 +260,7 @@ bool TForm1::IsBusy() const {
 }
 
 void TForm1::ShowStopPanel(std::int32_t left, std::int32_t top) {
+    StoppedByClose = false;
     StopPanel->move(left, top);
     StopPanel->show();
     StopPanel->raise();
@@ -285,9 +291,12 @@ void TForm1::StaticText1Click() {
 }
 
 // Closing is never refused and asks nothing. A long operation still running sees
-// its stop flag at its next step and ends, so the program does not run on unseen.
+// its stop flag at its next step and ends quietly, so the program does not run on
+// unseen and nothing pops up after the window is gone.
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (IsBusy())
+    if (IsBusy()) {
         StopPanelClick();
+        StoppedByClose = true;
+    }
     event->accept();
 }

@@ -101,6 +101,9 @@ public:
     void StaticText1Click();
     // The generator's stop flag (0 run, 1 stop).
     std::int32_t Tag = 0;
+    // The running operation was stopped because the window was closed: it ends
+    // without a question or a message. Cleared when the next operation starts.
+    bool StoppedByClose = false;
     // For the steps of a long operation: lets Qt handle pending events (a STOP
     // click, painting) when ~15 ms have passed since it last did, so that a step
     // costs a clock read. Returns true when it handled events.

@@ -21,5 +21,10 @@ public:
     void SetCursor(MouseCursor cursor) override;
 };
 
-// "description|pattern;pattern|..." as a Qt name filter list.
+// "description|pattern;pattern|..." as a Qt name filter list: "description
+// (pattern pattern)", or the description alone when it already shows that
+// bracketed pattern list.
 QStringList QtNameFilters(const std::string& filter);
+// The extension Qt adds to a typed name that has none: the default extension
+// without a leading "*" or "." ("*.dic" and ".dic" give "dic").
+QString QtDefaultSuffix(const std::string& defaultExt);

@@ -30,6 +30,8 @@ void TForm1::genBtnClick() {
     };
     events.Draw = [](int n) { return RandomBelow(n); };
     events.KeepLooking = [this](int attempts) {
+        if (StoppedByClose)
+            return false;
         if (dialogs.AskYesNo("No solution after trying " + std::to_string(attempts) +
                              " start words.  Keep looking?") == Answer::No)
             Tag = 1;
@@ -37,6 +39,11 @@ void TForm1::genBtnClick() {
     };
     const std::optional<std::string> grid = GenerateGrid(words, size, events);
     dialogs.SetCursor(MouseCursor::Normal);
+    if (StoppedByClose) {
+        // The window is gone: nothing more to show.
+        HideStopPanel();
+        return;
+    }
     if (!grid) {
         dialogs.ShowMessage("No solution found");
     } else {

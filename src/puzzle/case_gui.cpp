@@ -66,15 +66,16 @@ void TForm1::SizegrpClick() {
 void TForm1::ResetBtnClick() {
     if (IsBusy())
         return;
-    // A hand entry in progress is abandoned first. The case then gets back its
-    // starting hints: drawn afresh from its solution when it has one, as they
-    // stand in the case otherwise (so a case without a solution asks nothing).
+    // A hand entry in progress is abandoned first. The case is then shown as it is
+    // stored; only when the hint count has to change are its hints drawn afresh
+    // from its solution (a case without a solution keeps its own and asks nothing).
     EndManualEntry();
+    const int shownHints = Prefill->value();
     {
         const QSignalBlocker quiet(Prefill);
         Prefill->setValue(CurCase.StartHints);
     }
-    if (HasFullSolution(CurCase))
+    if (Prefill->value() != shownHints && HasFullSolution(CurCase))
         MakeHints(CurCase, false);
     ShowCase(CurCase);
 }
