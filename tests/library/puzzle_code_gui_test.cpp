@@ -12,6 +12,7 @@
 #include "play/play_window_gui.h"
 #include "puzzle/case.h"
 #include "support/sample_cases.h"
+#include "support/stored_puzzle.h"
 #include "widgets/form_controls_gui.h"
 
 namespace {
@@ -20,23 +21,11 @@ const char* const SaveFirst = "Save current case first?";
 const char* const InputCaption = "Paste puzzle code";
 const char* const InputPrompt = "Enter a puzzle code (it begins with \"tessel1-\")";
 
-StoredPuzzle Puzzle(std::int32_t size, std::string fill, std::string grid, std::string solution,
-                    std::int32_t dictionary, bool duplicates) {
-    StoredPuzzle puzzle;
-    puzzle.Case.Size = size;
-    puzzle.Case.FillLetters = std::move(fill);
-    puzzle.Case.GridLetters = std::move(grid);
-    puzzle.Case.Solution = std::move(solution);
-    puzzle.Case.Dictionary = dictionary;
-    puzzle.Duplicates = duplicates;
-    return puzzle;
-}
-
 // A 4x4 case for the large dictionary with duplicates allowed and two stored
 // hints: W and the Y of the bottom-right cell.
 std::string FourByFourCode() {
     return EncodePuzzleCode(
-        Puzzle(4, "AEEEHHLOORSTTT", "W..............Y", "WHATHEREOTTOLESY", 1, true));
+        MakeStoredPuzzle(4, "AEEEHHLOORSTTT", "W..............Y", "WHATHEREOTTOLESY", 1, true));
 }
 
 const std::vector<std::string> FourByFourCells = {"W", " ", " ", " ", " ", " ", " ", " ",
@@ -158,7 +147,8 @@ TEST_F(PuzzleCodeTest, ADamagedCodeGivesOneMessageAndChangesNothing) {
 
 TEST_F(PuzzleCodeTest, ACaseThatLoadingRefusesGetsLoadingsMessage) {
     TForm1& w = Start();
-    SetClipboard(EncodePuzzleCode(Puzzle(3, "AAENRTU", "..B......", "TUBERAANY", 0, false)));
+    SetClipboard(
+        EncodePuzzleCode(MakeStoredPuzzle(3, "AAENRTU", "..B......", "TUBERAANY", 0, false)));
     dialogs.ExpectMessage("Error in puzzle Pasted code. Not loaded\rMust be 9 Fill letters "
                           "(AAENRTU)+grid letters (..B......)");
     Paste();
@@ -182,7 +172,7 @@ TEST_F(PuzzleCodeTest, WithoutACodeOnTheClipboardItAsksForOne) {
 
 TEST_F(PuzzleCodeTest, ACodeWithoutSolutionShowsItsStoredHintsAsLoadingDoes) {
     TForm1& w = Start();
-    SetClipboard(EncodePuzzleCode(Puzzle(3, "AEEEETWY", "J........", "", 0, false)));
+    SetClipboard(EncodePuzzleCode(MakeStoredPuzzle(3, "AEEEETWY", "J........", "", 0, false)));
     dialogs.ExpectMessage(NoSolutionForHints);
     Paste();
     EXPECT_EQ(GridTexts(), (std::vector<std::string>{"J", " ", " ", " ", " ", " ", " ", " ", " "}));

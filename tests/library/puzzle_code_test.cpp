@@ -2,25 +2,12 @@
 
 #include "library/puzzle_code.h"
 #include "puzzle/case.h"
+#include "support/stored_puzzle.h"
 
 namespace {
 
-StoredPuzzle Puzzle(std::int32_t size, std::string fill, std::string grid, std::string solution,
-                    std::int32_t dictionary, bool duplicates) {
-    StoredPuzzle puzzle;
-    puzzle.Case.Size = size;
-    puzzle.Case.FillLetters = std::move(fill);
-    puzzle.Case.GridLetters = std::move(grid);
-    puzzle.Case.Solution = std::move(solution);
-    puzzle.Case.Dictionary = dictionary;
-    puzzle.Case.PrefilledCount = CountLetters(puzzle.Case.GridLetters);
-    puzzle.Case.StartHints = puzzle.Case.PrefilledCount;
-    puzzle.Duplicates = duplicates;
-    return puzzle;
-}
-
 StoredPuzzle DefaultPuzzle() {
-    return Puzzle(3, "AAENRTUY", "..B......", "TUBERAANY", 0, false);
+    return MakeStoredPuzzle(3, "AAENRTUY", "..B......", "TUBERAANY", 0, false);
 }
 
 // Puzzles with every field set in turn, and one whose fields make no loadable
@@ -28,12 +15,12 @@ StoredPuzzle DefaultPuzzle() {
 const std::vector<StoredPuzzle>& SamplePuzzles() {
     static const std::vector<StoredPuzzle> puzzles = {
         DefaultPuzzle(),
-        Puzzle(3, "AEEEETWY", "J........", "", 0, false),
-        Puzzle(4, "AAEKLLMNNNOOPU", ".....I.........E", "PLANLIEUAMOKNONE", 1, true),
-        Puzzle(5, "ABCCCEEEEHHHHMOOOPRRTUTRW", ".........................",
-               "BOTCHACHOOTHRUMCREPEHEWER", 1, false),
-        Puzzle(3, "", "TUBERAANY", "TUBERAANY", 0, true),
-        Puzzle(7, "ZZ", "Q.Q", "QQQQ", 1, true),
+        MakeStoredPuzzle(3, "AEEEETWY", "J........", "", 0, false),
+        MakeStoredPuzzle(4, "AAEKLLMNNNOOPU", ".....I.........E", "PLANLIEUAMOKNONE", 1, true),
+        MakeStoredPuzzle(5, "ABCCCEEEEHHHHMOOOPRRTUTRW", ".........................",
+                         "BOTCHACHOOTHRUMCREPEHEWER", 1, false),
+        MakeStoredPuzzle(3, "", "TUBERAANY", "TUBERAANY", 0, true),
+        MakeStoredPuzzle(7, "ZZ", "Q.Q", "QQQQ", 1, true),
     };
     return puzzles;
 }
@@ -202,14 +189,14 @@ TEST(PuzzleCode, CasesACodeCannotCarryAreNamed) {
     };
     const std::vector<Row> rows = {
         {DefaultPuzzle(), std::nullopt},
-        {Puzzle(10, "A", "B", "", 0, false), "A puzzle code cannot carry a size of 10"},
-        {Puzzle(3, "AAENRTUY", "..B......", "", -1, false),
+        {MakeStoredPuzzle(10, "A", "B", "", 0, false), "A puzzle code cannot carry a size of 10"},
+        {MakeStoredPuzzle(3, "AAENRTUY", "..B......", "", -1, false),
          "A puzzle code cannot carry a dictionary choice of -1"},
-        {Puzzle(3, "AAENRTUy", "..B......", "", 0, false),
+        {MakeStoredPuzzle(3, "AAENRTUy", "..B......", "", 0, false),
          "A puzzle code cannot carry letters other than A to Z"},
-        {Puzzle(3, "AAENRTUY", "..B......", " ", 0, false),
+        {MakeStoredPuzzle(3, "AAENRTUY", "..B......", " ", 0, false),
          "A puzzle code cannot carry letters other than A to Z"},
-        {Puzzle(3, "AAENRTUY", "..B... ..", "", 0, false),
+        {MakeStoredPuzzle(3, "AAENRTUY", "..B... ..", "", 0, false),
          "A puzzle code cannot carry grid cells other than letters A to Z and \".\""},
     };
     for (const Row& row : rows)
