@@ -8,7 +8,8 @@
 //   generator/ genBtnClick, ClearForGenerate
 //   app/       the menu bar and the status bar (menus.cpp)
 //   play/      GridDrawCell, GridKeyDown, GridKeyPress, UnusedKeyDown, SetCurrentBtnClick
-//   library/   ConfirmSaveCase, LoadPuzzle, SavePuzzle, LoadBtnClick, SaveBtnClick
+//   library/   ConfirmSaveCase, LoadPuzzle, SavePuzzle, LoadBtnClick, SaveBtnClick,
+//              the puzzle code's Copy and Paste
 
 #include <QKeySequence>
 #include <QMainWindow>
@@ -38,6 +39,7 @@ class TRadioGroup;
 class TStringGrid;
 class TStopPanel;
 class TPoolEdit;
+struct StoredPuzzle;
 struct TGridDrawState;
 
 class TForm1 : public QMainWindow {
@@ -155,6 +157,21 @@ public:
     // SavePuzzle's work; false when nothing could be saved (a name the library
     // cannot hold, or a failed write), after telling the user.
     bool SaveCurrentCase();
+    // Loading's work once a case is read (from the library or a puzzle code):
+    // takes its Duplicates and dictionary choices, checks it, and makes it the
+    // current case with its stored hints. False when the case is refused, after
+    // telling the user.
+    bool ApplyStoredPuzzle(const StoredPuzzle& stored);
+
+    // --- Puzzle code (library/puzzle_code_gui.cpp) -------------------------------
+    // Edit menu: the current case as a code on the clipboard, and a code from the
+    // clipboard (or typed in) as the current case.
+    void AddPuzzleCodeCommands();
+    void CopyPuzzleCode();
+    void PastePuzzleCode();
+    // The clipboard's text, and setting it.
+    std::string ClipboardText() const;
+    void SetClipboardText(const std::string& text);
 
     // --- Private state, in the order of the window's design ----------------------
     // (public so that each subsystem's handlers and the window tests can reach it)

@@ -25,6 +25,7 @@ void TForm1::BuildMenus() {
     GameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
     EditMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
     HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    AddPuzzleCodeCommands();
     AddMenuCommand(HelpMenu, QStringLiteral("About Tessel..."), QKeySequence::HelpContents,
                    [this] { AboutClick(); });
     AddMenuCommand(HelpMenu, QStringLiteral("Read about the program"), QKeySequence(),

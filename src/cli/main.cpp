@@ -26,14 +26,19 @@ const char* const kUsage =
     "                          N*N characters, \".\" for an empty cell; POOL the letters\n"
     "                          still to place; --dups allows a word twice, --first stops\n"
     "                          at the first solution, --stats adds figures on stderr\n"
+    "  solve --dic FILE --code CODE [--dups] [--first] [--stats]\n"
+    "                          the same for the case of a puzzle code, whose duplicates\n"
+    "                          choice applies (or --dups)\n"
+    "  code --size N --pool LETTERS [--grid GRIDLETTERS] [--solution S] [--dic D] [--dups]\n"
+    "                          print the puzzle code of a case: S its N*N solution\n"
+    "                          letters, D its dictionary (0 medium, 1 large), --dups\n"
+    "                          allows a word twice\n"
     "  --help                  this text\n";
 
 const std::map<std::string, std::function<int(const CliArguments&)>>& Commands() {
     static const std::map<std::string, std::function<int(const CliArguments&)>> commands = {
-        {"convert", RunConvert},
-        {"words", RunWords},
-        {"generate", RunGenerate},
-        {"solve", RunSolve},
+        {"convert", RunConvert}, {"words", RunWords}, {"generate", RunGenerate},
+        {"solve", RunSolve},     {"code", RunCode},
     };
     return commands;
 }
