@@ -25,6 +25,8 @@ void TForm1::BuildMenus() {
     GameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
     EditMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
     HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    BuildPlayHistory();
+    AddCheckLettersCommand();
     AddMenuCommand(HelpMenu, QStringLiteral("About Tessel..."), QKeySequence::HelpContents,
                    [this] { AboutClick(); });
     AddMenuCommand(HelpMenu, QStringLiteral("Read about the program"), QKeySequence(),
@@ -37,6 +39,7 @@ void TForm1::BuildStatusBar() {
     statusBar()->addPermanentWidget(AnswersLbl);
     statusBar()->addPermanentWidget(PlayTimeLbl);
     statusBar()->setSizeGripEnabled(false);
+    BuildPlayTimer();
 }
 
 void TForm1::AboutClick() {
