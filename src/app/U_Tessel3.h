@@ -165,8 +165,6 @@ public:
     void RedoClick();
     // Puts a state from the history on the screen, as a step of play.
     void ShowRecordedState(const std::optional<PlayState>& state);
-    // Undo and Redo usable exactly when there is a step for them.
-    void ShowHistoryState();
     PlayState CurrentPlayState() const;
     void RestorePlayState(const PlayState& state);
     // Records the step from before to what the window shows now.

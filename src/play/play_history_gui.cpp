@@ -25,6 +25,8 @@ void ShowCells(TStringGrid& grid, const std::vector<std::string>& cells) {
 
 } // namespace
 
+// Undo and Redo stay enabled when there is nothing to do: a disabled command
+// would leave its Ctrl+letter to the grid, which would take it as the letter.
 void TForm1::BuildPlayHistory() {
     UndoAction = AddMenuCommand(EditMenu, QStringLiteral("&Undo"), QKeySequence::Undo,
                                 [this] { UndoClick(); });
@@ -84,7 +86,6 @@ void TForm1::RecordStep(const PlayState& before) {
     if (!History.Record(before, CurrentPlayState()))
         return;
     ClearCheckResult();
-    ShowHistoryState();
 }
 
 TForm1::CommandStep TForm1::BeginCommandStep() {
@@ -94,7 +95,6 @@ TForm1::CommandStep TForm1::BeginCommandStep() {
 void TForm1::EndCommandStep(CommandStep step) {
     History = std::move(step.Kept);
     RecordStep(step.Before);
-    ShowHistoryState();
 }
 
 void TForm1::UndoClick() {
@@ -109,19 +109,12 @@ void TForm1::ShowRecordedState(const std::optional<PlayState>& state) {
     if (!state)
         return;
     RestorePlayState(*state);
-    ShowHistoryState();
     StartPlayTime();
     AnnounceIfSolved();
 }
 
-void TForm1::ShowHistoryState() {
-    UndoAction->setEnabled(History.CanUndo());
-    RedoAction->setEnabled(History.CanRedo());
-}
-
 void TForm1::StartPlayAfresh() {
     History.Clear();
-    ShowHistoryState();
     ResetPlayTime();
     ClearCheckResult();
 }
