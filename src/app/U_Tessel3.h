@@ -7,7 +7,9 @@
 //   solver/    SearchBtnClick, SearchCurrentCase, SolutionFound, ShowSolutionCount
 //   generator/ genBtnClick, ClearForGenerate
 //   app/       the menu bar and the status bar (menus.cpp)
-//   play/      GridDrawCell, GridKeyDown, GridKeyPress, UnusedKeyDown, SetCurrentBtnClick
+//   play/      GridDrawCell, GridKeyDown, GridKeyPress, UnusedKeyDown, SetCurrentBtnClick;
+//              undo and redo, the play timer
+//   solver/    also "Check letters"
 //   library/   ConfirmSaveCase, LoadPuzzle, SavePuzzle, LoadBtnClick, SaveBtnClick,
 //              the puzzle code's Copy and Paste
 
@@ -17,9 +19,12 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "play/play_timer.h"
+#include "play/undo_history.h"
 #include "puzzle/caserec.h"
 #include "util/dialogs.h"
 
@@ -33,6 +38,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class QTimer;
 class QWidget;
 class TDic;
 class TRadioGroup;
@@ -118,6 +124,8 @@ public:
     void PrefillChange();
     void SizegrpClick();
     void ResetBtnClick();
+    // Runs at the end of every ShowCase that shows a case.
+    void CaseShown();
 
     // --- Dictionary (dictionary/) ------------------------------------------------
     void DicGrpClick();
@@ -147,6 +155,59 @@ public:
     // Ends manual entry mode: clears ManualEntry, hides SetCurrentBtn and makes the
     // hint count usable again.
     void EndManualEntry();
+    // The solved test on the grid as it stands, with the solved message (which
+    // also stops the play timer); never during manual entry.
+    void AnnounceIfSolved();
+
+    // --- Undo and redo (play/play_history_gui.cpp) -------------------------------
+    // Every keystroke on the grid that changes it, the start of manual entry and
+    // a restart are one step each; showing a case forgets them.
+    UndoHistory History;
+    QAction* UndoAction = nullptr;
+    QAction* RedoAction = nullptr;
+    void BuildPlayHistory();
+    void UndoClick();
+    void RedoClick();
+    // Puts a state from the history on the screen, as a step of play.
+    void ShowRecordedState(const std::optional<PlayState>& state);
+    PlayState CurrentPlayState() const;
+    void RestorePlayState(const PlayState& state);
+    // Records the step from before to what the window shows now.
+    void RecordStep(const PlayState& before);
+    // A command that shows the case anew and is still one step (a restart): the
+    // history it had is kept aside meanwhile.
+    struct CommandStep {
+        PlayState Before;
+        UndoHistory Kept;
+    };
+    CommandStep BeginCommandStep();
+    void EndCommandStep(CommandStep step);
+    // No steps, no play time, no check marks: a case is shown or the size changed.
+    void StartPlayAfresh();
+
+    // --- Play timer (play/play_timer_gui.cpp) ------------------------------------
+    PlayTimer Timer;
+    // The timer's clock; tests replace it.
+    std::function<std::chrono::steady_clock::time_point()> PlayClock = [] {
+        return std::chrono::steady_clock::now();
+    };
+    QTimer* PlayTimeTicker = nullptr; // refreshes PlayTimeLbl while the time runs
+    void BuildPlayTimer();
+    // The first letter placed starts the time (not during manual entry).
+    void StartPlayTime();
+    void StopPlayTime();
+    void ResetPlayTime();
+    void ShowPlayTime();
+
+    // --- Check letters (solver/letter_check_gui.cpp) -----------------------------
+    void AddCheckLettersCommand();
+    void CheckLettersClick();
+    // One flag per cell of the grid, row by row: its letter is painted red.
+    std::vector<bool> WrongMarks;
+    bool MarkedWrong(int col, int row) const;
+    // Takes away the marks and the check's report: the grid has changed.
+    void ClearCheckResult();
+    bool CheckReportShown = false;
 
     // --- Puzzle library (library/) ---------------------------------------------
     bool ConfirmSaveCase();
@@ -190,6 +251,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Minimising the window pauses the play time.
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();

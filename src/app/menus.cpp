@@ -26,6 +26,8 @@ void TForm1::BuildMenus() {
     EditMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
     HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     AddPuzzleCodeCommands();
+    BuildPlayHistory();
+    AddCheckLettersCommand();
     AddMenuCommand(HelpMenu, QStringLiteral("About Tessel..."), QKeySequence::HelpContents,
                    [this] { AboutClick(); });
     AddMenuCommand(HelpMenu, QStringLiteral("Read about the program"), QKeySequence(),
@@ -38,6 +40,7 @@ void TForm1::BuildStatusBar() {
     statusBar()->addPermanentWidget(AnswersLbl);
     statusBar()->addPermanentWidget(PlayTimeLbl);
     statusBar()->setSizeGripEnabled(false);
+    BuildPlayTimer();
 }
 
 void TForm1::AboutClick() {

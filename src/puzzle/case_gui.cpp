@@ -34,6 +34,11 @@ void TForm1::ShowCase(TCaserec c) {
     Label4->setText(QStringLiteral("0 solutions found"));
     SolutionMemo->clear();
     CurrentLbl->setText(QStringLiteral("Current Puzzle: ") + QString::fromStdString(c.Name));
+    CaseShown();
+}
+
+void TForm1::CaseShown() {
+    StartPlayAfresh();
 }
 
 void TForm1::MakeHints(TCaserec& c, bool reshuffle) {
@@ -57,6 +62,7 @@ void TForm1::SizegrpClick() {
     Grid->SetRowCount(GridSize);
     FitGridToCells(*Grid);
     Grid->ClearCells();
+    StartPlayAfresh();
     // A value above the new maximum shows every cell either way, so the spin box
     // may clamp it quietly.
     const QSignalBlocker quiet(Prefill);
@@ -66,6 +72,7 @@ void TForm1::SizegrpClick() {
 void TForm1::ResetBtnClick() {
     if (IsBusy())
         return;
+    CommandStep step = BeginCommandStep(); // the restart is one step of play
     // A hand entry in progress is abandoned first. The case is then shown as it is
     // stored; only when the hint count has to change are its hints drawn afresh
     // from its solution (a case without a solution keeps its own and asks nothing).
@@ -78,4 +85,5 @@ void TForm1::ResetBtnClick() {
     if (Prefill->value() != shownHints && HasFullSolution(CurCase))
         MakeHints(CurCase, false);
     ShowCase(CurCase);
+    EndCommandStep(std::move(step));
 }

@@ -355,12 +355,21 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
+    const auto handle = [&] { HandleKeystroke(*event, code); };
+    if (OnKeystroke)
+        OnKeystroke(handle);
+    else
+        handle();
+    event->accept();
+}
+
+void TStringGrid::HandleKeystroke(const QKeyEvent& event, std::uint16_t code) {
     std::uint16_t key = code;
     if (key != 0 && OnKeyDown)
         OnKeyDown(key);
     OwnKeyDown(key);
 
-    if (const std::optional<char> produced = KeyCharacter(*event)) {
+    if (const std::optional<char> produced = KeyCharacter(event)) {
         char ch = *produced;
         const int col = col_;
         const int row = row_;
@@ -369,7 +378,6 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
         if (col == col_ && row == row_)
             OwnCharacter(ch);
     }
-    event->accept();
 }
 
 void TStringGrid::OwnKeyDown(std::uint16_t key) {

@@ -54,6 +54,10 @@ public:
                                                const QRect& rect, const TGridDrawState& state)>;
     using KeyDownHandler = std::function<void(std::uint16_t& key)>;
     using KeyPressHandler = std::function<void(char& key)>;
+    // Gets the whole handling of one keystroke (the callbacks and the grid's own
+    // handling) as a function to call, so that the owner sees the grid before and
+    // after the keystroke.
+    using KeystrokeHandler = std::function<void(const std::function<void()>& handle)>;
 
     explicit TStringGrid(QWidget* parent = nullptr);
 
@@ -93,6 +97,7 @@ public:
     DrawCellHandler OnDrawCell;
     KeyDownHandler OnKeyDown;
     KeyPressHandler OnKeyPress;
+    KeystrokeHandler OnKeystroke;
 
     QSize sizeHint() const override;
 
@@ -107,6 +112,7 @@ private:
     void PaintGridLines(QPainter& painter) const;
     void Resize(int cols, int rows);
     void MoveTo(int col, int row);
+    void HandleKeystroke(const QKeyEvent& event, std::uint16_t code);
     void OwnKeyDown(std::uint16_t key);
     void OwnCharacter(char ch);
     std::string& CurrentText();
