@@ -19,13 +19,18 @@ const char* const kUsage =
     "  words --dic FILE [--first a] [--last z] [--min N] [--max N] [--all]\n"
     "                          list the words of a dictionary, one a line\n"
     "                          (words carrying a flag only with --all)\n"
-    "  generate --dic FILE --size N [--seed S] [--count K]\n"
-    "                          print K random filled grids, one line each, row by row\n"
+    "  generate --dic FILE --size N [--seed S] [--count K] [--one-answer [--dups]]\n"
+    "                          print K random filled grids, one line each, row by row;\n"
+    "                          --one-answer adds a space and the fewest hints (\".\" for\n"
+    "                          a cell without) that leave the grid the only solution,\n"
+    "                          every word different unless --dups allows a word twice\n"
     "  solve --dic FILE --size N --pool LETTERS [--grid GRIDLETTERS] [--dups] [--first]\n"
-    "        [--stats]         print every solution, one line each; GRIDLETTERS holds\n"
+    "        [--stats] [--count-only]\n"
+    "                          print every solution, one line each; GRIDLETTERS holds\n"
     "                          N*N characters, \".\" for an empty cell; POOL the letters\n"
     "                          still to place; --dups allows a word twice, --first stops\n"
-    "                          at the first solution, --stats adds figures on stderr\n"
+    "                          at the first solution, --stats adds figures on stderr,\n"
+    "                          --count-only prints the number of solutions alone\n"
     "  --help                  this text\n";
 
 const std::map<std::string, std::function<int(const CliArguments&)>>& Commands() {

@@ -34,6 +34,7 @@ void TForm1::ShowCase(TCaserec c) {
     Label4->setText(QStringLiteral("0 solutions found"));
     SolutionMemo->clear();
     CurrentLbl->setText(QStringLiteral("Current Puzzle: ") + QString::fromLatin1(c.Name));
+    CaseShown();
 }
 
 void TForm1::MakeHints(TCaserec& c, bool reshuffle) {
@@ -61,6 +62,8 @@ void TForm1::SizegrpClick() {
     // may clamp it quietly.
     const QSignalBlocker quiet(Prefill);
     Prefill->setRange(0, GridSize * GridSize);
+    // The case no longer fits the grid; its answers are not counted.
+    CountAnswersOfCase();
 }
 
 void TForm1::ResetBtnClick() {
