@@ -39,12 +39,28 @@ std::optional<int> CountAnswers(const TCaserec& c, const WordList& words, bool d
     return count;
 }
 
+namespace {
+
+// The number with a comma between every three digits: 1,000.
+std::string GroupedDigits(int n) {
+    const std::string digits = std::to_string(n);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+} // namespace
+
 std::string AnswerCountText(int count) {
     if (count > kAnswerCap)
-        return "more than 1,000 answers";
+        return "more than " + GroupedDigits(kAnswerCap) + " answers";
     if (count == 0)
         return "No answer";
     if (count == 1)
         return "One answer";
-    return std::to_string(count) + " answers";
+    return GroupedDigits(count) + " answers";
 }
