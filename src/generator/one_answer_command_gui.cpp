@@ -5,6 +5,7 @@
 
 #include "app/U_Tessel3.h"
 #include "generator/unique_hints.h"
+#include "puzzle/case.h"
 #include "util/random.h"
 
 void TForm1::OneAnswerClick() {
@@ -29,4 +30,8 @@ void TForm1::OneAnswerClick() {
             grid.reset();
     }
     FinishGeneration(grid, size, hintLetters);
+    // Restart hands the puzzle back as it was made: with its hints, which
+    // fewer could not leave it one answer.
+    if (grid)
+        CurCase.StartHints = CountLetters(hintLetters);
 }
