@@ -50,7 +50,7 @@ public:
             others_.push_back(Differences(solution));
             return ++met < kOthersPerSearch;
         };
-        RunSearch(plan, duplicates_, events);
+        RunSearchOnThreads(plan, duplicates_, events, 1);
         return met == 0 && !stopped_;
     }
     // True when the last search found the grid itself.
