@@ -15,6 +15,7 @@
 #include "app/form_texts.h"
 #include "dictionary/udict.h"
 #include "puzzle/case.h"
+#include "solver/answer_count_gui.h"
 #include "widgets/form_controls_gui.h"
 #include "widgets/memo_gui.h"
 #include "widgets/string_grid_gui.h"

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@ class QSpinBox;
 class QTabWidget;
 class QTimer;
 class QWidget;
+class TAnswerCounter;
 class TDic;
 class TRadioGroup;
 class TStringGrid;
@@ -124,7 +126,7 @@ public:
     void PrefillChange();
     void SizegrpClick();
     void ResetBtnClick();
-    // Runs at the end of every ShowCase that shows a case.
+    // Runs after every case that ShowCase accepted (app/case_shown.cpp).
     void CaseShown();
 
     // --- Dictionary (dictionary/) ------------------------------------------------
@@ -140,10 +142,28 @@ public:
     void SearchCurrentCase(const std::string& pool, bool duplicates);
     // Shows and offers to store a solution (row by row); false to stop searching.
     bool SolutionFound(const std::string& solution);
+    // The status bar's answer count (solver/answer_count_gui.cpp): counts the
+    // current case's answers under the duplicates box off the GUI thread,
+    // cancelling the count before; WaitForAnswerCount waits for it to arrive.
+    void CountAnswersOfCase();
+    void WaitForAnswerCount();
+    std::unique_ptr<TAnswerCounter> AnswerCounter;
 
     // --- Generation (generator/) -------------------------------------------------
     void genBtnClick();
     void ClearForGenerate();
+    // The steps Generate shares with "New puzzle with one answer": the sorted
+    // word list of a size; the walk with the STOP panel up and the keep-looking
+    // question (distinctWords: passing over grids that repeat a word); and the
+    // new case from the grid, with the letters of hintLetters (row by row, "."
+    // elsewhere; empty for none) as its hints, or "No solution found".
+    std::vector<std::string> GeneratorWords(int size);
+    std::optional<std::string> GenerateSolutionGrid(const std::vector<std::string>& words, int size,
+                                                    bool distinctWords);
+    void FinishGeneration(const std::optional<std::string>& grid, int size,
+                          const std::string& hintLetters);
+    // Game menu "New puzzle with one answer" (generator/one_answer_command_gui.cpp).
+    void OneAnswerClick();
 
     // --- Play and manual entry (play/) ------------------------------------------
     void GridDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rect,

@@ -2,6 +2,7 @@
 // design, kept outside its client area. Each subsystem adds its own commands to
 // the menus built here.
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,6 +29,8 @@ void TForm1::BuildMenus() {
     AddPuzzleCodeCommands();
     BuildPlayHistory();
     AddCheckLettersCommand();
+    AddMenuCommand(GameMenu, QStringLiteral("New puzzle with one answer"), QKeySequence::New,
+                   [this] { OneAnswerClick(); });
     AddMenuCommand(HelpMenu, QStringLiteral("About Tessel..."), QKeySequence::HelpContents,
                    [this] { AboutClick(); });
     AddMenuCommand(HelpMenu, QStringLiteral("Read about the program"), QKeySequence(),
@@ -41,6 +44,8 @@ void TForm1::BuildStatusBar() {
     statusBar()->addPermanentWidget(PlayTimeLbl);
     statusBar()->setSizeGripEnabled(false);
     BuildPlayTimer();
+    // The answer count follows the duplicates rule.
+    connect(Duplicates, &QCheckBox::toggled, this, [this] { CountAnswersOfCase(); });
 }
 
 void TForm1::AboutClick() {

@@ -13,6 +13,8 @@
 #include "generator/grid_filler.h"
 #include "library/puzzle_code.h"
 #include "puzzle/case.h"
+#include "generator/unique_hints.h"
+#include "solver/answer_count.h"
 #include "solver/search_engine.h"
 #include "util/random.h"
 
@@ -87,13 +89,17 @@ void PrintLine(const std::string& line) {
 } // namespace
 
 int RunGenerate(const CliArguments& arguments) {
-    CliArgs args(arguments, {"dic", "size", "seed", "count"}, {});
+    CliArgs args(arguments, {"dic", "size", "seed", "count"}, {"one-answer", "dups"});
     args.NoPositional();
     const int size = SizeOption(args);
     const auto clock = std::chrono::system_clock::now().time_since_epoch().count();
     const auto seed =
         static_cast<std::uint32_t>(args.IntOr("seed", clock & 0xFFFFFFFF, 0, 0xFFFFFFFFL));
     const long count = args.IntOr("count", 1, 1, 1000000);
+    const bool oneAnswer = args.Flag("one-answer");
+    const bool duplicates = args.Flag("dups");
+    if (duplicates && !oneAnswer)
+        throw CliError("--dups goes with --one-answer");
     WordList words;
     if (!LoadWords(args.Value("dic"), size, words))
         return kFailure;
@@ -102,6 +108,7 @@ int RunGenerate(const CliArguments& arguments) {
     GenerateEvents events;
     events.Draw = [&random](int n) { return RandomBelow(random, n); };
     events.KeepLooking = [](int) { return false; };
+    events.DistinctWords = oneAnswer && !duplicates;
     for (long k = 0; k < count; ++k) {
         const auto grid = GenerateGrid(sorted, size, events);
         if (!grid) {
@@ -109,13 +116,20 @@ int RunGenerate(const CliArguments& arguments) {
             std::fprintf(stderr, "tessel-cli generate: no %dx%d grid found\n", size, size);
             return 1;
         }
-        PrintLine(*grid);
+        if (!oneAnswer) {
+            PrintLine(*grid);
+            continue;
+        }
+        // Every grid the walk gives is a solution under its rule, so hints are always found.
+        const auto hints = ChooseUniqueHints(*grid, size, sorted, duplicates, random);
+        PrintLine(*grid + " " + HintLetters(*grid, hints.value()));
     }
     return FinishOutput();
 }
 
 int RunSolve(const CliArguments& arguments) {
-    CliArgs args(arguments, {"dic", "size", "pool", "grid", "code"}, {"dups", "first", "stats"});
+    CliArgs args(arguments, {"dic", "size", "pool", "grid", "code"},
+                 {"dups", "first", "stats", "count-only"});
     args.NoPositional();
     const StoredPuzzle puzzle = args.ValueOr("code", "").empty()
                                     ? StoredPuzzle{CaseFromOptions(args), false}
@@ -132,14 +146,22 @@ int RunSolve(const CliArguments& arguments) {
         if (cell == '.')
             cell = ' ';
     const auto began = std::chrono::steady_clock::now();
-    const SearchPlan plan = PrepareSearch(size, letters, start, words);
     const bool first = args.Flag("first");
+    const bool countOnly = args.Flag("count-only");
+    if (first && countOnly)
+        throw CliError("--first and --count-only do not go together");
+    // A count takes each word once, as the window's answer count does.
+    const SearchPlan plan =
+        PrepareSearch(size, letters, start, countOnly ? DistinctWords(words) : words);
     SearchEvents events;
-    events.Solution = [first](const std::string& solution) {
-        PrintLine(solution);
+    events.Solution = [first, countOnly](const std::string& solution) {
+        if (!countOnly)
+            PrintLine(solution);
         return !first;
     };
     const SearchResult result = RunSearch(plan, args.Flag("dups") || puzzle.Duplicates, events);
+    if (countOnly)
+        PrintLine(std::to_string(result.Solutions));
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     const int status = FinishOutput();

@@ -37,10 +37,6 @@ void TForm1::ShowCase(TCaserec c) {
     CaseShown();
 }
 
-void TForm1::CaseShown() {
-    StartPlayAfresh();
-}
-
 void TForm1::MakeHints(TCaserec& c, bool reshuffle) {
     if (!::MakeHints(c, HintOrder, Prefill->value(), reshuffle))
         dialogs.ShowMessage(NoSolutionForHints);
@@ -67,6 +63,8 @@ void TForm1::SizegrpClick() {
     // may clamp it quietly.
     const QSignalBlocker quiet(Prefill);
     Prefill->setRange(0, GridSize * GridSize);
+    // The case no longer fits the grid; its answers are not counted.
+    CountAnswersOfCase();
 }
 
 void TForm1::ResetBtnClick() {

@@ -18,7 +18,7 @@ struct Output {
 };
 
 class PuzzleCliTest : public ::testing::Test {
-protected:
+public:
     PuzzleCliTest() { WriteBytes(folder.File("words.txt"), "pat\nore\nden\npod\nare\nten\nbat\n"); }
 
     Output Cli(std::vector<std::string> args) {
@@ -82,6 +82,67 @@ TEST_F(PuzzleCliTest, GenerateRepeatsItsGridsForTheSameSeed) {
     EXPECT_EQ(again.lines, once.lines);
 }
 
+TEST_F(PuzzleCliTest, CountOnlyPrintsTheNumberOfSolutions) {
+    const std::vector<std::string> square = {"solve", "--dic",  Words(),     "--size",
+                                             "3",     "--pool", "AABEENRTT", "--count-only"};
+    EXPECT_EQ(Cli({"solve", "--dic", Words(), "--size", "3", "--pool", "PATOREDEN", "--count-only"})
+                  .lines,
+              std::vector<std::string>{"2"});
+    EXPECT_EQ(Cli(square).lines, std::vector<std::string>{"0"});
+    std::vector<std::string> withDuplicates = square;
+    withDuplicates.push_back("--dups");
+    EXPECT_EQ(Cli(withDuplicates).lines, std::vector<std::string>{"1"});
+}
+
+// Each line of generate --one-answer: the grid, a space, its hints; and the
+// hints leave the grid the only solution of its letters.
+void ExpectOneAnswerPuzzles(PuzzleCliTest& test, const Output& run, bool duplicates) {
+    EXPECT_EQ(run.status, 0) << run.errors;
+    for (const std::string& line : run.lines) {
+        ASSERT_EQ(line.size(), 19u) << line;
+        const std::string grid = line.substr(0, 9);
+        const std::string hints = line.substr(10);
+        EXPECT_EQ(line[9], ' ');
+        std::string pool;
+        for (int p = 0; p < 9; ++p) {
+            if (hints[p] == '.') {
+                pool += grid[p];
+            } else {
+                EXPECT_EQ(hints[p], grid[p]) << line;
+            }
+        }
+        EXPECT_TRUE(duplicates || grid != "BATARETEN");
+        std::vector<std::string> solve = {"solve", "--dic",       test.Words(), "--size",
+                                          "3",     "--pool",      pool,         "--grid",
+                                          hints,   "--count-only"};
+        if (duplicates)
+            solve.push_back("--dups");
+        EXPECT_EQ(test.Cli(solve).lines, std::vector<std::string>{"1"}) << line;
+    }
+}
+
+TEST_F(PuzzleCliTest, GenerateOneAnswerPrintsGridsWithTheirFewestHints) {
+    const std::vector<std::string> args = {
+        "generate", "--dic", Words(), "--size", "3", "--seed", "5", "--count", "6", "--one-answer"};
+    Output run = Cli(args);
+    ASSERT_EQ(run.lines.size(), 6u);
+    ExpectOneAnswerPuzzles(*this, run, false);
+    // PATOREDEN and PODARETEN are told apart by one cell.
+    for (const std::string& line : run.lines)
+        EXPECT_EQ(std::count(line.begin() + 10, line.end(), '.'), 8) << line;
+    EXPECT_EQ(Cli(args).lines, run.lines);
+
+    std::vector<std::string> withDuplicates = args;
+    withDuplicates[6] = "7";
+    withDuplicates.push_back("--dups");
+    Output allowed = Cli(withDuplicates);
+    ASSERT_EQ(allowed.lines.size(), 6u);
+    ExpectOneAnswerPuzzles(*this, allowed, true);
+    // A square whose rows are its columns is its letters' only grid.
+    EXPECT_NE(std::find(allowed.lines.begin(), allowed.lines.end(), "BATARETEN ........."),
+              allowed.lines.end());
+}
+
 TEST_F(PuzzleCliTest, BadArgumentsGiveOneLineAndStatusTwo) {
     const std::vector<std::vector<std::string>> cases = {
         {"solve", "--dic", Words(), "--size", "3", "--pool", "PATORE"},
@@ -95,6 +156,9 @@ TEST_F(PuzzleCliTest, BadArgumentsGiveOneLineAndStatusTwo) {
         {"generate", "--dic", folder.File("missing.dic"), "--size", "3"},
         {"generate", "--dic", Words(), "--size", "2"},
         {"generate", "--dic", Words(), "--size", "3", "--seed", "x"},
+        {"generate", "--dic", Words(), "--size", "3", "--dups"},
+        {"solve", "--dic", Words(), "--size", "3", "--pool", "PATOREDEN", "--first",
+         "--count-only"},
     };
     for (const std::vector<std::string>& args : cases) {
         Output run = Cli(args);
