@@ -44,7 +44,8 @@ void ExpectUniqueAndMinimal(const std::string& grid, const std::vector<int>& hin
     for (std::size_t i = 0; i < hints.size(); ++i) {
         std::vector<int> fewer = hints;
         fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
-        EXPECT_GE(AnswersWith(grid, fewer, words, duplicates), 2) << grid << " without " << hints[i];
+        EXPECT_GE(AnswersWith(grid, fewer, words, duplicates), 2)
+            << grid << " without " << hints[i];
     }
 }
 
@@ -121,8 +122,8 @@ TEST_P(ShippedPuzzles, HaveOneAnswerAndNoHintToSpare) {
     TDic dic(dialogs, TESSEL_SOURCE_DIR "/data/");
     dic.LoadDicFile(TESSEL_SOURCE_DIR "/data/General.Dic");
     dic.SetRange('a', static_cast<std::uint8_t>(size), 'z', static_cast<std::uint8_t>(size));
-    const WordList words =
-        SortedWordList(CollectWords([&dic](std::string& word) { return dic.GetNextPlainWord(word); }));
+    const WordList words = SortedWordList(
+        CollectWords([&dic](std::string& word) { return dic.GetNextPlainWord(word); }));
     for (bool duplicates : {false, true}) {
         std::mt19937 random(static_cast<std::uint32_t>(size));
         GenerateEvents events;
@@ -131,7 +132,8 @@ TEST_P(ShippedPuzzles, HaveOneAnswerAndNoHintToSpare) {
         for (int k = 0; k < 3; ++k) {
             const std::string grid = GenerateGrid(words, size, events).value();
             EXPECT_TRUE(duplicates || GridWordsDiffer(grid, size)) << grid;
-            ExpectUniqueAndMinimal(grid, ChooseUniqueHints(grid, size, words, duplicates, random).value(),
+            ExpectUniqueAndMinimal(grid,
+                                   ChooseUniqueHints(grid, size, words, duplicates, random).value(),
                                    words, duplicates);
         }
     }

@@ -49,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CountCase{"ADENOPRE", "..T......", false, 1},  // T tells them apart
                     CountCase{"AABEENRTT", ".........", false, 0}, // BAT ARE TEN repeats
                     CountCase{"AABEENRTT", ".........", true, 1},
-                    CountCase{"", "PATOREDEN", false, 1},  // every cell a hint
-                    CountCase{"", "BATARETEN", true, 1},   // every cell, repeats allowed
+                    CountCase{"", "PATOREDEN", false, 1},         // every cell a hint
+                    CountCase{"", "BATARETEN", true, 1},          // every cell, repeats allowed
                     CountCase{"ADENOPRE", "....X....", false, 0}, // a hint no word holds
                     CountCase{"AAAAAAAAA", ".........", true, 0}));
 
@@ -73,8 +73,9 @@ TEST(AnswerCount, StopsJustPastTheCap) {
 TEST(AnswerCount, AStopAbandonsTheCount) {
     const TCaserec c = Case(4, "AAAAAAAABBBBBBBB", "................");
     int steps = 0;
-    EXPECT_EQ(CountAnswers(c, AllWordsOfAAndB(4), true, kAnswerCap, [&steps] { return ++steps > 3; }),
-              std::nullopt);
+    EXPECT_EQ(
+        CountAnswers(c, AllWordsOfAAndB(4), true, kAnswerCap, [&steps] { return ++steps > 3; }),
+        std::nullopt);
 }
 
 TEST(AnswerCount, StartingCellsHoldTheHintsWithSpacesElsewhere) {
