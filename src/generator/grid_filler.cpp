@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <set>
 
 #include "util/letters.h"
 
@@ -72,15 +73,20 @@ public:
         } while (!ok && !stopped_);
         if (!ok)
             return std::nullopt;
+        return GridText();
+    }
+
+private:
+    std::size_t At(int word, int row) const { return static_cast<std::size_t>(word) * size_ + row; }
+
+    // The grid of the columns placed so far, row by row.
+    std::string GridText() const {
         std::string grid;
         for (int r = 0; r < size_; ++r)
             for (int c = 0; c < size_; ++c)
                 grid += words_[column_[c]][r];
         return grid;
     }
-
-private:
-    std::size_t At(int word, int row) const { return static_cast<std::size_t>(word) * size_ + row; }
 
     bool FillColumn(int col, const RowNodes& rows) {
         if (events_.Pump && events_.Pump())
@@ -89,7 +95,7 @@ private:
             return false;
         const int start = events_.Draw(count_);
         if (col == size_)
-            return true;
+            return !events_.DistinctWords || GridWordsDiffer(GridText(), size_);
         return Walk(col, rows, start, count_) || Walk(col, rows, 0, start);
     }
 
@@ -109,10 +115,9 @@ private:
                 i = std::min(runEnd_[At(i, r)], to);
                 continue;
             }
-            if (FillColumn(col + 1, next)) {
-                column_[col] = i;
+            column_[col] = i;
+            if (FillColumn(col + 1, next))
                 return true;
-            }
             if (stopped_)
                 return false;
             ++i;
@@ -132,6 +137,18 @@ private:
 };
 
 } // namespace
+
+bool GridWordsDiffer(const std::string& grid, int size) {
+    std::set<std::string> words;
+    for (int i = 0; i < size; ++i) {
+        std::string column;
+        for (int r = 0; r < size; ++r)
+            column += grid[r * size + i];
+        words.insert(grid.substr(i * size, size));
+        words.insert(column);
+    }
+    return static_cast<int>(words.size()) == 2 * size;
+}
 
 std::vector<std::string> SortedWordList(std::vector<std::string> words) {
     for (std::string& word : words)

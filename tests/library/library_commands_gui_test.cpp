@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "library/puzzle_file.h"
+#include "support/file_size_limit.h"
 #include "support/sample_cases.h"
 #include "support/window_fixture_gui.h"
 #include "widgets/form_controls_gui.h"
@@ -78,14 +80,29 @@ TEST_F(LibraryTest, SavingUnderAnExistingNameReplacesItsKeysAndKeepsTheRest) {
     EXPECT_EQ(w.CurrentLbl->text(), "Current Puzzle: Default") << "the label is not refreshed";
 }
 
-TEST_F(LibraryTest, CancellingTheNameBoxSavesUnderTheCurrentName) {
+TEST_F(LibraryTest, CancellingTheNameBoxSavesNothing) {
+    WriteFile("PuzzleFile.ini", FourByFour);
     TForm1& w = StartWindow();
-    w.CurCase.Name = "Kept";
+    w.CurCase.Name = "Four";
     w.CaseModified = true;
-    dialogs.ExpectInput(NameCaption, NamePrompt, "Kept", std::nullopt);
+    dialogs.ExpectInput(NameCaption, NamePrompt, "Four", std::nullopt);
     ClickSave();
-    EXPECT_EQ(TPuzzleFile::Open(w.PuzzleFileName).Names(), std::vector<std::string>{"Kept"});
-    EXPECT_FALSE(w.CaseModified);
+    EXPECT_EQ(Library(), FourByFour) << "the stored case of that name is not replaced";
+    EXPECT_TRUE(w.CaseModified);
+}
+
+TEST_F(LibraryTest, CancellingTheNameBoxAfterSaveFirstEndsTheLoad) {
+    WriteFile("PuzzleFile.ini", FourByFour);
+    TForm1& w = StartWindow();
+    w.CurCase.Name = "Four";
+    w.CaseModified = true;
+    const TCaserec before = w.CurCase;
+    dialogs.ExpectYesNoCancel(SaveFirst, Answer::Yes);
+    dialogs.ExpectInput(NameCaption, NamePrompt, "Four", std::nullopt);
+    ClickLoad(); // no list follows
+    EXPECT_EQ(Library(), FourByFour);
+    EXPECT_EQ(w.CurCase, before);
+    EXPECT_TRUE(w.CaseModified);
 }
 
 struct UnknownSolutionCase {
@@ -140,16 +157,30 @@ TEST_F(LibraryTest, AFailedWriteIsReportedAndTheCaseStaysUnsaved) {
 }
 
 TEST_F(LibraryTest, AFailedWriteLeavesTheOldLibraryAsItWas) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "a read-only folder does not stop root";
     WriteFile("PuzzleFile.ini", FourByFour);
     TForm1& w = StartWindow();
-    ASSERT_EQ(::chmod(Folder().c_str(), 0500), 0);
+    w.CaseModified = true;
     dialogs.ExpectInput(NameCaption, NamePrompt, "Default", "Default");
     dialogs.ExpectMessage("Unable to write to " + w.PuzzleFileName);
-    ClickSave();
-    ::chmod(Folder().c_str(), 0700);
+    {
+        const FileSizeLimit diskFull(FourByFour.size());
+        ClickSave();
+    }
     EXPECT_EQ(Library(), FourByFour);
+    EXPECT_TRUE(w.CaseModified);
+}
+
+TEST_F(LibraryTest, ALibraryThatIsNotARegularFileIsNotReplaced) {
+    ASSERT_EQ(::mkfifo(FilePath("PuzzleFile.ini").c_str(), 0600), 0);
+    TForm1& w = StartWindow();
+    w.CaseModified = true;
+    dialogs.ExpectInput(NameCaption, NamePrompt, "Default", "Default");
+    dialogs.ExpectMessage("Unable to write to " + w.PuzzleFileName + ": it is not a regular file");
+    ClickSave();
+    struct stat info {};
+    ASSERT_EQ(::lstat(w.PuzzleFileName.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_TRUE(w.CaseModified);
 }
 
 TEST_F(LibraryTest, AFailedSaveBeforeALoadEndsTheLoadAndTheCaseStaysUnsaved) {
@@ -369,6 +400,41 @@ TEST_F(LibraryTest, LoadingEndsAManualEntry) {
     EXPECT_TRUE(w.SetCurrentBtn->isHidden());
     EXPECT_TRUE(w.Prefill->isEnabled());
     EXPECT_EQ(w.Prefill->value(), 2);
+}
+
+TEST_F(LibraryTest, ASectionWithLettersOtherThanAToZIsRefusedNamingTheKey) {
+    WriteFile("PuzzleFile.ini", "[Odd]\nSize=3\nFillLetters=AAENRTUY\nGridLetters=..B......\n"
+                                "Solution=TUB3RAAN?\n");
+    TForm1& w = StartWindow();
+    const TCaserec before = w.CurCase;
+    dialogs.ExpectList({"Odd"}, 0, 0);
+    dialogs.ExpectMessage("Error in puzzle Odd. Not loaded\rSolution may hold only the letters A "
+                          "to Z (TUB3RAAN?)");
+    ClickLoad();
+    EXPECT_EQ(w.CurCase, before);
+    EXPECT_EQ(Pool(), "AAENRTUY");
+}
+
+TEST_F(LibraryTest, AHugeValueIsShownShortened) {
+    const std::string letters(1 << 20, 'A');
+    WriteFile("PuzzleFile.ini", "[Huge]\nFillLetters=" + letters + "\nGridLetters=.........\n");
+    StartWindow();
+    const std::string shown = std::string(200, 'A') + "\xE2\x80\xA6";
+    dialogs.ExpectList({"Huge"}, 0, 0);
+    dialogs.ExpectMessage("Error in puzzle Huge. Not loaded\rMust be 9 Fill letters (" + shown +
+                          ")+grid letters (.........)");
+    ClickLoad();
+}
+
+TEST_F(LibraryTest, AnAccentedNameIsKeptAsUtf8AndShownAsTyped) {
+    const std::string cafe = "Caf\xC3\xA9";
+    TForm1& w = StartWindow();
+    dialogs.ExpectInput(NameCaption, NamePrompt, "Default", cafe);
+    ClickSave();
+    EXPECT_EQ(Library().substr(0, 7), "[" + cafe + "]");
+    dialogs.ExpectList({cafe}, 0, 0);
+    ClickLoad();
+    EXPECT_EQ(w.CurrentLbl->text(), QString::fromUtf8("Current Puzzle: Caf\u00e9"));
 }
 
 } // namespace

@@ -80,6 +80,19 @@ TEST_P(SearchEngines, ALetterHeldTwiceInThePoolMayBePlacedTwice) {
     EXPECT_TRUE(Search(GetParam(), once, true, false).solutions.empty());
 }
 
+TEST_P(SearchEngines, APoolNoWordCanTakeFindsNothing) {
+    // No word fits the first slot: its set of fitting words is empty.
+    SearchPlan plan = PrepareSearch(3, "QQQQQQQQQ", "         ", kPatOreDen);
+    ASSERT_TRUE(plan.Slots[0].Words->empty());
+    for (bool duplicates : {false, true})
+        for (bool trace : {false, true}) {
+            Outcome run = Search(GetParam(), plan, duplicates, trace);
+            EXPECT_TRUE(run.solutions.empty());
+            EXPECT_TRUE(run.trace.empty());
+            EXPECT_FALSE(run.result.Stopped);
+        }
+}
+
 TEST_P(SearchEngines, NoAnswerToContinueEndsAtTheFirstSolution) {
     SearchPlan plan = PrepareSearch(3, "PATOREDEN", "         ", kPatOreDen);
     Outcome all = Search(GetParam(), plan, true, false);
@@ -95,18 +108,6 @@ TEST_P(SearchEngines, RefusesASizeOutsideThreeToFive) {
     Outcome run = Search(GetParam(), plan, true, true);
     EXPECT_EQ(run.result.Steps, 0);
     EXPECT_TRUE(run.trace.empty());
-}
-
-TEST_P(SearchEngines, NoWordFittingTheFirstSlotFindsNothing) {
-    // No word can be spelled from QQQQQQQQQ, so every slot's list is empty.
-    SearchPlan plan = PrepareSearch(3, "QQQQQQQQQ", "         ", kPatOreDen);
-    ASSERT_TRUE(plan.Slots[0].Words->empty());
-    for (bool trace : {false, true}) {
-        Outcome run = Search(GetParam(), plan, false, trace);
-        EXPECT_TRUE(run.solutions.empty());
-        EXPECT_TRUE(run.trace.empty());
-        EXPECT_FALSE(run.result.Stopped);
-    }
 }
 
 TEST_P(SearchEngines, TraceIndentsTwoSpacesPerLevelAndRemovesInReverse) {
