@@ -77,9 +77,14 @@ bool FastWalk::NextStep() {
     ++steps_;
     if (stepCheck_())
         stopped_ = true;
-    else if (++pieceSteps_ > limits_.steps && Splittable())
+    else if (++pieceSteps_ > limits_.steps && Splittable() && SplitWanted())
         tooBig_ = true;
     return !Halted();
+}
+
+bool FastWalk::SplitWanted() const {
+    return !found_->empty() ||
+           (limits_.idleThreads && limits_.idleThreads->load(std::memory_order_relaxed) > 0);
 }
 
 // The prefix's words are placed in slot order; below them the walk is free.

@@ -94,7 +94,9 @@ private:
             } else if (const auto piece = Take(); piece != pieces_.end()) {
                 Walk(walk, piece, lock);
             } else {
+                ++idleThreads_;
                 changed_.wait_for(lock, kPumpEvery);
+                --idleThreads_;
                 lock.unlock();
                 if (events_.Pump && events_.Pump())
                     Stop();
@@ -179,7 +181,7 @@ private:
         constexpr std::int64_t kShare = 32;
         return {std::clamp(stepsWalked_.load() / kShare, tuning_.pieceStepsFewest,
                            tuning_.pieceStepsMost),
-                tuning_.pieceSolutions};
+                tuning_.pieceSolutions, &idleThreads_};
     }
 
     bool CallerStep() {
@@ -207,7 +209,10 @@ private:
             });
             std::unique_lock lock(mutex_);
             for (;;) {
+                const bool idle = !Takeable();
+                idleThreads_ += idle ? 1 : 0;
                 changed_.wait(lock, [&] { return stop_ || pieces_.empty() || MayTakeMore(); });
+                idleThreads_ -= idle ? 1 : 0;
                 if (stop_ || pieces_.empty())
                     break;
                 Walk(walk, Take(), lock);
@@ -282,6 +287,7 @@ private:
     std::atomic<bool> stop_{false};
     std::atomic<std::int64_t> questionSince_{0}; // clock count while a callback runs
     std::atomic<std::int64_t> stepsWalked_{0};
+    std::atomic<int> idleThreads_{0}; // threads waiting with no piece to take
     std::vector<std::thread> helpers_;
     std::vector<std::int64_t> helperSteps_;
 };
