@@ -94,7 +94,7 @@ void FastWalk::Descend(int level, const Cells& grid) {
     else if (level == prefixLength_)
         WalkFromPrefix(level, grid);
     else
-        TryLevel(level, grid);
+        FillAnySlot(level, grid);
 }
 
 void FastWalk::PlacePrefixWord(int level, const Cells& grid) {
@@ -105,7 +105,7 @@ void FastWalk::PlacePrefixWord(int level, const Cells& grid) {
 }
 
 void FastWalk::WalkFromPrefix(int level, const Cells& grid) {
-    TryLevel(level, grid);
+    FillAnySlot(level, grid);
     if (tooBig_ && !stopped_)
         CollectSplit(level, grid);
 }
@@ -120,7 +120,9 @@ void FastWalk::CollectSplit(int level, const Cells& grid) {
     });
 }
 
-void FastWalk::TryLevel(int level, const Cells& grid) {
+// One step below the prefix: a full grid is a solution; otherwise the open
+// slot with the fewest fitting words is filled next.
+void FastWalk::FillAnySlot(int level, const Cells& grid) {
     if (!NextStep())
         return;
     if (level == tables_.SlotCount())

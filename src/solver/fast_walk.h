@@ -96,7 +96,7 @@ private:
     void WalkFromPrefix(int level, const Cells& grid);
     void PlacePrefixWord(int level, const Cells& grid);
     void CollectSplit(int level, const Cells& grid);
-    void TryLevel(int level, const Cells& grid);
+    void FillAnySlot(int level, const Cells& grid);
     void PlaceSlot(int level, const Cells& grid, int t);
     bool MayTry(int level, const Cells& grid, int t, int k, CellLetters& cells);
     void TryWord(int level, const Cells& grid, int t, int k, CellLetters& cells);

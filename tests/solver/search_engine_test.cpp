@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "solver/search_engine.h"
 #include "support/plain_engines.h"
@@ -198,6 +199,22 @@ TEST(ParallelSearch, TheFirstSolutionBelowOneFirstWordComesLongBeforeItsSubtreeI
     const SearchResult first = RunSearchOnThreads(plan, true, events, 1);
     EXPECT_EQ(first.Solutions, 1);
     EXPECT_LT(first.Steps * 4, all.Steps) << first.Steps << " of " << all.Steps;
+}
+
+TEST(ParallelSearch, AnExceptionFromACallbackEndsTheSearchAndReachesTheCaller) {
+    WordList words;
+    const SearchPlan plan = OneFirstWordManySolutions(words);
+    for (int threads : {1, 4}) {
+        int reported = 0;
+        SearchEvents events;
+        events.Solution = [&](const std::string&) {
+            if (++reported == 100)
+                throw std::runtime_error("no room");
+            return true;
+        };
+        EXPECT_THROW(RunSearchOnThreads(plan, true, events, threads), std::runtime_error);
+        EXPECT_EQ(reported, 100);
+    }
 }
 
 } // namespace
