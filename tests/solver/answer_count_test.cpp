@@ -72,10 +72,10 @@ TEST(AnswerCount, StopsJustPastTheCap) {
 
 TEST(AnswerCount, AStopAbandonsTheCount) {
     const TCaserec c = Case(4, "AAAAAAAABBBBBBBB", "................");
-    int steps = 0;
-    EXPECT_EQ(
-        CountAnswers(c, AllWordsOfAAndB(4), true, kAnswerCap, [&steps] { return ++steps > 3; }),
-        std::nullopt);
+    // The stop comes at the first step: how far helper threads get before the
+    // calling thread's next step depends on the machine's load.
+    EXPECT_EQ(CountAnswers(c, AllWordsOfAAndB(4), true, kAnswerCap, [] { return true; }),
+              std::nullopt);
 }
 
 TEST(AnswerCount, StartingCellsHoldTheHintsWithSpacesElsewhere) {
