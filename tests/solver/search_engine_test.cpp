@@ -80,6 +80,16 @@ TEST_P(SearchEngines, ALetterHeldTwiceInThePoolMayBePlacedTwice) {
     EXPECT_TRUE(Search(GetParam(), once, true, false).solutions.empty());
 }
 
+TEST_P(SearchEngines, APoolNoWordCanTakeFindsNothing) {
+    // No word fits the first slot: its set of fitting words is empty.
+    SearchPlan plan = PrepareSearch(3, "QQQQQQQQQ", "         ", kPatOreDen);
+    for (bool duplicates : {false, true}) {
+        Outcome run = Search(GetParam(), plan, duplicates, false);
+        EXPECT_TRUE(run.solutions.empty());
+        EXPECT_FALSE(run.result.Stopped);
+    }
+}
+
 TEST_P(SearchEngines, NoAnswerToContinueEndsAtTheFirstSolution) {
     SearchPlan plan = PrepareSearch(3, "PATOREDEN", "         ", kPatOreDen);
     Outcome all = Search(GetParam(), plan, true, false);
