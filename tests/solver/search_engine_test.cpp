@@ -152,6 +152,9 @@ TEST_P(SearchEngines, AWordThePoolCannotSupplyGetsNoTryingLine) {
     EXPECT_EQ(run.trace[1], "   Level 1: Trying POD in row 0");
 }
 
-INSTANTIATE_TEST_SUITE_P(FastAndPlain, SearchEngines, ::testing::Values(&RunSearch, &PlainSearch));
+INSTANTIATE_TEST_SUITE_P(FastAndPlain, SearchEngines, ::testing::Values(&RunSearch, &PlainSearch),
+                         [](const auto& info) {
+                             return std::string(info.param == &PlainSearch ? "Plain" : "Fast");
+                         });
 
 } // namespace
