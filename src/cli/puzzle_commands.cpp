@@ -59,13 +59,13 @@ int RunGenerate(const CliArguments& arguments) {
     WordList words;
     if (!LoadWords(args.Value("dic"), size, words))
         return kFailure;
-    const WordList sorted = SortedWordList(std::move(words));
+    const GeneratorTables tables(SortedWordList(std::move(words)), size);
     std::mt19937 random(seed);
     GenerateEvents events;
     events.Draw = [&random](int n) { return RandomBelow(random, n); };
     events.KeepLooking = [](int) { return false; };
     for (long k = 0; k < count; ++k) {
-        const auto grid = GenerateGrid(sorted, size, events);
+        const auto grid = GenerateGrid(tables, events);
         if (!grid) {
             std::fflush(stdout);
             std::fprintf(stderr, "tessel-cli generate: no %dx%d grid found\n", size, size);

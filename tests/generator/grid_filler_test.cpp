@@ -85,7 +85,7 @@ TEST_P(Generators, AnEmptyListDrawsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FastAndPlain, Generators,
-                         ::testing::Values(&GenerateGrid, &PlainGenerate));
+                         ::testing::Values(Generator{&GenerateGrid}, Generator{&PlainGenerate}));
 
 TEST(SortedWordList, UpperCasesSortsAndKeepsRepeats) {
     EXPECT_EQ(SortedWordList({"ten", "are", "ten"}),
