@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QWidget;
+class GeneratorTables;
 class TDic;
 class TRadioGroup;
 class TStringGrid;
@@ -131,6 +133,11 @@ public:
     // --- Generation (generator/) -------------------------------------------------
     void genBtnClick();
     void ClearForGenerate();
+    // The generator's tables for MainDic's words of that size: those of the last
+    // Generate when the dictionary's lines and the size are still the same.
+    const GeneratorTables& TablesForGenerate(int size);
+    std::shared_ptr<const GeneratorTables> GenTables;
+    std::uint64_t GenTablesLines = 0;
 
     // --- Play and manual entry (play/) ------------------------------------------
     void GridDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rect,

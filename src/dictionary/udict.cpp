@@ -3,6 +3,7 @@
 #include "dictionary/udict.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
 
@@ -131,6 +132,8 @@ std::string NextWordInLine(std::string_view TextLine, int& Pos) {
 // The text's buffer is kept for the next load, which then writes into memory
 // already in use instead of fresh pages.
 void TDic::ClearLines() {
+    static std::atomic<std::uint64_t> loads{0};
+    linesVersion_ = ++loads;
     text_.clear();
     lineStarts_.reset();
     lineCount_ = 0;
@@ -244,4 +247,7 @@ bool TDic::DicModified() const {
 }
 const std::string& TDic::DicFileName() const {
     return dicFileName_;
+}
+std::uint64_t TDic::LinesVersion() const {
+    return linesVersion_;
 }

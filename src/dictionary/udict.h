@@ -55,6 +55,10 @@ public:
     bool DicModified() const;
     const std::string& DicFileName() const;
     std::int32_t MaxWordLength() const;
+    // A number that changes at every load (failed ones too) and is never the
+    // same for two loads in the process: what was made from the lines stays
+    // good while it is unchanged.
+    std::uint64_t LinesVersion() const;
     std::int32_t FlagBit6Count() const;
     std::int32_t FlagBit5Count() const;
     std::int32_t FlagBit4Count() const;
@@ -102,6 +106,7 @@ private:
     // end of the text. Lines are found by walking forward from a known start.
     std::string text_;
     std::size_t lineCount_ = 0;
+    std::uint64_t linesVersion_ = 0;
     // Where each line begins, and the text's size after them; made on the
     // first Line() call.
     mutable std::unique_ptr<std::uint32_t[]> lineStarts_;

@@ -18,9 +18,7 @@ void TForm1::genBtnClick() {
         return;
     ClearForGenerate();
     const int size = CurCase.Size;
-    MainDic.SetRange('a', static_cast<std::uint8_t>(size), 'z', static_cast<std::uint8_t>(size));
-    const WordList words =
-        SortedWordList(CollectWords([this](std::string& word) { return NextPlainWord(word); }));
+    const GeneratorTables& tables = TablesForGenerate(size);
     Tag = 0;
     ShowStopPanel(GenBtn->x(), GenBtn->y());
     GenerateEvents events;
@@ -35,7 +33,7 @@ void TForm1::genBtnClick() {
             Tag = 1;
         return Tag == 0;
     };
-    const std::optional<std::string> grid = GenerateGrid(words, size, events);
+    const std::optional<std::string> grid = GenerateGrid(tables, events);
     dialogs.SetCursor(MouseCursor::Normal);
     if (!grid) {
         dialogs.ShowMessage("No solution found");
@@ -48,6 +46,17 @@ void TForm1::genBtnClick() {
     ShowCase(CurCase);
     HideStopPanel();
     Grid->setFocus();
+}
+
+const GeneratorTables& TForm1::TablesForGenerate(int size) {
+    if (GenTables && GenTables->Size() == size && GenTablesLines == MainDic.LinesVersion())
+        return *GenTables;
+    MainDic.SetRange('a', static_cast<std::uint8_t>(size), 'z', static_cast<std::uint8_t>(size));
+    const WordList words =
+        SortedWordList(CollectWords([this](std::string& word) { return NextPlainWord(word); }));
+    GenTables = std::make_shared<const GeneratorTables>(words, size);
+    GenTablesLines = MainDic.LinesVersion();
+    return *GenTables;
 }
 
 void TForm1::ClearForGenerate() {
