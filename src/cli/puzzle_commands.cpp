@@ -25,7 +25,7 @@ int SizeOption(const CliArgs& args) {
 bool LoadWords(const std::string& file, int size, WordList& words) {
     NonEmpty(file, "--dic");
     CliDialogs dialogs;
-    TDic dic(dialogs, CliProgramFolder());
+    TDic dic(dialogs);
     dic.LoadDicFile(file);
     if (dialogs.Failed())
         return false;

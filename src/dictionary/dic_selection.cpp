@@ -41,12 +41,10 @@ std::unique_ptr<TDic>& OwnedSpareDic() {
 
 } // namespace
 
-TDic::TDic(Dialogs& dialogs, std::string programFolder)
-    : dialogs_(dialogs), programFolder_(std::move(programFolder)) {
+TDic::TDic(Dialogs& dialogs, std::string programFolder) : TDic(dialogs) {
+    programFolder_ = std::move(programFolder);
     if (!programFolder_.empty() && programFolder_.back() != '/')
         programFolder_ += '/';
-    ClearLines();
-    letterStart_.fill(0);
     CSimpleIniA ini;
     ReadDicIni(DicIniPath(), ini);
     const auto configured = [&](const char* key, const char* defaultName) {
@@ -106,17 +104,6 @@ void TDic::LoadMediumDic() {
 void TDic::LoadLargeDic() {
     LoadConfiguredDic(
         {"Large Dictionary", "Full.Dic", "Select Large dictionary", &TDic::largeDicPath_});
-}
-
-OpenDialogState& TDic::OpenDialog1() {
-    static OpenDialogState dialog{
-        "Select a dictionary",
-        "",
-        "Dictionaries (*.dic)|*.dic|Text files (*.txt)|*.txt|Any file (*.*)|*.*",
-        "*.dic",
-        "",
-        1};
-    return dialog;
 }
 
 std::int32_t TDic::FlagBit6Count() const {

@@ -129,6 +129,22 @@ std::string NextWordInLine(std::string_view TextLine, int& Pos) {
     return std::string(TextLine.substr(begin, end - begin));
 }
 
+TDic::TDic(Dialogs& dialogs) : dialogs_(dialogs) {
+    ClearLines();
+    letterStart_.fill(0);
+}
+
+OpenDialogState& TDic::OpenDialog1() {
+    static OpenDialogState dialog{
+        "Select a dictionary",
+        "",
+        "Dictionaries (*.dic)|*.dic|Text files (*.txt)|*.txt|Any file (*.*)|*.*",
+        "*.dic",
+        "",
+        1};
+    return dialog;
+}
+
 // The text's buffer is kept for the next load, which then writes into memory
 // already in use instead of fresh pages.
 void TDic::ClearLines() {

@@ -33,6 +33,9 @@ public:
     // Create: an empty dictionary whose program folder (ending in a path
     // separator) holds "Dic.ini" and the default dictionary files.
     TDic(Dialogs& dialogs, std::string programFolder);
+    // An empty dictionary that reads no "Dic.ini" and has no configured files:
+    // for the tools, which name the file they load.
+    explicit TDic(Dialogs& dialogs);
 
     void LoadDicFile(const std::string& FileName);
     void SaveDicFile(const std::string& FileName);
