@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "dictionary/text_buffer.h"
+
 namespace diclines {
 
 constexpr unsigned char kLineMark = 0x80;
@@ -56,9 +58,9 @@ inline bool FindWord(std::string_view line, std::size_t from, std::size_t& begin
 }
 
 // Cuts text at the first byte end, which ends the text.
-inline void TruncateAt(std::string& text, char end) {
+inline void TruncateAt(TextBuffer& text, char end) {
     if (const void* found = std::memchr(text.data(), end, text.size()))
-        text.resize(static_cast<std::size_t>(static_cast<const char*>(found) - text.data()));
+        text.Resize(static_cast<std::size_t>(static_cast<const char*>(found) - text.data()));
 }
 
 constexpr std::size_t kBlock = 64;

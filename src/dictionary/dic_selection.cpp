@@ -19,9 +19,11 @@ constexpr std::size_t kMaxDicIniBytes = 1 << 20;
 // Reads "Dic.ini" into ini. A missing, unreadable, huge or binary file leaves ini
 // empty, so that every key takes its default.
 void ReadDicIni(const std::string& path, CSimpleIniA& ini) {
-    std::string text, reason;
+    TextBuffer text;
+    std::string reason;
     if (!ReadWholeFile(path, kMaxDicIniBytes, text, reason) ||
-        text.find('\0') != std::string::npos || ini.LoadData(text) < 0)
+        std::string_view(text).find('\0') != std::string_view::npos ||
+        ini.LoadData(text.data(), text.size()) < 0)
         ini.Reset();
 }
 

@@ -69,10 +69,14 @@ void CollectLineWords(std::string_view line, std::vector<KeyedWord>& words) {
 // Lines of a plain text end at LF or CR LF, and a lone CR is dropped so that its
 // neighbours join: both come to dropping every CR. Then A..Z are lower-cased and
 // the words of each line collected, pointing into text.
-std::vector<KeyedWord> CollectWords(std::string& text) {
-    if (std::memchr(text.data(), '\r', text.size()))
-        text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-    std::transform(text.begin(), text.end(), text.begin(), LowerAscii);
+std::vector<KeyedWord> CollectWords(TextBuffer& text) {
+    char* const begin = text.data();
+    char* end = begin + text.size();
+    if (std::memchr(begin, '\r', text.size())) {
+        end = std::remove(begin, end, '\r');
+        text.Resize(static_cast<std::size_t>(end - begin));
+    }
+    std::transform(begin, end, begin, LowerAscii);
     std::vector<KeyedWord> words;
     words.reserve(text.size() / 8);
     std::string_view rest(text);
@@ -158,25 +162,27 @@ void TDic::ClearLines() {
 
 // Sorted in the byte order of the words, which for words of the letters a..z is
 // their alphabetical order, and front-coded.
-void TDic::ImportPlainText(std::string& text) {
+void TDic::ImportPlainText(TextBuffer& text) {
     TruncateAt(text, kEndOfText);
     std::vector<KeyedWord> words = CollectWords(text);
     std::sort(words.begin(), words.end());
     std::size_t letters = 0;
     for (const KeyedWord& keyed : words)
         letters += keyed.word.size();
-    text_.clear();
-    text_.reserve(letters + 2 * words.size());
+    text_.Resize(letters + 2 * words.size());
+    char* out = text_.data();
     std::string_view prev;
     for (const KeyedWord& keyed : words) {
         std::size_t n = SharedPrefix(prev, keyed.word);
         if (n < keyed.word.size()) { // a line of the flag byte alone repeats the word before
-            text_.push_back(FlagByte(n, false, false, false));
-            text_.append(keyed.word.substr(n));
-            text_.push_back('\n');
+            *out++ = FlagByte(n, false, false, false);
+            out = std::copy(keyed.word.begin() + static_cast<std::ptrdiff_t>(n), keyed.word.end(),
+                            out);
+            *out++ = '\n';
         }
         prev = keyed.word;
     }
+    text_.Resize(static_cast<std::size_t>(out - text_.data()));
     BuildIndex();
 }
 
@@ -206,7 +212,7 @@ void TDic::LoadDicFile(const std::string& FileName) {
     if (IsCompressedText(text_)) {
         StoreCompressedText();
     } else {
-        std::string text = std::move(text_);
+        TextBuffer text = std::move(text_);
         ImportPlainText(text);
     }
     dicLoaded_ = true;
@@ -221,7 +227,7 @@ void TDic::StoreCompressedText() {
     TruncateAt(text_, '\0');
     BuildIndex();
     if (text_.capacity() > text_.size() + 2 * lineCount_)
-        text_.shrink_to_fit();
+        text_.ShrinkToFit();
 }
 
 void TDic::SaveDicFile(const std::string& FileName) {

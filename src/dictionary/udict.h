@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/text_buffer.h"
 #include "util/dialogs.h"
 
 std::string CompressWord(std::string_view Prev, std::string_view Word, bool FlagBit6, bool FlagBit5,
@@ -87,7 +88,7 @@ private:
     // Keeps a compressed file's text, read into text_, as it stands.
     void StoreCompressedText();
     // Imports a plain-text file: words sorted and compressed.
-    void ImportPlainText(std::string& text);
+    void ImportPlainText(TextBuffer& text);
     // Makes room for a word of that length, keeping the letters held.
     void ReserveWord(std::size_t length);
     // Starts an enumeration; lengths are not limited to 8 bits here.
@@ -107,7 +108,7 @@ private:
     // DicLines: text_ is the file's text as read (or the lines of an import, each
     // followed by LF); a line runs up to its line end (CR LF, LF or CR) or to the
     // end of the text. Lines are found by walking forward from a known start.
-    std::string text_;
+    TextBuffer text_;
     std::size_t lineCount_ = 0;
     std::uint64_t linesVersion_ = 0;
     // Where each line begins, and the text's size after them; made on the
