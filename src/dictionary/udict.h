@@ -144,8 +144,8 @@ private:
     static LineWalk WalkFrom(std::string_view text, std::size_t start);
     // The line at walk.start; moves walk on to the next.
     static std::string_view WalkLine(std::string_view text, LineWalk& walk);
-    // The word of line curIndex_, wordLength_ letters; the next line is expanded
-    // onto it in place.
+    // The word of line curIndex_, wordLength_ letters of which the first
+    // maxLength_ are held; the next line is expanded onto it in place.
     std::unique_ptr<char[]> word_;
     std::size_t wordLength_ = 0;
     std::size_t wordCapacity_ = 0;

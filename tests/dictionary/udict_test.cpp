@@ -265,6 +265,33 @@ TEST_F(DicFileTest, EnumerationRanges) {
             << c.first << c.minLength << c.last << c.maxLength;
 }
 
+// Words of one length built on the letters of longer and shorter words before
+// them, a repeated word (a line of the flag byte alone) and a prefix longer than
+// the word before: every length range gives the whole list's words of those
+// lengths, in order.
+TEST_F(DicFileTest, ALengthRangeGivesTheWordsOfThoseLengthsWhateverTheWordsBefore) {
+    Load(CodedLine(0x80, "abcdefghij") + "\r\n" + CodedLine(0x83, "x") + "\r\n" +
+             CodedLine(0x89, "yz") + "\r\n" + CodedLine(0x82, "c") + "\r\n" + CodedLine(0x83, "") +
+             "\r\n" + CodedLine(0x8F, "q") + "\r\n" + CodedLine(0x81, "bcde") + "\r\n" +
+             CodedLine(0x85, "") + "\r\n" + CodedLine(0x80, "b") + "\r\n" +
+             CodedLine(0x81, "bbbbbbbbbbbbbbbbbbbb") + "\r\n" + CodedLine(0x8C, "c") + "\r\n" +
+             CodedLine(0x82, "d") + "\r\n",
+         "words.dic");
+    const std::vector<std::string> all = Words(dic, 'a', 0, 'z', 255);
+    ASSERT_EQ(
+        (std::vector<std::string>{"abcdefghij", "abcx", "abcxyz", "abc", "abc", "abcq", "abcde",
+                                  "abcde", "b", "bbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbc", "bbd"}),
+        all);
+    for (int min = 0; min <= 22; ++min)
+        for (int max = min; max <= 22; ++max) {
+            std::vector<std::string> expected;
+            for (const std::string& word : all)
+                if (static_cast<int>(word.size()) >= min && static_cast<int>(word.size()) <= max)
+                    expected.push_back(word);
+            EXPECT_EQ(expected, Words(dic, 'a', min, 'z', max)) << min << ".." << max;
+        }
+}
+
 TEST_F(DicFileTest, RangesEndingAtTheLastLetterThatHasWords) {
     Load("apple dog dot\n");
     EXPECT_EQ((std::vector<std::string>{"dog", "dot"}), Words(dic, 'b', 1, 'd', 255));
