@@ -18,6 +18,8 @@ constexpr unsigned char kFlagBit5 = 0x20;
 constexpr unsigned char kFlagBit4 = 0x10;
 constexpr unsigned char kPrefixMask = 0x0F;
 constexpr std::size_t kMaxSharedPrefix = 15;
+// A plain text ends at its first byte 0x1A, if any.
+constexpr char kEndOfText = 0x1A;
 
 // A..Z become a..z; every other byte stays as it is.
 inline char LowerAscii(char c) {

@@ -16,7 +16,6 @@ namespace {
 
 // Line offsets are 32-bit, so a dictionary file stays below 2 GiB.
 constexpr std::size_t kMaxDicFileBytes = std::numeric_limits<std::int32_t>::max();
-constexpr char kEndOfText = 0x1A;
 
 // A compressed file is recognised by the first byte of its first line, read by
 // the plain-text rules: a CR not followed by LF is dropped; an empty first line
@@ -28,64 +27,6 @@ bool IsCompressedText(std::string_view text) {
     if (i >= text.size() || text[i] == '\n' || text[i] == '\r' || text[i] == kEndOfText)
         return false;
     return static_cast<unsigned char>(text[i]) & kLineMark;
-}
-
-// A word with its first eight letters packed into an integer, highest first and
-// padded with zero bytes: for words of the letters a..z, comparing the keys
-// compares the words' first eight letters, a word before every longer word that
-// begins with it.
-struct KeyedWord {
-    std::uint64_t key;
-    std::string_view word;
-    bool operator<(const KeyedWord& other) const {
-        if (key != other.key)
-            return key < other.key;
-        return word.size() > 8 && other.word.size() > 8 ? word.substr(8) < other.word.substr(8)
-                                                        : word.size() < other.word.size();
-    }
-};
-
-KeyedWord Keyed(std::string_view word) {
-    std::uint64_t key = 0;
-    const std::size_t n = std::min<std::size_t>(word.size(), 8);
-    for (std::size_t i = 0; i < n; ++i)
-        key |= static_cast<std::uint64_t>(static_cast<unsigned char>(word[i])) << (56 - 8 * i);
-    return {key, word};
-}
-
-// The words of one (lower-cased) line, read like NextWordInLine from position 1
-// while the position stays below the line's length: reading resumes two past each
-// word, so a one-character line gives nothing, nor does a single letter right
-// after the separator that ends the word before it.
-void CollectLineWords(std::string_view line, std::vector<KeyedWord>& words) {
-    std::size_t pos = 0; // 0-based: the 1-based position minus 1
-    std::size_t begin = 0, end = 0;
-    while (pos + 1 < line.size() && FindWord(line, pos, begin, end)) {
-        words.push_back(Keyed(line.substr(begin, end - begin)));
-        pos = end + 1;
-    }
-}
-
-// Lines of a plain text end at LF or CR LF, and a lone CR is dropped so that its
-// neighbours join: both come to dropping every CR. Then A..Z are lower-cased and
-// the words of each line collected, pointing into text.
-std::vector<KeyedWord> CollectWords(TextBuffer& text) {
-    char* const begin = text.data();
-    char* end = begin + text.size();
-    if (std::memchr(begin, '\r', text.size())) {
-        end = std::remove(begin, end, '\r');
-        text.Resize(static_cast<std::size_t>(end - begin));
-    }
-    std::transform(begin, end, begin, LowerAscii);
-    std::vector<KeyedWord> words;
-    words.reserve(text.size() / 8);
-    std::string_view rest(text);
-    for (std::size_t lineEnd; (lineEnd = rest.find('\n')) != std::string_view::npos;) {
-        CollectLineWords(rest.substr(0, lineEnd), words);
-        rest.remove_prefix(lineEnd + 1);
-    }
-    CollectLineWords(rest, words);
-    return words;
 }
 
 std::string LowerExtension(const std::string& fileName) {
@@ -158,32 +99,6 @@ void TDic::ClearLines() {
     lineStarts_.reset();
     lineCount_ = 0;
     maxWordLength_.reset();
-}
-
-// Sorted in the byte order of the words, which for words of the letters a..z is
-// their alphabetical order, and front-coded.
-void TDic::ImportPlainText(TextBuffer& text) {
-    TruncateAt(text, kEndOfText);
-    std::vector<KeyedWord> words = CollectWords(text);
-    std::sort(words.begin(), words.end());
-    std::size_t letters = 0;
-    for (const KeyedWord& keyed : words)
-        letters += keyed.word.size();
-    text_.Resize(letters + 2 * words.size());
-    char* out = text_.data();
-    std::string_view prev;
-    for (const KeyedWord& keyed : words) {
-        std::size_t n = SharedPrefix(prev, keyed.word);
-        if (n < keyed.word.size()) { // a line of the flag byte alone repeats the word before
-            *out++ = FlagByte(n, false, false, false);
-            out = std::copy(keyed.word.begin() + static_cast<std::ptrdiff_t>(n), keyed.word.end(),
-                            out);
-            *out++ = '\n';
-        }
-        prev = keyed.word;
-    }
-    text_.Resize(static_cast<std::size_t>(out - text_.data()));
-    BuildIndex();
 }
 
 void TDic::LoadDicFile(const std::string& FileName) {
