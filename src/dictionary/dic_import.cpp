@@ -2,10 +2,11 @@
 // front-coded.
 //
 // The words are sorted bucket by bucket, a bucket for each run of first three
-// letters: two passes over the text count the words of each bucket and then
-// note where each word begins, 4 bytes a word, so that the text and those
-// offsets are all that is held for the whole list; the words of one bucket at a
-// time are then sorted on their next letters packed into integers.
+// letters: a pass over the text counts the words of each bucket, and then a
+// pass for each half of the list notes where its words begin, 4 bytes a word,
+// so that the text and those offsets are all that is held for the list; the
+// words of one bucket at a time are then sorted on their next letters packed
+// into integers.
 
 #include <algorithm>
 #include <cstring>
@@ -102,30 +103,51 @@ void PrepareText(TextBuffer& text) {
     std::transform(begin, end, begin, LowerAscii);
 }
 
-// Where the words begin in the text, bucket after bucket (in the text's order
-// within a bucket), and where each bucket's run of them begins.
-struct BucketedWords {
-    std::vector<std::uint32_t> offsets;
+// How many words each bucket holds: the words of buckets a to b - 1 are
+// bucketStart[b] - bucketStart[a].
+struct BucketCounts {
     std::vector<std::uint32_t> bucketStart; // kBuckets + 1 entries
     std::size_t letters = 0;
+    std::size_t Words() const { return bucketStart[kBuckets]; }
 };
 
-BucketedWords BucketWords(std::string_view text) {
-    BucketedWords bucketed;
-    bucketed.bucketStart.assign(kBuckets + 1, 0);
-    ForEachWord(text, [&bucketed](std::string_view word) {
-        ++bucketed.bucketStart[BucketOf(word) + 1];
-        bucketed.letters += word.size();
+BucketCounts CountBuckets(std::string_view text) {
+    BucketCounts counts;
+    counts.bucketStart.assign(kBuckets + 1, 0);
+    ForEachWord(text, [&counts](std::string_view word) {
+        ++counts.bucketStart[BucketOf(word) + 1];
+        counts.letters += word.size();
     });
     for (std::size_t b = 0; b < kBuckets; ++b)
-        bucketed.bucketStart[b + 1] += bucketed.bucketStart[b];
-    bucketed.offsets.resize(bucketed.bucketStart[kBuckets]);
-    std::vector<std::uint32_t> next(bucketed.bucketStart.begin(), bucketed.bucketStart.end() - 1);
+        counts.bucketStart[b + 1] += counts.bucketStart[b];
+    return counts;
+}
+
+// Where the words of buckets first to end - 1 begin in the text, bucket after
+// bucket (in the text's order within a bucket).
+void OffsetsOfBuckets(std::string_view text, const BucketCounts& counts, std::size_t first,
+                      std::size_t end, std::vector<std::uint32_t>& offsets) {
+    const std::uint32_t base = counts.bucketStart[first];
+    offsets.resize(counts.bucketStart[end] - base);
+    std::vector<std::uint32_t> next(counts.bucketStart.begin() + static_cast<std::ptrdiff_t>(first),
+                                    counts.bucketStart.begin() + static_cast<std::ptrdiff_t>(end));
     ForEachWord(text, [&](std::string_view word) {
-        bucketed.offsets[next[BucketOf(word)]++] =
-            static_cast<std::uint32_t>(word.data() - text.data());
+        const std::size_t b = BucketOf(word);
+        if (b >= first && b < end)
+            offsets[next[b - first]++ - base] =
+                static_cast<std::uint32_t>(word.data() - text.data());
     });
-    return bucketed;
+}
+
+// The end of the run of buckets from first that together hold at most half of
+// the words (one bucket at least): the offsets are noted for such a run at a
+// time, for one more pass over the text.
+std::size_t EndOfBucketRun(const BucketCounts& counts, std::size_t first) {
+    const std::size_t most = std::max<std::size_t>(counts.Words() / 2, 1);
+    std::size_t end = first + 1;
+    while (end < kBuckets && counts.bucketStart[end + 1] - counts.bucketStart[first] <= most)
+        ++end;
+    return end;
 }
 
 // A word runs from its offset to the first byte that is not a letter, at the
@@ -171,18 +193,23 @@ char* WriteLine(std::string_view prev, std::string_view word, char* out) {
 void TDic::ImportPlainText(TextBuffer& text) {
     TruncateAt(text, kEndOfText);
     PrepareText(text);
-    const BucketedWords bucketed = BucketWords(text);
-    text_.Resize(bucketed.letters + 2 * bucketed.offsets.size());
+    const BucketCounts counts = CountBuckets(text);
+    text_.Resize(counts.letters + 2 * counts.Words());
     char* out = text_.data();
+    std::vector<std::uint32_t> offsets;
     std::vector<KeyedWord> keyed;
     std::string_view prev;
-    for (std::size_t b = 0; b < kBuckets; ++b) {
-        const std::uint32_t first = bucketed.bucketStart[b];
-        SortBucket(text.data(), bucketed.offsets.data() + first,
-                   bucketed.bucketStart[b + 1] - first, keyed);
-        for (const KeyedWord& word : keyed) {
-            out = WriteLine(prev, word.word, out);
-            prev = word.word;
+    for (std::size_t first = 0, end; first < kBuckets; first = end) {
+        end = EndOfBucketRun(counts, first);
+        OffsetsOfBuckets(text, counts, first, end, offsets);
+        for (std::size_t b = first; b < end; ++b) {
+            const std::uint32_t from = counts.bucketStart[b] - counts.bucketStart[first];
+            SortBucket(text.data(), offsets.data() + from,
+                       counts.bucketStart[b + 1] - counts.bucketStart[b], keyed);
+            for (const KeyedWord& word : keyed) {
+                out = WriteLine(prev, word.word, out);
+                prev = word.word;
+            }
         }
     }
     text_.Resize(static_cast<std::size_t>(out - text_.data()));
