@@ -63,6 +63,37 @@ inline std::string_view TDic::WalkLine(std::string_view text, LineWalk& walk) {
     return text.substr(start, LineEndBefore(text, start, walk.start) - start);
 }
 
+// Passes over the lines from walk.start on that ReadMarksIn leaves out, block
+// by block, and returns how many.
+std::size_t TDic::SkipLines(std::string_view text, LineWalk& walk, std::size_t readLetters) {
+    if (walk.start >= text.size())
+        return 0;
+    std::size_t passed = 0;
+    std::uint64_t lines = walk.begins | std::uint64_t{1} << (walk.start - walk.block);
+    for (;;) {
+        if (walk.marksBlock != walk.block) {
+            walk.marksBlock = walk.block;
+            walk.marks = ReadMarksIn(text, walk.block, readLetters);
+        }
+        if (const std::uint64_t toRead = lines & walk.marks) {
+            const int first = std::countr_zero(toRead);
+            const std::uint64_t throughFirst = (std::uint64_t{2} << first) - 1;
+            passed += CountBits(lines & (throughFirst >> 1));
+            walk.start = walk.block + static_cast<std::size_t>(first);
+            walk.begins = lines & ~throughFirst;
+            return passed;
+        }
+        passed += CountBits(lines);
+        if (walk.block + kBlock >= text.size()) {
+            walk.start = text.size();
+            walk.begins = 0;
+            return passed;
+        }
+        walk.block += kBlock;
+        lines = LineBeginsIn(text, walk.block);
+    }
+}
+
 void TDic::ReserveWord(std::size_t length) {
     const std::size_t capacity = std::max({length, 2 * wordCapacity_, std::size_t{32}});
     std::unique_ptr<char[]> grown(new char[capacity]);
@@ -95,6 +126,18 @@ bool TDic::GetNextWord(std::string& Word, bool& FlagBit6, bool& FlagBit5, bool& 
     std::size_t wordLength = wordLength_;
     char* word = word_.get();
     for (std::int32_t index = curIndex_ + 1; index < end; ++index) {
+        // While the word has all the letters that are read, a line that shares
+        // them all and adds one is out of range and changes none of them: such
+        // lines are only counted, and the length of the last one stands for
+        // any length beyond readLetters.
+        if (wordLength >= readLetters) {
+            if (const std::size_t passed = SkipLines(text, walk, readLetters)) {
+                index += static_cast<std::int32_t>(passed);
+                wordLength = readLetters + 1;
+                if (index >= end)
+                    break;
+            }
+        }
         const std::string_view line = WalkLine(text, walk);
         const unsigned flags = line.empty() ? 0 : static_cast<unsigned char>(line[0]);
         const std::size_t keep = std::min<std::size_t>(flags & kPrefixMask, wordLength);

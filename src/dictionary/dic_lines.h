@@ -67,9 +67,25 @@ inline void TruncateAt(TextBuffer& text, char end) {
 
 constexpr std::size_t kBlock = 64;
 
+// The set bits of x, counted without the processor's population-count
+// instruction, which the portable build does not assume (std::popcount would
+// then be a library call).
+inline std::size_t CountBits(std::uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555u);
+    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<std::size_t>((x * 0x0101010101010101u) >> 56);
+}
+
 // A bit for each byte of the block of kBlock bytes from block (a multiple of
 // kBlock) that begins a line of the text.
 std::uint64_t LineBeginsIn(std::string_view text, std::size_t block);
+
+// A bit for each byte of that block that, if it begins a line, makes it one an
+// enumeration holding the first readLetters letters of each word has to read:
+// a line sharing fewer letters with the word before, an empty line or a line of
+// the flag byte alone. The text must be followed by a zero byte.
+std::uint64_t ReadMarksIn(std::string_view text, std::size_t block, std::size_t readLetters);
 
 // Where the line from start ends, given where the next begins (or the text's
 // end): before the line end (CR LF, LF or CR) in front of next, if any.

@@ -276,6 +276,53 @@ IndexFigures IndexAnyText(std::string_view text) {
 
 } // namespace
 
+namespace {
+
+// A bit for each byte of the 64 from at that, were it the flag byte of a line,
+// would make a line an enumeration holding readLetters letters has to read:
+// fewer shared letters than that, a line end (an empty line), or a line end or
+// the text's end after it (the flag byte alone). at[64] must be readable.
+TESSEL_INLINE std::uint64_t ReadMarks(const unsigned char* at, std::size_t readLetters) {
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), zero = _mm_setzero_si128();
+    const __m128i prefix = _mm_set1_epi8(kPrefixMask);
+    const __m128i limit = _mm_set1_epi8(static_cast<char>(std::min<std::size_t>(readLetters, 16)));
+    std::uint64_t marks = 0;
+    for (int k = 0; k < 4; ++k) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * k));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * k + 1));
+        const __m128i few = _mm_cmplt_epi8(_mm_and_si128(x, prefix), limit);
+        const __m128i end = _mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, cr));
+        const __m128i endNext =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(next, cr)),
+                         _mm_cmpeq_epi8(next, zero));
+        marks |= Bits(_mm_or_si128(few, _mm_or_si128(end, endNext))) << (16 * k);
+    }
+    return marks;
+#else
+    const auto lineEnd = [](unsigned char c) { return c == '\n' || c == '\r'; };
+    std::uint64_t marks = 0;
+    for (std::size_t i = 0; i < kBlock; ++i) {
+        const bool read = (at[i] & kPrefixMask) < readLetters || lineEnd(at[i]) ||
+                          lineEnd(at[i + 1]) || at[i + 1] == 0;
+        marks |= static_cast<std::uint64_t>(read) << i;
+    }
+    return marks;
+#endif
+}
+
+} // namespace
+
+std::uint64_t diclines::ReadMarksIn(std::string_view text, std::size_t block,
+                                    std::size_t readLetters) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    if (text.size() - block >= kBlock)
+        return ReadMarks(bytes + block, readLetters); // text[size] is the closing zero
+    unsigned char copy[kBlock + 1] = {};
+    std::memcpy(copy, bytes + block, text.size() - block);
+    return ReadMarks(copy, readLetters);
+}
+
 std::uint64_t diclines::LineBeginsIn(std::string_view text, std::size_t block) {
     return ScanAt<kScanBlock>(text, block).begins;
 }

@@ -35,7 +35,10 @@ private:
     // Moves the text into memory for capacity bytes and the zero after them.
     void Reallocate(std::size_t capacity);
 
-    std::unique_ptr<char[]> bytes_;
+    struct Free {
+        void operator()(char* bytes) const;
+    };
+    std::unique_ptr<char[], Free> bytes_;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
     char zero_ = '\0'; // the text of an empty buffer that has no memory yet

@@ -139,11 +139,15 @@ private:
         std::size_t start = 0;
         std::size_t block = 0;
         std::uint64_t begins = 0;
+        // ReadMarksIn of the block marksBlock for the enumeration's readLetters.
+        std::size_t marksBlock = SIZE_MAX;
+        std::uint64_t marks = 0;
     };
     LineWalk walk_;
     static LineWalk WalkFrom(std::string_view text, std::size_t start);
     // The line at walk.start; moves walk on to the next.
     static std::string_view WalkLine(std::string_view text, LineWalk& walk);
+    static std::size_t SkipLines(std::string_view text, LineWalk& walk, std::size_t readLetters);
     // The word of line curIndex_, wordLength_ letters of which the first
     // maxLength_ are held; the next line is expanded onto it in place.
     std::unique_ptr<char[]> word_;
