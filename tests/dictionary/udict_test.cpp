@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "dictionary/dic_test_files.h"
 #include "support/scripted_dialogs.h"
 
@@ -284,6 +286,46 @@ TEST_F(DicFileTest, ALengthRangeGivesTheWordsOfThoseLengthsWhateverTheWordsBefor
         all);
     for (int min = 0; min <= 22; ++min)
         for (int max = min; max <= 22; ++max) {
+            std::vector<std::string> expected;
+            for (const std::string& word : all)
+                if (static_cast<int>(word.size()) >= min && static_cast<int>(word.size()) <= max)
+                    expected.push_back(word);
+            EXPECT_EQ(expected, Words(dic, 'a', min, 'z', max)) << min << ".." << max;
+        }
+}
+
+// Some thousand lines over many 64-byte blocks, of every shared-prefix count
+// (also beyond the word before), with empty lines, lines of the flag byte
+// alone, long suffixes and all three line ends: every length range gives the
+// whole list's words of those lengths, in order, the words expanded one by one.
+TEST_F(DicFileTest, LengthRangesAgreeWithTheWholeListOnAnUnevenFile) {
+    std::mt19937 random(11);
+    const auto below = [&random](int n) { return static_cast<int>(random() % n); };
+    const char* const lineEnds[] = {"\r\n", "\n", "\r"};
+    std::string text, prev;
+    std::vector<std::string> all;
+    for (int i = 0; i < 3000; ++i) {
+        std::string line;
+        if (i > 0 && below(40) == 0) {
+            all.push_back(prev = "");
+        } else {
+            const int shared = i == 0 ? 0 : below(16);
+            std::string suffix(static_cast<std::size_t>(below(9) == 0 ? below(30) : below(4)), ' ');
+            for (char& c : suffix)
+                c = static_cast<char>('a' + below(3));
+            if (shared == 0 && suffix.empty())
+                suffix = "a";
+            line = CodedLine(0x80 | shared, suffix);
+            bool flagBit6, flagBit5, flagBit4;
+            all.push_back(prev = ExpandWord(prev, line, flagBit6, flagBit5, flagBit4));
+        }
+        // An empty line ends in CR LF, so that it never joins a CR before it.
+        text += line + (line.empty() ? "\r\n" : lineEnds[below(3)]);
+    }
+    Load(text, "words.dic");
+    ASSERT_EQ(all, Words(dic, 'a', 0, 'z', 255));
+    for (int min = 0; min <= 40; min += 3)
+        for (int max = min; max <= 40; max += 1 + max / 8) {
             std::vector<std::string> expected;
             for (const std::string& word : all)
                 if (static_cast<int>(word.size()) >= min && static_cast<int>(word.size()) <= max)
