@@ -65,11 +65,14 @@ inline std::string_view TDic::WalkLine(std::string_view text, LineWalk& walk) {
 
 // Passes over the lines from walk.start on that ReadMarksIn leaves out, block
 // by block, and returns how many.
-std::size_t TDic::SkipLines(std::string_view text, LineWalk& walk, std::size_t readLetters) {
+inline std::size_t TDic::SkipLines(std::string_view text, LineWalk& walk, std::size_t readLetters) {
     if (walk.start >= text.size())
         return 0;
+    const std::uint64_t startBit = std::uint64_t{1} << (walk.start - walk.block);
+    if (walk.marksBlock == walk.block && (walk.marks & startBit))
+        return 0; // the usual case: the next line is one to read
     std::size_t passed = 0;
-    std::uint64_t lines = walk.begins | std::uint64_t{1} << (walk.start - walk.block);
+    std::uint64_t lines = walk.begins | startBit;
     for (;;) {
         if (walk.marksBlock != walk.block) {
             walk.marksBlock = walk.block;
