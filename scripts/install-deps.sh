@@ -9,7 +9,7 @@ libgtest-dev libgmock-dev libsimpleini-dev libicu-dev fonts-liberation \
 clang libclang-rt-dev clang-format"
 # The benchmarks and the dictionary rebuild also read Debian's word lists.
 if [ "${1:-}" = "--with-wordlists" ]; then
-    PACKAGES="$PACKAGES wamerican wamerican-large wamerican-huge wamerican-insane"
+    PACKAGES="$PACKAGES wamerican wamerican-large wamerican-huge wamerican-insane time"
 fi
 
 missing=""

@@ -73,11 +73,12 @@ inline std::size_t TDic::SkipLines(std::string_view text, LineWalk& walk, std::s
         return 0; // the usual case: the next line is one to read
     std::size_t passed = 0;
     std::uint64_t lines = walk.begins | startBit;
+    if (walk.marksBlock != walk.block) {
+        std::uint64_t begins;
+        walk.marksBlock = walk.block;
+        walk.marks = ReadMarksIn(text, walk.block, readLetters, begins);
+    }
     for (;;) {
-        if (walk.marksBlock != walk.block) {
-            walk.marksBlock = walk.block;
-            walk.marks = ReadMarksIn(text, walk.block, readLetters);
-        }
         if (const std::uint64_t toRead = lines & walk.marks) {
             const int first = std::countr_zero(toRead);
             const std::uint64_t throughFirst = (std::uint64_t{2} << first) - 1;
@@ -93,7 +94,8 @@ inline std::size_t TDic::SkipLines(std::string_view text, LineWalk& walk, std::s
             return passed;
         }
         walk.block += kBlock;
-        lines = LineBeginsIn(text, walk.block);
+        walk.marksBlock = walk.block;
+        walk.marks = ReadMarksIn(text, walk.block, readLetters, lines);
     }
 }
 

@@ -84,8 +84,10 @@ std::uint64_t LineBeginsIn(std::string_view text, std::size_t block);
 // A bit for each byte of that block that, if it begins a line, makes it one an
 // enumeration holding the first readLetters letters of each word has to read:
 // a line sharing fewer letters with the word before, an empty line or a line of
-// the flag byte alone. The text must be followed by a zero byte.
-std::uint64_t ReadMarksIn(std::string_view text, std::size_t block, std::size_t readLetters);
+// the flag byte alone; begins is set to LineBeginsIn of the block, found in the
+// same reading. The text must be followed by a zero byte.
+std::uint64_t ReadMarksIn(std::string_view text, std::size_t block, std::size_t readLetters,
+                          std::uint64_t& begins);
 
 // Where the line from start ends, given where the next begins (or the text's
 // end): before the line end (CR LF, LF or CR) in front of next, if any.

@@ -281,31 +281,42 @@ namespace {
 // A bit for each byte of the 64 from at that, were it the flag byte of a line,
 // would make a line an enumeration holding readLetters letters has to read:
 // fewer shared letters than that, a line end (an empty line), or a line end or
-// the text's end after it (the flag byte alone). at[64] must be readable.
-TESSEL_INLINE std::uint64_t ReadMarks(const unsigned char* at, std::size_t readLetters) {
+// the text's end after it (the flag byte alone). Sets begins to the bytes that
+// begin a line, as ScanBlock finds them. at[-1] and at[64] must be readable.
+TESSEL_INLINE std::uint64_t ReadMarks(const unsigned char* at, std::size_t readLetters,
+                                      std::uint64_t& begins) {
 #ifdef __SSE2__
     const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), zero = _mm_setzero_si128();
     const __m128i prefix = _mm_set1_epi8(kPrefixMask);
     const __m128i limit = _mm_set1_epi8(static_cast<char>(std::min<std::size_t>(readLetters, 16)));
     std::uint64_t marks = 0;
+    begins = 0;
     for (int k = 0; k < 4; ++k) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * k));
-        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * k + 1));
-        const __m128i few = _mm_cmplt_epi8(_mm_and_si128(x, prefix), limit);
-        const __m128i end = _mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, cr));
-        const __m128i endNext =
+        const unsigned char* const bytes = at + 16 * k;
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes - 1));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 1));
+        const __m128i xLf = _mm_cmpeq_epi8(x, lf);
+        const __m128i xEnd = _mm_or_si128(xLf, _mm_cmpeq_epi8(x, cr));
+        const __m128i nextEnd =
             _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(next, cr)),
                          _mm_cmpeq_epi8(next, zero));
-        marks |= Bits(_mm_or_si128(few, _mm_or_si128(end, endNext))) << (16 * k);
+        const __m128i few = _mm_cmplt_epi8(_mm_and_si128(x, prefix), limit);
+        marks |= Bits(_mm_or_si128(few, _mm_or_si128(xEnd, nextEnd))) << (16 * k);
+        begins |= Bits(_mm_or_si128(_mm_cmpeq_epi8(before, lf),
+                                    _mm_andnot_si128(xLf, _mm_cmpeq_epi8(before, cr))))
+                  << (16 * k);
     }
     return marks;
 #else
     const auto lineEnd = [](unsigned char c) { return c == '\n' || c == '\r'; };
     std::uint64_t marks = 0;
+    begins = 0;
     for (std::size_t i = 0; i < kBlock; ++i) {
         const bool read = (at[i] & kPrefixMask) < readLetters || lineEnd(at[i]) ||
                           lineEnd(at[i + 1]) || at[i + 1] == 0;
         marks |= static_cast<std::uint64_t>(read) << i;
+        begins |= static_cast<std::uint64_t>(BeginsLine(at[i - 1], at[i])) << i;
     }
     return marks;
 #endif
@@ -314,13 +325,20 @@ TESSEL_INLINE std::uint64_t ReadMarks(const unsigned char* at, std::size_t readL
 } // namespace
 
 std::uint64_t diclines::ReadMarksIn(std::string_view text, std::size_t block,
-                                    std::size_t readLetters) {
+                                    std::size_t readLetters, std::uint64_t& begins) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    if (text.size() - block >= kBlock)
-        return ReadMarks(bytes + block, readLetters); // text[size] is the closing zero
-    unsigned char copy[kBlock + 1] = {};
-    std::memcpy(copy, bytes + block, text.size() - block);
-    return ReadMarks(copy, readLetters);
+    if (block > 0 && text.size() - block >= kBlock)
+        return ReadMarks(bytes + block, readLetters, begins); // text[size] is the closing zero
+    // The first block (which has no byte before it) and the last one (which may
+    // be short) are read from a copy, after a LF and followed by zeros.
+    unsigned char copy[1 + kBlock + 1] = {};
+    copy[0] = block == 0 ? '\n' : bytes[block - 1];
+    const std::size_t inText = std::min(kBlock, text.size() - block);
+    std::memcpy(copy + 1, bytes + block, inText);
+    const std::uint64_t marks = ReadMarks(copy + 1, readLetters, begins);
+    if (inText < kBlock)
+        begins &= (std::uint64_t{1} << inText) - 1;
+    return marks;
 }
 
 std::uint64_t diclines::LineBeginsIn(std::string_view text, std::size_t block) {
