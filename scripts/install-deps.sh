@@ -7,7 +7,8 @@ set -eu
 PACKAGES="g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev \
 libgtest-dev libgmock-dev libsimpleini-dev libicu-dev fonts-liberation \
 clang libclang-rt-dev clang-format"
-# The benchmarks and the dictionary rebuild also read Debian's word lists.
+# The benchmarks and the dictionary rebuild also read Debian's word lists;
+# the benchmarks measure peak memory with /usr/bin/time.
 if [ "${1:-}" = "--with-wordlists" ]; then
     PACKAGES="$PACKAGES wamerican wamerican-large wamerican-huge wamerican-insane time"
 fi
