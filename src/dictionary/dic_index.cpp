@@ -71,32 +71,27 @@ inline std::size_t TDic::SkipLines(std::string_view text, LineWalk& walk, std::s
     const std::uint64_t startBit = std::uint64_t{1} << (walk.start - walk.block);
     if (walk.marksBlock == walk.block && (walk.marks & startBit))
         return 0; // the usual case: the next line is one to read
-    std::size_t passed = 0;
-    std::uint64_t lines = walk.begins | startBit;
     if (walk.marksBlock != walk.block) {
         std::uint64_t begins;
         walk.marksBlock = walk.block;
         walk.marks = ReadMarksIn(text, walk.block, readLetters, begins);
     }
-    for (;;) {
-        if (const std::uint64_t toRead = lines & walk.marks) {
-            const int first = std::countr_zero(toRead);
-            const std::uint64_t throughFirst = (std::uint64_t{2} << first) - 1;
-            passed += CountBits(lines & (throughFirst >> 1));
-            walk.start = walk.block + static_cast<std::size_t>(first);
-            walk.begins = lines & ~throughFirst;
-            return passed;
-        }
-        passed += CountBits(lines);
-        if (walk.block + kBlock >= text.size()) {
-            walk.start = text.size();
-            walk.begins = 0;
-            return passed;
-        }
-        walk.block += kBlock;
-        walk.marksBlock = walk.block;
-        walk.marks = ReadMarksIn(text, walk.block, readLetters, lines);
+    MarkedBlock at{walk.block, walk.begins | startBit, walk.marks};
+    std::size_t passed = SkipToLineToRead(text, at, readLetters);
+    walk.block = walk.marksBlock = at.block;
+    walk.marks = at.marks;
+    const std::uint64_t toRead = at.lines & at.marks;
+    if (!toRead) {
+        walk.start = text.size();
+        walk.begins = 0;
+        return passed;
     }
+    const int first = std::countr_zero(toRead);
+    const std::uint64_t throughFirst = (std::uint64_t{2} << first) - 1;
+    passed += CountBits(at.lines & (throughFirst >> 1));
+    walk.start = walk.block + static_cast<std::size_t>(first);
+    walk.begins = at.lines & ~throughFirst;
+    return passed;
 }
 
 void TDic::ReserveWord(std::size_t length) {

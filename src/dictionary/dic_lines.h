@@ -89,6 +89,19 @@ std::uint64_t LineBeginsIn(std::string_view text, std::size_t block);
 std::uint64_t ReadMarksIn(std::string_view text, std::size_t block, std::size_t readLetters,
                           std::uint64_t& begins);
 
+// A block of the text, the line starts left to look at in it, and its
+// ReadMarksIn.
+struct MarkedBlock {
+    std::size_t block = 0;
+    std::uint64_t lines = 0;
+    std::uint64_t marks = 0;
+};
+
+// Moves at on, block by block, to the first block where one of the lines left
+// is to be read (at.lines & at.marks), and returns how many lines it passed
+// over; when none is left, at.lines becomes 0 in the last block.
+std::size_t SkipToLineToRead(std::string_view text, MarkedBlock& at, std::size_t readLetters);
+
 // Where the line from start ends, given where the next begins (or the text's
 // end): before the line end (CR LF, LF or CR) in front of next, if any.
 inline std::size_t LineEndBefore(std::string_view text, std::size_t start, std::size_t next) {

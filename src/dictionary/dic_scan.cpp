@@ -322,23 +322,94 @@ TESSEL_INLINE std::uint64_t ReadMarks(const unsigned char* at, std::size_t readL
 #endif
 }
 
-} // namespace
+#ifdef TESSEL_AVX2
+// The same 32 bytes at a time, for processors that have AVX2.
+__attribute__((target("avx2,popcnt"))) inline std::uint64_t
+ReadMarksAvx2(const unsigned char* at, std::size_t readLetters, std::uint64_t& begins) {
+    const __m256i lf = _mm256_set1_epi8('\n'), cr = _mm256_set1_epi8('\r');
+    const __m256i zero = _mm256_setzero_si256(), prefix = _mm256_set1_epi8(kPrefixMask);
+    const __m256i limit =
+        _mm256_set1_epi8(static_cast<char>(std::min<std::size_t>(readLetters, 16)));
+    std::uint64_t marks = 0;
+    begins = 0;
+    for (int k = 0; k < 2; ++k) {
+        const unsigned char* const bytes = at + 32 * k;
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+        const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes - 1));
+        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + 1));
+        const __m256i xLf = _mm256_cmpeq_epi8(x, lf);
+        const __m256i xEnd = _mm256_or_si256(xLf, _mm256_cmpeq_epi8(x, cr));
+        const __m256i nextEnd = _mm256_or_si256(
+            _mm256_or_si256(_mm256_cmpeq_epi8(next, lf), _mm256_cmpeq_epi8(next, cr)),
+            _mm256_cmpeq_epi8(next, zero));
+        const __m256i few = _mm256_cmpgt_epi8(limit, _mm256_and_si256(x, prefix));
+        marks |= Bits(_mm256_or_si256(few, _mm256_or_si256(xEnd, nextEnd))) << (32 * k);
+        begins |= Bits(_mm256_or_si256(_mm256_cmpeq_epi8(before, lf),
+                                       _mm256_andnot_si256(xLf, _mm256_cmpeq_epi8(before, cr))))
+                  << (32 * k);
+    }
+    return marks;
+}
+#endif
 
-std::uint64_t diclines::ReadMarksIn(std::string_view text, std::size_t block,
-                                    std::size_t readLetters, std::uint64_t& begins) {
+using MarksOf = std::uint64_t (*)(const unsigned char*, std::size_t, std::uint64_t&);
+
+template <MarksOf Marks>
+TESSEL_INLINE std::uint64_t ReadMarksAt(std::string_view text, std::size_t block,
+                                        std::size_t readLetters, std::uint64_t& begins) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     if (block > 0 && text.size() - block >= kBlock)
-        return ReadMarks(bytes + block, readLetters, begins); // text[size] is the closing zero
+        return Marks(bytes + block, readLetters, begins); // text[size] is the closing zero
     // The first block (which has no byte before it) and the last one (which may
     // be short) are read from a copy, after a LF and followed by zeros.
     unsigned char copy[1 + kBlock + 1] = {};
     copy[0] = block == 0 ? '\n' : bytes[block - 1];
     const std::size_t inText = std::min(kBlock, text.size() - block);
     std::memcpy(copy + 1, bytes + block, inText);
-    const std::uint64_t marks = ReadMarks(copy + 1, readLetters, begins);
+    const std::uint64_t marks = Marks(copy + 1, readLetters, begins);
     if (inText < kBlock)
         begins &= (std::uint64_t{1} << inText) - 1;
     return marks;
+}
+
+template <MarksOf Marks>
+TESSEL_INLINE std::size_t SkipBlocks(std::string_view text, MarkedBlock& at,
+                                     std::size_t readLetters) {
+    std::size_t passed = 0;
+    while (!(at.lines & at.marks)) {
+        passed += static_cast<std::size_t>(std::popcount(at.lines));
+        if (at.block + kBlock >= text.size()) {
+            at.lines = 0;
+            return passed;
+        }
+        at.block += kBlock;
+        at.marks = ReadMarksAt<Marks>(text, at.block, readLetters, at.lines);
+    }
+    return passed;
+}
+
+#ifdef TESSEL_AVX2
+// Built for processors with AVX2, whose population count is one instruction.
+__attribute__((target("avx2,popcnt"), flatten)) std::size_t
+SkipBlocksAvx2(std::string_view text, MarkedBlock& at, std::size_t readLetters) {
+    return SkipBlocks<ReadMarksAvx2>(text, at, readLetters);
+}
+#endif
+
+} // namespace
+
+std::uint64_t diclines::ReadMarksIn(std::string_view text, std::size_t block,
+                                    std::size_t readLetters, std::uint64_t& begins) {
+    return ReadMarksAt<ReadMarks>(text, block, readLetters, begins);
+}
+
+std::size_t diclines::SkipToLineToRead(std::string_view text, MarkedBlock& at,
+                                       std::size_t readLetters) {
+#ifdef TESSEL_AVX2
+    if (HasAvx2())
+        return SkipBlocksAvx2(text, at, readLetters);
+#endif
+    return SkipBlocks<ReadMarks>(text, at, readLetters);
 }
 
 std::uint64_t diclines::LineBeginsIn(std::string_view text, std::size_t block) {
