@@ -77,9 +77,12 @@ inline std::size_t TDic::SkipLines(std::string_view text, LineWalk& walk, std::s
         walk.marks = ReadMarksIn(text, walk.block, readLetters, begins);
     }
     MarkedBlock at{walk.block, walk.begins | startBit, walk.marks};
-    std::size_t passed = SkipToLineToRead(text, at, readLetters);
-    walk.block = walk.marksBlock = at.block;
-    walk.marks = at.marks;
+    std::size_t passed = 0;
+    if (!(at.lines & at.marks)) { // else the line to read is in this block
+        passed = SkipToLineToRead(text, at, readLetters);
+        walk.block = walk.marksBlock = at.block;
+        walk.marks = at.marks;
+    }
     const std::uint64_t toRead = at.lines & at.marks;
     if (!toRead) {
         walk.start = text.size();
