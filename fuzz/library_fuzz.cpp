@@ -28,7 +28,7 @@ bool IsAddedName(const std::string& name) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    TPuzzleFile library = TPuzzleFile::FromText(text);
+    const TPuzzleFile library = TPuzzleFile::FromText(text);
     const std::vector<std::string> names = library.Names();
     std::vector<StoredPuzzle> before;
     for (const std::string& name : names) {
@@ -37,10 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)CheckPuzzleName(name);
     }
 
+    if (!library.Readable())
+        return 0; // a save never replaces such a library
+
     const PuzzleSection added{
         "Fuzz case", 4, "ABCDEFGHIJKLMNO", "P...............", "PABCDEFGHIJKLMNO", 1, false};
-    library.Write(added);
-    const TPuzzleFile reread = TPuzzleFile::FromText(library.ToText());
+    const TPuzzleFile reread = TPuzzleFile::FromText(WithPuzzleSection(text, added));
     const std::vector<std::string>& after = reread.Names();
     if (after.size() < names.size())
         std::abort();

@@ -15,6 +15,7 @@
 #include "app/form_texts.h"
 #include "dictionary/udict.h"
 #include "puzzle/case.h"
+#include "solver/answer_count_gui.h"
 #include "widgets/form_controls_gui.h"
 #include "widgets/memo_gui.h"
 #include "widgets/string_grid_gui.h"
@@ -127,6 +128,11 @@ void TForm1::BuildPlayPage() {
     BuildUserPlay();
     BuildGrid();
     BuildCommands();
+    // Typing plays at once when the Play page comes to the front.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (PageControl1->currentWidget() == PlayPage)
+            Grid->setFocus();
+    });
 }
 
 void TForm1::BuildChoices() {
@@ -255,6 +261,7 @@ bool TForm1::IsBusy() const {
 }
 
 void TForm1::ShowStopPanel(std::int32_t left, std::int32_t top) {
+    StoppedByClose = false;
     StopPanel->move(left, top);
     StopPanel->show();
     StopPanel->raise();
@@ -285,9 +292,12 @@ void TForm1::StaticText1Click() {
 }
 
 // Closing is never refused and asks nothing. A long operation still running sees
-// its stop flag at its next step and ends, so the program does not run on unseen.
+// its stop flag at its next step and ends quietly, so the program does not run on
+// unseen and nothing pops up after the window is gone.
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (IsBusy())
+    if (IsBusy()) {
         StopPanelClick();
+        StoppedByClose = true;
+    }
     event->accept();
 }

@@ -7,8 +7,11 @@
 //   solver/    SearchBtnClick, SearchCurrentCase, SolutionFound, ShowSolutionCount
 //   generator/ genBtnClick, ClearForGenerate
 //   app/       the menu bar and the status bar (menus.cpp)
-//   play/      GridDrawCell, GridKeyDown, GridKeyPress, UnusedKeyDown, SetCurrentBtnClick
-//   library/   ConfirmSaveCase, LoadPuzzle, SavePuzzle, LoadBtnClick, SaveBtnClick
+//   play/      GridDrawCell, GridKeyDown, GridKeyPress, UnusedKeyDown, SetCurrentBtnClick;
+//              undo and redo, the play timer
+//   solver/    also "Check letters"
+//   library/   ConfirmSaveCase, LoadPuzzle, SavePuzzle, LoadBtnClick, SaveBtnClick,
+//              the puzzle code's Copy and Paste
 
 #include <QKeySequence>
 #include <QMainWindow>
@@ -17,9 +20,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "play/play_timer.h"
+#include "play/undo_history.h"
 #include "puzzle/caserec.h"
 #include "util/dialogs.h"
 
@@ -33,13 +39,16 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class QTimer;
 class QWidget;
 class GeneratorTables;
+class TAnswerCounter;
 class TDic;
 class TRadioGroup;
 class TStringGrid;
 class TStopPanel;
 class TPoolEdit;
+struct StoredPuzzle;
 struct TGridDrawState;
 
 class TForm1 : public QMainWindow {
@@ -103,6 +112,9 @@ public:
     void StaticText1Click();
     // The generator's stop flag (0 run, 1 stop).
     std::int32_t Tag = 0;
+    // The running operation was stopped because the window was closed: it ends
+    // without a question or a message. Cleared when the next operation starts.
+    bool StoppedByClose = false;
     // For the steps of a long operation: lets Qt handle pending events (a STOP
     // click, painting) when ~15 ms have passed since it last did, so that a step
     // costs a clock read. Returns true when it handled events.
@@ -115,6 +127,8 @@ public:
     void PrefillChange();
     void SizegrpClick();
     void ResetBtnClick();
+    // Runs after every case that ShowCase accepted (app/case_shown.cpp).
+    void CaseShown();
 
     // --- Dictionary (dictionary/) ------------------------------------------------
     void DicGrpClick();
@@ -129,15 +143,33 @@ public:
     void SearchCurrentCase(const std::string& pool, bool duplicates);
     // Shows and offers to store a solution (row by row); false to stop searching.
     bool SolutionFound(const std::string& solution);
+    // The status bar's answer count (solver/answer_count_gui.cpp): counts the
+    // current case's answers under the duplicates box off the GUI thread,
+    // cancelling the count before; WaitForAnswerCount waits for it to arrive.
+    void CountAnswersOfCase();
+    void WaitForAnswerCount();
+    std::unique_ptr<TAnswerCounter> AnswerCounter;
 
     // --- Generation (generator/) -------------------------------------------------
     void genBtnClick();
     void ClearForGenerate();
+    // The steps Generate shares with "New puzzle with one answer": the sorted
+    // word list of a size; the walk with the STOP panel up and the keep-looking
+    // question (distinctWords: passing over grids that repeat a word); and the
+    // new case from the grid, with the letters of hintLetters (row by row, "."
+    // elsewhere; empty for none) as its hints, or "No solution found".
+    std::vector<std::string> GeneratorWords(int size);
+    std::optional<std::string> GenerateSolutionGrid(const GeneratorTables& tables,
+                                                    bool distinctWords);
+    void FinishGeneration(const std::optional<std::string>& grid, int size,
+                          const std::string& hintLetters);
     // The generator's tables for MainDic's words of that size: those of the last
-    // Generate when the dictionary's lines and the size are still the same.
+    // generation when the dictionary's lines and the size are still the same.
     const GeneratorTables& TablesForGenerate(int size);
     std::shared_ptr<const GeneratorTables> GenTables;
     std::uint64_t GenTablesLines = 0;
+    // Game menu "New puzzle with one answer" (generator/one_answer_command_gui.cpp).
+    void OneAnswerClick();
 
     // --- Play and manual entry (play/) ------------------------------------------
     void GridDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rect,
@@ -149,6 +181,59 @@ public:
     // Ends manual entry mode: clears ManualEntry, hides SetCurrentBtn and makes the
     // hint count usable again.
     void EndManualEntry();
+    // The solved test on the grid as it stands, with the solved message (which
+    // also stops the play timer); never during manual entry.
+    void AnnounceIfSolved();
+
+    // --- Undo and redo (play/play_history_gui.cpp) -------------------------------
+    // Every keystroke on the grid that changes it, the start of manual entry and
+    // a restart are one step each; showing a case forgets them.
+    UndoHistory History;
+    QAction* UndoAction = nullptr;
+    QAction* RedoAction = nullptr;
+    void BuildPlayHistory();
+    void UndoClick();
+    void RedoClick();
+    // Puts a state from the history on the screen, as a step of play.
+    void ShowRecordedState(const std::optional<PlayState>& state);
+    PlayState CurrentPlayState() const;
+    void RestorePlayState(const PlayState& state);
+    // Records the step from before to what the window shows now.
+    void RecordStep(const PlayState& before);
+    // A command that shows the case anew and is still one step (a restart): the
+    // history it had is kept aside meanwhile.
+    struct CommandStep {
+        PlayState Before;
+        UndoHistory Kept;
+    };
+    CommandStep BeginCommandStep();
+    void EndCommandStep(CommandStep step);
+    // No steps, no play time, no check marks: a case is shown or the size changed.
+    void StartPlayAfresh();
+
+    // --- Play timer (play/play_timer_gui.cpp) ------------------------------------
+    PlayTimer Timer;
+    // The timer's clock; tests replace it.
+    std::function<std::chrono::steady_clock::time_point()> PlayClock = [] {
+        return std::chrono::steady_clock::now();
+    };
+    QTimer* PlayTimeTicker = nullptr; // refreshes PlayTimeLbl while the time runs
+    void BuildPlayTimer();
+    // The first letter placed starts the time (not during manual entry).
+    void StartPlayTime();
+    void StopPlayTime();
+    void ResetPlayTime();
+    void ShowPlayTime();
+
+    // --- Check letters (solver/letter_check_gui.cpp) -----------------------------
+    void AddCheckLettersCommand();
+    void CheckLettersClick();
+    // One flag per cell of the grid, row by row: its letter is painted red.
+    std::vector<bool> WrongMarks;
+    bool MarkedWrong(int col, int row) const;
+    // Takes away the marks and the check's report: the grid has changed.
+    void ClearCheckResult();
+    bool CheckReportShown = false;
 
     // --- Puzzle library (library/) ---------------------------------------------
     bool ConfirmSaveCase();
@@ -159,6 +244,21 @@ public:
     // SavePuzzle's work; false when nothing could be saved (a name the library
     // cannot hold, or a failed write), after telling the user.
     bool SaveCurrentCase();
+    // Loading's work once a case is read (from the library or a puzzle code):
+    // takes its Duplicates and dictionary choices, checks it, and makes it the
+    // current case with its stored hints. False when the case is refused, after
+    // telling the user.
+    bool ApplyStoredPuzzle(const StoredPuzzle& stored);
+
+    // --- Puzzle code (library/puzzle_code_gui.cpp) -------------------------------
+    // Edit menu: the current case as a code on the clipboard, and a code from the
+    // clipboard (or typed in) as the current case.
+    void AddPuzzleCodeCommands();
+    void CopyPuzzleCode();
+    void PastePuzzleCode();
+    // The clipboard's text, and setting it.
+    std::string ClipboardText() const;
+    void SetClipboardText(const std::string& text);
 
     // --- Private state, in the order of the window's design ----------------------
     // (public so that each subsystem's handlers and the window tests can reach it)
@@ -177,6 +277,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Minimising the window pauses the play time.
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();

@@ -2,6 +2,7 @@
 // design, kept outside its client area. Each subsystem adds its own commands to
 // the menus built here.
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +26,11 @@ void TForm1::BuildMenus() {
     GameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
     EditMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
     HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    AddPuzzleCodeCommands();
+    BuildPlayHistory();
+    AddCheckLettersCommand();
+    AddMenuCommand(GameMenu, QStringLiteral("New puzzle with one answer"), QKeySequence::New,
+                   [this] { OneAnswerClick(); });
     AddMenuCommand(HelpMenu, QStringLiteral("About Tessel..."), QKeySequence::HelpContents,
                    [this] { AboutClick(); });
     AddMenuCommand(HelpMenu, QStringLiteral("Read about the program"), QKeySequence(),
@@ -37,6 +43,9 @@ void TForm1::BuildStatusBar() {
     statusBar()->addPermanentWidget(AnswersLbl);
     statusBar()->addPermanentWidget(PlayTimeLbl);
     statusBar()->setSizeGripEnabled(false);
+    BuildPlayTimer();
+    // The answer count follows the duplicates rule.
+    connect(Duplicates, &QCheckBox::toggled, this, [this] { CountAnswersOfCase(); });
 }
 
 void TForm1::AboutClick() {

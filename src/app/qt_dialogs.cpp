@@ -46,12 +46,24 @@ Answer Ask(const std::string& text, QMessageBox::StandardButtons buttons) {
 QStringList QtNameFilters(const std::string& filter) {
     const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        filters
-            << parts[i] + QStringLiteral(" (") +
-                   parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' ')) +
-                   QLatin1Char(')');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns =
+            QLatin1Char('(') +
+            parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' ')) +
+            QLatin1Char(')');
+        // A description that already shows its patterns ("Dictionaries (*.dic)")
+        // is what Qt wants as it stands.
+        filters << (parts[i].contains(patterns) ? parts[i]
+                                                : parts[i] + QLatin1Char(' ') + patterns);
+    }
     return filters;
+}
+
+QString QtDefaultSuffix(const std::string& defaultExt) {
+    QString suffix = QString::fromStdString(defaultExt);
+    while (suffix.startsWith(QLatin1Char('*')) || suffix.startsWith(QLatin1Char('.')))
+        suffix.remove(0, 1);
+    return suffix;
 }
 
 void QtDialogs::ShowMessage(const std::string& text) {
@@ -67,15 +79,18 @@ Answer QtDialogs::AskYesNoCancel(const std::string& text) {
     return Ask(text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 }
 
-std::string QtDialogs::InputBox(const std::string& caption, const std::string& prompt,
-                                const std::string& defaultText) {
+std::optional<std::string> QtDialogs::InputQuery(const std::string& caption,
+                                                 const std::string& prompt,
+                                                 const std::string& defaultText) {
     const NormalCursorWhileOpen normalCursor;
     bool confirmed = false;
     const QString typed =
         QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(caption),
                               QString::fromStdString(prompt), QLineEdit::Normal,
                               QString::fromStdString(defaultText), &confirmed);
-    return confirmed ? typed.toStdString() : defaultText;
+    if (!confirmed)
+        return std::nullopt;
+    return typed.toStdString();
 }
 
 bool QtDialogs::RunOpenDialog(OpenDialogState& dialog) {
@@ -88,7 +103,7 @@ bool QtDialogs::RunOpenDialog(OpenDialogState& dialog) {
     chooser.setNameFilters(filters);
     if (dialog.FilterIndex >= 1 && dialog.FilterIndex <= filters.size())
         chooser.selectNameFilter(filters[dialog.FilterIndex - 1]);
-    chooser.setDefaultSuffix(QString::fromStdString(dialog.DefaultExt));
+    chooser.setDefaultSuffix(QtDefaultSuffix(dialog.DefaultExt));
     if (!dialog.FileName.empty())
         chooser.selectFile(QString::fromStdString(dialog.FileName));
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())

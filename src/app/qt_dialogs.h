@@ -11,8 +11,8 @@ public:
     void ShowMessage(const std::string& text) override;
     Answer AskYesNo(const std::string& text) override;
     Answer AskYesNoCancel(const std::string& text) override;
-    std::string InputBox(const std::string& caption, const std::string& prompt,
-                         const std::string& defaultText) override;
+    std::optional<std::string> InputQuery(const std::string& caption, const std::string& prompt,
+                                          const std::string& defaultText) override;
     bool RunOpenDialog(OpenDialogState& dialog) override;
     std::optional<int> ChooseFromList(const std::vector<std::string>& entries,
                                       int selected) override;
@@ -21,5 +21,10 @@ public:
     void SetCursor(MouseCursor cursor) override;
 };
 
-// "description|pattern;pattern|..." as a Qt name filter list.
+// "description|pattern;pattern|..." as a Qt name filter list: "description
+// (pattern pattern)", or the description alone when it already shows that
+// bracketed pattern list.
 QStringList QtNameFilters(const std::string& filter);
+// The extension Qt adds to a typed name that has none: the default extension
+// without a leading "*" or "." ("*.dic" and ".dic" give "dic").
+QString QtDefaultSuffix(const std::string& defaultExt);

@@ -15,10 +15,10 @@ CliArgs::CliArgs(const std::vector<std::string>& args, const std::set<std::strin
             flags_.insert(name);
         } else if (valueOptions.count(name)) {
             if (i + 1 >= args.size())
-                throw CliError("option " + arg + " needs a value");
+                throw CliError("option " + Shortened(arg) + " needs a value");
             values_[name] = args[++i];
         } else {
-            throw CliError("unknown option " + arg);
+            throw CliError("unknown option " + Shortened(arg));
         }
     }
 }
@@ -48,13 +48,13 @@ long CliArgs::IntOr(const std::string& name, long fallback, long min, long max) 
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max)
         throw CliError("--" + name + " must be a whole number from " + std::to_string(min) +
-                       " to " + std::to_string(max) + ", not \"" + text + "\"");
+                       " to " + std::to_string(max) + ", not \"" + Shortened(text) + "\"");
     return value;
 }
 
 void CliArgs::NoPositional() const {
     if (!positional_.empty())
-        throw CliError("unexpected argument \"" + positional_[0] + "\"");
+        throw CliError("unexpected argument \"" + Shortened(positional_[0]) + "\"");
 }
 
 std::string NonEmpty(const std::string& value, const char* what) {

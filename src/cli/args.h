@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "util/message_text.h" // Shortened, for arguments repeated in a message
+
 struct CliError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

@@ -17,3 +17,4 @@ int RunConvert(const CliArguments& args);
 int RunWords(const CliArguments& args);
 int RunGenerate(const CliArguments& args);
 int RunSolve(const CliArguments& args);
+int RunCode(const CliArguments& args);

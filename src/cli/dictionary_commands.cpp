@@ -15,7 +15,8 @@ char LetterOption(const CliArgs& args, const std::string& name, char fallback) {
     const bool letter = value.size() == 1 && ((value[0] >= 'a' && value[0] <= 'z') ||
                                               (value[0] >= 'A' && value[0] <= 'Z'));
     if (!letter)
-        throw CliError("--" + name + " must be one letter a to z, not \"" + value + "\"");
+        throw CliError("--" + name + " must be one letter a to z, not \"" + Shortened(value) +
+                       "\"");
     return value[0];
 }
 

@@ -19,21 +19,31 @@ const char* const kUsage =
     "  words --dic FILE [--first a] [--last z] [--min N] [--max N] [--all]\n"
     "                          list the words of a dictionary, one a line\n"
     "                          (words carrying a flag only with --all)\n"
-    "  generate --dic FILE --size N [--seed S] [--count K]\n"
-    "                          print K random filled grids, one line each, row by row\n"
+    "  generate --dic FILE --size N [--seed S] [--count K] [--one-answer [--dups]]\n"
+    "                          print K random filled grids, one line each, row by row;\n"
+    "                          --one-answer adds a space and the fewest hints (\".\" for\n"
+    "                          a cell without) that leave the grid the only solution,\n"
+    "                          every word different unless --dups allows a word twice\n"
     "  solve --dic FILE --size N --pool LETTERS [--grid GRIDLETTERS] [--dups] [--first]\n"
-    "        [--stats]         print every solution, one line each; GRIDLETTERS holds\n"
+    "        [--stats] [--count-only]\n"
+    "                          print every solution, one line each; GRIDLETTERS holds\n"
     "                          N*N characters, \".\" for an empty cell; POOL the letters\n"
     "                          still to place; --dups allows a word twice, --first stops\n"
-    "                          at the first solution, --stats adds figures on stderr\n"
+    "                          at the first solution, --stats adds figures on stderr,\n"
+    "                          --count-only prints the number of solutions alone\n"
+    "  solve --dic FILE --code CODE [--dups] [--first] [--stats] [--count-only]\n"
+    "                          the same for the case of a puzzle code, whose duplicates\n"
+    "                          choice applies (or --dups)\n"
+    "  code --size N --pool LETTERS [--grid GRIDLETTERS] [--solution S] [--dic D] [--dups]\n"
+    "                          print the puzzle code of a case: S its N*N solution\n"
+    "                          letters, D its dictionary (0 medium, 1 large), --dups\n"
+    "                          allows a word twice\n"
     "  --help                  this text\n";
 
 const std::map<std::string, std::function<int(const CliArguments&)>>& Commands() {
     static const std::map<std::string, std::function<int(const CliArguments&)>> commands = {
-        {"convert", RunConvert},
-        {"words", RunWords},
-        {"generate", RunGenerate},
-        {"solve", RunSolve},
+        {"convert", RunConvert}, {"words", RunWords}, {"generate", RunGenerate},
+        {"solve", RunSolve},     {"code", RunCode},
     };
     return commands;
 }
@@ -53,7 +63,7 @@ int main(int argc, char** argv) {
     const std::string name = argv[1];
     auto command = Commands().find(name);
     if (command == Commands().end()) {
-        std::cerr << "tessel-cli: unknown command \"" << name << "\" (try --help)\n";
+        std::cerr << "tessel-cli: unknown command \"" << Shortened(name) << "\" (try --help)\n";
         return 2;
     }
     const CliArguments args(argv + 2, argv + argc);

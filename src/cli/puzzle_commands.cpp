@@ -1,4 +1,5 @@
-// tessel-cli generate and solve: the generator and the search on the command line.
+// tessel-cli generate, solve and code: the generator and the search on the
+// command line, and the puzzle code of a case.
 
 #include <chrono>
 #include <cstdio>
@@ -10,6 +11,10 @@
 #include "cli/commands.h"
 #include "dictionary/udict.h"
 #include "generator/grid_filler.h"
+#include "generator/unique_hints.h"
+#include "library/puzzle_code.h"
+#include "puzzle/case.h"
+#include "solver/answer_count.h"
 #include "solver/search_engine.h"
 #include "util/random.h"
 
@@ -38,7 +43,42 @@ void CheckLetters(const std::string& text, const char* what, bool emptyCells) {
     for (char c : text)
         if (!(c >= 'A' && c <= 'Z') && !(emptyCells && c == '.'))
             throw CliError(std::string(what) + " may hold only the letters A to Z" +
-                           (emptyCells ? " and \".\"" : "") + ", not \"" + text + "\"");
+                           (emptyCells ? " and \".\"" : "") + ", not \"" + Shortened(text) + "\"");
+}
+
+// The case of --size, --pool and --grid, checked as the search needs it.
+TCaserec CaseFromOptions(const CliArgs& args) {
+    TCaserec c;
+    c.Size = SizeOption(args);
+    const int cells = c.Size * c.Size;
+    c.FillLetters = args.Value("pool");
+    c.GridLetters = args.ValueOr("grid", std::string(cells, '.'));
+    CheckLetters(c.FillLetters, "--pool", false);
+    CheckLetters(c.GridLetters, "--grid", true);
+    if (static_cast<int>(c.GridLetters.size()) != cells)
+        throw CliError("--grid must hold " + std::to_string(cells) + " characters, not " +
+                       std::to_string(c.GridLetters.size()));
+    const std::string letters = LetterPool(c);
+    if (static_cast<int>(letters.size()) != cells)
+        throw CliError("--pool and the letters of --grid must make " + std::to_string(cells) +
+                       " letters, not " + std::to_string(letters.size()));
+    c.PrefilledCount = CountLetters(c.GridLetters);
+    c.StartHints = c.PrefilledCount;
+    return c;
+}
+
+// The case of --code, checked as loading a library section checks it; the
+// code takes the place of --size, --pool and --grid.
+StoredPuzzle CaseFromCode(const CliArgs& args) {
+    for (const char* option : {"size", "pool", "grid"})
+        if (!args.ValueOr(option, "").empty())
+            throw CliError(std::string("--code takes the place of --") + option);
+    const DecodedPuzzleCode decoded = DecodePuzzleCode(args.Value("code"));
+    if (!decoded.Puzzle)
+        throw CliError("--code: " + decoded.Error);
+    if (const std::optional<std::string> detail = CheckStoredPuzzle(decoded.Puzzle->Case))
+        throw CliError("--code holds a case that cannot be loaded: " + *detail);
+    return *decoded.Puzzle;
 }
 
 void PrintLine(const std::string& line) {
@@ -49,21 +89,27 @@ void PrintLine(const std::string& line) {
 } // namespace
 
 int RunGenerate(const CliArguments& arguments) {
-    CliArgs args(arguments, {"dic", "size", "seed", "count"}, {});
+    CliArgs args(arguments, {"dic", "size", "seed", "count"}, {"one-answer", "dups"});
     args.NoPositional();
     const int size = SizeOption(args);
     const auto clock = std::chrono::system_clock::now().time_since_epoch().count();
     const auto seed =
         static_cast<std::uint32_t>(args.IntOr("seed", clock & 0xFFFFFFFF, 0, 0xFFFFFFFFL));
     const long count = args.IntOr("count", 1, 1, 1000000);
+    const bool oneAnswer = args.Flag("one-answer");
+    const bool duplicates = args.Flag("dups");
+    if (duplicates && !oneAnswer)
+        throw CliError("--dups goes with --one-answer");
     WordList words;
     if (!LoadWords(args.Value("dic"), size, words))
         return kFailure;
-    const GeneratorTables tables(SortedWordList(std::move(words)), size);
+    const WordList sorted = SortedWordList(std::move(words));
+    const GeneratorTables tables(sorted, size);
     std::mt19937 random(seed);
     GenerateEvents events;
     events.Draw = [&random](int n) { return RandomBelow(random, n); };
     events.KeepLooking = [](int) { return false; };
+    events.DistinctWords = oneAnswer && !duplicates;
     for (long k = 0; k < count; ++k) {
         const auto grid = GenerateGrid(tables, events);
         if (!grid) {
@@ -71,48 +117,52 @@ int RunGenerate(const CliArguments& arguments) {
             std::fprintf(stderr, "tessel-cli generate: no %dx%d grid found\n", size, size);
             return 1;
         }
-        PrintLine(*grid);
+        if (!oneAnswer) {
+            PrintLine(*grid);
+            continue;
+        }
+        // Every grid the walk gives is a solution under its rule, so hints are always found.
+        const auto hints = ChooseUniqueHints(*grid, size, sorted, duplicates, random);
+        PrintLine(*grid + " " + HintLetters(*grid, hints.value()));
     }
     return FinishOutput();
 }
 
 int RunSolve(const CliArguments& arguments) {
-    CliArgs args(arguments, {"dic", "size", "pool", "grid"}, {"dups", "first", "stats"});
+    CliArgs args(arguments, {"dic", "size", "pool", "grid", "code"},
+                 {"dups", "first", "stats", "count-only"});
     args.NoPositional();
-    const int size = SizeOption(args);
-    const int cells = size * size;
-    const std::string pool = args.Value("pool");
-    const std::string grid = args.ValueOr("grid", std::string(cells, '.'));
-    CheckLetters(pool, "--pool", false);
-    CheckLetters(grid, "--grid", true);
-    if (static_cast<int>(grid.size()) != cells)
-        throw CliError("--grid must hold " + std::to_string(cells) + " characters, not " +
-                       std::to_string(grid.size()));
-    TCaserec c;
-    c.Size = size;
-    c.FillLetters = pool;
-    c.GridLetters = grid;
+    const StoredPuzzle puzzle = args.ValueOr("code", "").empty()
+                                    ? StoredPuzzle{CaseFromOptions(args), false}
+                                    : CaseFromCode(args);
+    const TCaserec& c = puzzle.Case;
+    const int size = c.Size;
     const std::string letters = LetterPool(c);
-    if (static_cast<int>(letters.size()) != cells)
-        throw CliError("--pool and the letters of --grid must make " + std::to_string(cells) +
-                       " letters, not " + std::to_string(letters.size()));
     WordList words;
     if (!LoadWords(args.Value("dic"), size, words))
         return kFailure;
 
-    std::string start = grid;
+    std::string start = c.GridLetters;
     for (char& cell : start)
         if (cell == '.')
             cell = ' ';
     const auto began = std::chrono::steady_clock::now();
-    const SearchPlan plan = PrepareSearch(size, letters, start, words);
     const bool first = args.Flag("first");
+    const bool countOnly = args.Flag("count-only");
+    if (first && countOnly)
+        throw CliError("--first and --count-only do not go together");
+    // A count takes each word once, as the window's answer count does.
+    const SearchPlan plan =
+        PrepareSearch(size, letters, start, countOnly ? DistinctWords(words) : words);
     SearchEvents events;
-    events.Solution = [first](const std::string& solution) {
-        PrintLine(solution);
+    events.Solution = [first, countOnly](const std::string& solution) {
+        if (!countOnly)
+            PrintLine(solution);
         return !first;
     };
-    const SearchResult result = RunSearch(plan, args.Flag("dups"), events);
+    const SearchResult result = RunSearch(plan, args.Flag("dups") || puzzle.Duplicates, events);
+    if (countOnly)
+        PrintLine(std::to_string(result.Solutions));
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     const int status = FinishOutput();
@@ -121,4 +171,19 @@ int RunSolve(const CliArguments& arguments) {
                      result.Solutions == 1 ? "" : "s", static_cast<long long>(result.Steps),
                      seconds);
     return status;
+}
+
+int RunCode(const CliArguments& arguments) {
+    CliArgs args(arguments, {"size", "pool", "grid", "solution", "dic"}, {"dups"});
+    args.NoPositional();
+    StoredPuzzle puzzle{CaseFromOptions(args), args.Flag("dups")};
+    TCaserec& c = puzzle.Case;
+    c.Solution = args.ValueOr("solution", "");
+    CheckLetters(c.Solution, "--solution", false);
+    if (!c.Solution.empty() && c.Solution.size() != static_cast<std::size_t>(c.Size * c.Size))
+        throw CliError("--solution must hold " + std::to_string(c.Size * c.Size) +
+                       " letters, not " + std::to_string(c.Solution.size()));
+    c.Dictionary = static_cast<std::int32_t>(args.IntOr("dic", 0, 0, 1));
+    PrintLine(EncodePuzzleCode(puzzle));
+    return FinishOutput();
 }

@@ -21,18 +21,6 @@ struct FileHandle {
     }
 };
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t written = write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 } // namespace
 
 bool PathExists(const std::string& path) {
@@ -82,31 +70,5 @@ bool ReadWholeFile(const std::string& path, std::size_t maxBytes, TextBuffer& by
         filled += static_cast<std::size_t>(got);
     }
     bytes.Resize(filled);
-    return true;
-}
-
-bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& reason) {
-    const std::string temporary = path + ".tmp" + std::to_string(getpid());
-    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        reason = LastError();
-        return false;
-    }
-    bool written = WriteAll(fd, bytes);
-    int writeError = errno;
-    if (close(fd) != 0 && written) {
-        written = false;
-        writeError = errno;
-    }
-    if (!written) {
-        unlink(temporary.c_str());
-        reason = std::strerror(writeError);
-        return false;
-    }
-    if (rename(temporary.c_str(), path.c_str()) != 0) {
-        reason = LastError();
-        unlink(temporary.c_str());
-        return false;
-    }
     return true;
 }

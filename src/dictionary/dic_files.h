@@ -1,5 +1,6 @@
 #pragma once
-// Whole-file reading and replacing for the dictionary files and "Dic.ini".
+// Whole-file reading for the dictionary files and "Dic.ini" (saving them is
+// util/safe_save.h).
 
 #include <cstddef>
 #include <string>
@@ -15,8 +16,3 @@ bool PathExists(const std::string& path);
 // ("Permission denied", "it is a folder", ...).
 bool ReadWholeFile(const std::string& path, std::size_t maxBytes, TextBuffer& bytes,
                    std::string& reason);
-
-// Writes bytes to a temporary file beside path and renames it over path, so a
-// failed write never leaves a half-written file. On failure returns false with
-// the reason in words.
-bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& reason);

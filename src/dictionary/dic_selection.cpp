@@ -5,6 +5,7 @@
 
 #include "dictionary/dic_files.h"
 #include "dictionary/udict.h"
+#include "util/safe_save.h"
 
 TDic* MainDic = nullptr;
 TDic* SpareDic = nullptr;
@@ -74,7 +75,7 @@ bool TDic::WriteDicIniPath(const char* key, const std::string& path) {
     ReadDicIni(DicIniPath(), ini);
     std::string text, reason;
     if (ini.SetValue(kFilesSection, key, path.c_str()) < 0 || ini.Save(text) < 0 ||
-        !ReplaceFile(DicIniPath(), text, reason)) {
+        !SaveWholeFile(DicIniPath(), text, reason)) {
         dialogs_.ShowMessage("Cannot write the dictionary settings file " + DicIniPath() + ": " +
                              (reason.empty() ? std::string("out of memory") : reason));
         return false;

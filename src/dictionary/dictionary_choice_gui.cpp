@@ -20,6 +20,8 @@ void TForm1::DicGrpClick() {
     }
     // Whatever cursor the load left behind, the window is idle again.
     HideStopPanel();
+    // Another dictionary may give the case other answers.
+    CountAnswersOfCase();
 }
 
 bool TForm1::NextPlainWord(std::string& Word) {

@@ -9,6 +9,8 @@
 
 #include "dictionary/dic_files.h"
 #include "dictionary/dic_lines.h"
+#include "util/message_text.h"
+#include "util/safe_save.h"
 
 using namespace diclines;
 
@@ -112,7 +114,7 @@ void TDic::LoadDicFile(const std::string& FileName) {
     }
     if (!PathExists(name)) {
         dicLoaded_ = false;
-        dialogs_.ShowMessage("Dictionary file " + name + " not found");
+        dialogs_.ShowMessage("Dictionary file " + Shortened(name) + " not found");
         return;
     }
     const MouseCursor cursor = dialogs_.GetCursor();
@@ -121,7 +123,7 @@ void TDic::LoadDicFile(const std::string& FileName) {
     if (!ReadWholeFile(name, kMaxDicFileBytes, text_, reason)) {
         dicLoaded_ = false;
         dialogs_.SetCursor(cursor);
-        dialogs_.ShowMessage("Dictionary file " + name + " cannot be read: " + reason);
+        dialogs_.ShowMessage("Dictionary file " + Shortened(name) + " cannot be read: " + reason);
         return;
     }
     if (IsCompressedText(text_)) {
@@ -146,7 +148,8 @@ void TDic::StoreCompressedText() {
 }
 
 void TDic::SaveDicFile(const std::string& FileName) {
-    if (PathExists(FileName) && dialogs_.AskYesNo("Overwrite " + FileName + "?") != Answer::Yes)
+    if (PathExists(FileName) &&
+        dialogs_.AskYesNo("Overwrite " + Shortened(FileName) + "?") != Answer::Yes)
         return;
     std::string out;
     if (LowerExtension(FileName) == ".txt") {
@@ -162,15 +165,16 @@ void TDic::SaveDicFile(const std::string& FileName) {
             out.append(Line(i)).append("\r\n");
     }
     std::string reason;
-    if (!ReplaceFile(FileName, out, reason)) {
-        dialogs_.ShowMessage("Dictionary file " + FileName + " cannot be written: " + reason);
+    if (!SaveWholeFile(FileName, out, reason)) {
+        dialogs_.ShowMessage("Dictionary file " + Shortened(FileName) +
+                             " cannot be written: " + reason);
         return;
     }
     dicModified_ = false;
 }
 
 Answer TDic::SaveIfChanged() {
-    Answer answer = dialogs_.AskYesNoCancel("Save " + dicFileName_ + "?");
+    Answer answer = dialogs_.AskYesNoCancel("Save " + Shortened(dicFileName_) + "?");
     if (answer == Answer::Yes)
         SaveDicFile(dicFileName_);
     return answer;

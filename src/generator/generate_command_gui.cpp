@@ -8,6 +8,7 @@
 #include "app/U_Tessel3.h"
 #include "dictionary/udict.h"
 #include "generator/grid_filler.h"
+#include "puzzle/case.h"
 #include "solver/candidates.h"
 #include "util/random.h"
 #include "widgets/form_controls_gui.h"
@@ -18,7 +19,16 @@ void TForm1::genBtnClick() {
         return;
     ClearForGenerate();
     const int size = CurCase.Size;
-    const GeneratorTables& tables = TablesForGenerate(size);
+    FinishGeneration(GenerateSolutionGrid(TablesForGenerate(size), false), size, "");
+}
+
+std::vector<std::string> TForm1::GeneratorWords(int size) {
+    MainDic.SetRange('a', static_cast<std::uint8_t>(size), 'z', static_cast<std::uint8_t>(size));
+    return SortedWordList(CollectWords([this](std::string& word) { return NextPlainWord(word); }));
+}
+
+std::optional<std::string> TForm1::GenerateSolutionGrid(const GeneratorTables& tables,
+                                                        bool distinctWords) {
     Tag = 0;
     ShowStopPanel(GenBtn->x(), GenBtn->y());
     GenerateEvents events;
@@ -28,19 +38,37 @@ void TForm1::genBtnClick() {
     };
     events.Draw = [](int n) { return RandomBelow(n); };
     events.KeepLooking = [this](int attempts) {
+        if (StoppedByClose)
+            return false;
         if (dialogs.AskYesNo("No solution after trying " + std::to_string(attempts) +
                              " start words.  Keep looking?") == Answer::No)
             Tag = 1;
         return Tag == 0;
     };
-    const std::optional<std::string> grid = GenerateGrid(tables, events);
+    events.DistinctWords = distinctWords;
+    return GenerateGrid(tables, events);
+}
+
+void TForm1::FinishGeneration(const std::optional<std::string>& grid, int size,
+                              const std::string& hintLetters) {
     dialogs.SetCursor(MouseCursor::Normal);
+    if (StoppedByClose) {
+        // The window is gone: nothing more to show.
+        HideStopPanel();
+        return;
+    }
     if (!grid) {
         dialogs.ShowMessage("No solution found");
     } else {
-        CurCase.GridLetters.clear();
+        // The hint cells go last in the new hint order, and the hint count
+        // shows exactly them.
+        CurCase.GridLetters = hintLetters;
         CurCase.Size = size;
         CurCase.Solution = *grid;
+        {
+            const QSignalBlocker detached(Prefill);
+            Prefill->setValue(CountLetters(hintLetters));
+        }
         MakeHints(CurCase, true);
     }
     ShowCase(CurCase);
@@ -51,10 +79,7 @@ void TForm1::genBtnClick() {
 const GeneratorTables& TForm1::TablesForGenerate(int size) {
     if (GenTables && GenTables->Size() == size && GenTablesLines == MainDic.LinesVersion())
         return *GenTables;
-    MainDic.SetRange('a', static_cast<std::uint8_t>(size), 'z', static_cast<std::uint8_t>(size));
-    const WordList words =
-        SortedWordList(CollectWords([this](std::string& word) { return NextPlainWord(word); }));
-    GenTables = std::make_shared<const GeneratorTables>(words, size);
+    GenTables = std::make_shared<const GeneratorTables>(GeneratorWords(size), size);
     GenTablesLines = MainDic.LinesVersion();
     return *GenTables;
 }

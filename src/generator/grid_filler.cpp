@@ -1,7 +1,10 @@
 #include "generator/grid_filler.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstdint>
+#include <set>
 
 #include "util/letters.h"
 
@@ -44,6 +47,12 @@ public:
         } while (!ok && !stopped_);
         if (!ok)
             return std::nullopt;
+        return GridText();
+    }
+
+private:
+    // The grid of the columns placed so far, row by row.
+    std::string GridText() const {
         std::string grid;
         for (int r = 0; r < size_; ++r)
             for (int c = 0; c < size_; ++c)
@@ -51,7 +60,6 @@ public:
         return grid;
     }
 
-private:
     bool FillColumn(int col, const RowNodes& rows) {
         if (events_.Pump && events_.Pump())
             stopped_ = true;
@@ -59,7 +67,7 @@ private:
             return false;
         const int start = events_.Draw(count_);
         if (col == size_)
-            return true;
+            return !events_.DistinctWords || GridWordsDiffer(GridText(), size_);
         return Walk(col, rows, start, count_) || Walk(col, rows, 0, start);
     }
 
@@ -95,10 +103,9 @@ private:
     // Words from..to-1 are one word, repeated in the list: each is placed in turn.
     bool TryWords(int col, const RowNodes& next, int from, int to) {
         for (int i = from; i < to; ++i) {
-            if (FillColumn(col + 1, next)) {
-                column_[col] = i;
+            column_[col] = i;
+            if (FillColumn(col + 1, next))
                 return true;
-            }
             if (stopped_)
                 return false;
         }
@@ -158,6 +165,18 @@ void GeneratorTables::BuildPrefixTree(const std::vector<std::string>& words) {
             endWord_[node] = i + 1;
         }
     }
+}
+
+bool GridWordsDiffer(const std::string& grid, int size) {
+    std::set<std::string> words;
+    for (int i = 0; i < size; ++i) {
+        std::string column;
+        for (int r = 0; r < size; ++r)
+            column += grid[r * size + i];
+        words.insert(grid.substr(i * size, size));
+        words.insert(column);
+    }
+    return static_cast<int>(words.size()) == 2 * size;
 }
 
 std::vector<std::string> SortedWordList(std::vector<std::string> words) {

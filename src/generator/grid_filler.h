@@ -18,7 +18,13 @@ struct GenerateEvents {
     std::function<int(int n)> Draw;
     // Asked after every 16th failed attempt with the attempt count; false stops.
     std::function<bool(int attempts)> KeepLooking;
+    // When set, the walk passes over every complete grid in which a word stands
+    // twice (in two rows, two columns, or a row and a column) and goes on.
+    bool DistinctWords = false;
 };
+
+// True when the 2 x size words of the grid (row by row) all differ.
+bool GridWordsDiffer(const std::string& grid, int size);
 
 // The list as the generator walks it: upper case, in ascending order.
 std::vector<std::string> SortedWordList(std::vector<std::string> words);

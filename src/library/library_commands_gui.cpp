@@ -44,15 +44,16 @@ void TForm1::LoadPuzzle() {
         dialogs.ChooseFromList(names, EntryToSelect(names, CurCase.Name));
     if (!chosen || *chosen < 0 || static_cast<std::size_t>(*chosen) >= names.size())
         return;
-    const std::string& name = names[static_cast<std::size_t>(*chosen)];
-    StoredPuzzle stored = library.Read(name);
-    TCaserec& record = stored.Case;
+    ApplyStoredPuzzle(library.Read(names[static_cast<std::size_t>(*chosen)]));
+}
 
+bool TForm1::ApplyStoredPuzzle(const StoredPuzzle& stored) {
+    TCaserec record = stored.Case;
     Duplicates->setChecked(stored.Duplicates);
     DicGrp->SetItemIndex(DictionaryChoice(record.Dictionary));
     if (const std::optional<std::string> detail = CheckStoredPuzzle(record)) {
-        dialogs.ShowMessage("Error in puzzle " + name + ". Not loaded" + "\r" + *detail);
-        return;
+        dialogs.ShowMessage(RefusedPuzzleMessage(record.Name, *detail));
+        return false;
     }
     CurCase = record;
     Sizegrp->SetItemIndex(record.Size - 3);
@@ -63,6 +64,7 @@ void TForm1::LoadPuzzle() {
     EndManualEntry();
     MakeHints(record, true);
     ShowCase(record);
+    return true;
 }
 
 void TForm1::SavePuzzle() {
@@ -74,8 +76,12 @@ bool TForm1::SaveCurrentCase() {
     if (CurCase.Solution.empty())
         answer = dialogs.AskYesNoCancel("Solution not known, save anyway?");
     if (answer == Answer::Yes) {
-        const std::string name =
-            dialogs.InputBox("Save current puzzle", "Enter puzzle name", CurCase.Name);
+        // Cancel in the name box cancels the save, as Cancel does in the questions.
+        const std::optional<std::string> typed =
+            dialogs.InputQuery("Save current puzzle", "Enter puzzle name", CurCase.Name);
+        if (!typed)
+            return false;
+        const std::string& name = *typed;
         if (const std::optional<std::string> refused = CheckPuzzleName(name)) {
             dialogs.ShowMessage(*refused);
             return false;

@@ -1,13 +1,12 @@
 #include "library/puzzle_file.h"
 #include "puzzle/case.h"
 
+#include "util/message_text.h"
+#include "util/safe_save.h"
+
 #include <SimpleIni.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -57,7 +56,9 @@ std::string WithoutUnclosedSectionLines(std::string_view text) {
         std::size_t first = start;
         while (first < end && (result[first] == ' ' || result[first] == '\t'))
             ++first;
-        if (first < end && result[first] == '[' && result.find(']', first) >= end)
+        const auto lineEnd = result.begin() + static_cast<std::ptrdiff_t>(end);
+        if (first < end && result[first] == '[' &&
+            std::find(result.begin() + static_cast<std::ptrdiff_t>(first), lineEnd, ']') == lineEnd)
             std::fill(result.begin() + static_cast<std::ptrdiff_t>(first),
                       result.begin() + static_cast<std::ptrdiff_t>(end), ' ');
         start = end + 1;
@@ -87,51 +88,9 @@ std::optional<std::string> ReadLibraryText(const std::string& path) {
     return text;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-// The permissions the library keeps: those of the file it replaces, or the
-// usual ones of a new file.
-mode_t ModeFor(const std::string& path) {
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0)
-        return old.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// Writes text to a temporary file beside path and renames it over path.
-bool ReplaceFile(const std::string& path, const std::string& text) {
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return false;
-    bool ok = WriteAll(fd, text) && ::fchmod(fd, ModeFor(path)) == 0 && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok)
-        ::unlink(temporary.c_str());
-    return ok;
-}
-
 } // namespace
 
-TPuzzleFile::TPuzzleFile() : ini_(std::make_unique<Ini>()) {
-    ini_->ini.SetSpaces(false);
-}
+TPuzzleFile::TPuzzleFile() : ini_(std::make_unique<Ini>()) {}
 TPuzzleFile::TPuzzleFile(TPuzzleFile&&) noexcept = default;
 TPuzzleFile& TPuzzleFile::operator=(TPuzzleFile&&) noexcept = default;
 TPuzzleFile::~TPuzzleFile() = default;
@@ -158,7 +117,6 @@ TPuzzleFile TPuzzleFile::FromText(std::string_view text) {
     const std::string cleaned = WithoutUnclosedSectionLines(text);
     if (file.ini_->ini.LoadData(cleaned.data(), cleaned.size()) < 0) {
         file.ini_->ini.Reset();
-        file.ini_->ini.SetSpaces(false);
         file.readable_ = false;
     }
     file.CollectNames();
@@ -203,24 +161,6 @@ StoredPuzzle TPuzzleFile::Read(const std::string& name) const {
     return stored;
 }
 
-void TPuzzleFile::Write(const PuzzleSection& s) {
-    CSimpleIniA& ini = ini_->ini;
-    const char* section = s.Name.c_str();
-    ini.SetLongValue(section, SizeKey, s.Size);
-    ini.SetValue(section, FillLettersKey, s.FillLetters.c_str());
-    ini.SetValue(section, GridLettersKey, s.GridLetters.c_str());
-    ini.SetValue(section, SolutionKey, s.Solution.c_str());
-    ini.SetLongValue(section, DictionaryKey, s.Dictionary);
-    ini.SetLongValue(section, DuplicatesKey, s.Duplicates ? 1 : 0);
-    CollectNames();
-}
-
-std::string TPuzzleFile::ToText() const {
-    std::string text;
-    ini_->ini.Save(text);
-    return text;
-}
-
 std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
@@ -251,19 +191,46 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
+namespace {
+
+bool IsLetterAToZ(char ch) {
+    return ch >= 'A' && ch <= 'Z';
+}
+
+// Why value, the text of key, cannot be a letter string of a case, or nothing.
+std::optional<std::string> CheckLetters(const char* key, const std::string& value,
+                                        bool emptyCells) {
+    const auto allowed = [&](char ch) { return IsLetterAToZ(ch) || (emptyCells && ch == '.'); };
+    if (std::all_of(value.begin(), value.end(), allowed))
+        return std::nullopt;
+    return std::string(key) + " may hold only the letters A to Z" +
+           (emptyCells ? " and \".\"" : "") + " (" + Shortened(value) + ")";
+}
+
+} // namespace
+
 std::optional<std::string> CheckStoredPuzzle(const TCaserec& c) {
     if (c.Size < 3 || c.Size > 5)
         return "Size must be 3, 4 or 5 (" + std::to_string(c.Size) + ")";
     const std::size_t cells = static_cast<std::size_t>(c.Size * c.Size);
     const std::string count = std::to_string(cells);
     if (c.FillLetters.size() + static_cast<std::size_t>(c.PrefilledCount) != cells)
-        return "Must be " + count + " Fill letters (" + c.FillLetters + ")+grid letters (" +
-               c.GridLetters + ")";
+        return "Must be " + count + " Fill letters (" + Shortened(c.FillLetters) +
+               ")+grid letters (" + Shortened(c.GridLetters) + ")";
     if (c.GridLetters.size() != cells)
-        return "Must be " + count + " dots and grid letters (" + c.GridLetters + ")";
+        return "Must be " + count + " dots and grid letters (" + Shortened(c.GridLetters) + ")";
     if (!c.Solution.empty() && c.Solution.size() != cells)
-        return "If solution exists, it m contain " + count + " letters(" + c.Solution + ")";
-    return std::nullopt;
+        return "If solution exists, it m contain " + count + " letters(" + Shortened(c.Solution) +
+               ")";
+    if (auto refused = CheckLetters(FillLettersKey, c.FillLetters, false))
+        return refused;
+    if (auto refused = CheckLetters(GridLettersKey, c.GridLetters, true))
+        return refused;
+    return CheckLetters(SolutionKey, c.Solution, false);
+}
+
+std::string RefusedPuzzleMessage(const std::string& name, const std::string& detail) {
+    return "Error in puzzle " + Shortened(name) + ". Not loaded" + "\r" + detail;
 }
 
 int EntryToSelect(const std::vector<std::string>& names, const std::string& name) {
@@ -298,15 +265,158 @@ std::optional<std::string> CheckPuzzleName(const std::string& name) {
     return std::nullopt;
 }
 
-SaveResult WritePuzzleSection(const std::string& path, const PuzzleSection& section) {
+namespace {
+
+// One line of library text: its content [begin, end) and its line end [end, next).
+struct TextLine {
+    std::size_t begin;
+    std::size_t end;
+    std::size_t next;
+};
+
+TextLine LineAt(std::string_view text, std::size_t begin) {
+    std::size_t end = begin;
+    while (end < text.size() && !IsLineEnd(text[end]))
+        ++end;
+    std::size_t next = end;
+    if (next < text.size())
+        next += text.compare(next, 2, "\r\n") == 0 ? 2 : 1;
+    return {begin, end, next};
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool SameIniName(std::string_view a, std::string_view b) {
+    const auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// A line as the INI reader takes it: a section line names a section, a key line
+// names a key; comments, blank lines, lines without "=" and lines that open a
+// section without closing it are neither.
+struct LineMeaning {
+    enum Kind { Other, Section, Key } kind = Other;
+    std::string_view name;
+};
+
+LineMeaning MeaningOf(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos || line[first] == ';' || line[first] == '#')
+        return {};
+    if (line[first] == '[') {
+        const std::size_t close = line.find(']', first);
+        if (close == std::string_view::npos)
+            return {};
+        return {LineMeaning::Section, Trimmed(line.substr(first + 1, close - first - 1))};
+    }
+    const std::size_t equals = line.find('=', first);
+    if (equals == std::string_view::npos || equals == first)
+        return {};
+    return {LineMeaning::Key, Trimmed(line.substr(first, equals - first))};
+}
+
+bool IsPuzzleKey(std::string_view key) {
+    const char* const keys[] = {SizeKey,     FillLettersKey, GridLettersKey,
+                                SolutionKey, DictionaryKey,  DuplicatesKey};
+    return std::any_of(std::begin(keys), std::end(keys),
+                       [&](const char* k) { return SameIniName(key, k); });
+}
+
+// The line end the file already uses, or "\n" for a file without one.
+std::string_view LineEndOf(std::string_view text) {
+    const TextLine first = LineAt(text, 0);
+    return first.next > first.end ? text.substr(first.end, first.next - first.end) : "\n";
+}
+
+std::string PuzzleKeyLines(const PuzzleSection& s, std::string_view lineEnd) {
+    std::string lines;
+    const auto add = [&](const char* key, const std::string& value) {
+        lines.append(key).append("=").append(value).append(lineEnd);
+    };
+    add(SizeKey, std::to_string(s.Size));
+    add(FillLettersKey, s.FillLetters);
+    add(GridLettersKey, s.GridLetters);
+    add(SolutionKey, s.Solution);
+    add(DictionaryKey, std::to_string(s.Dictionary));
+    add(DuplicatesKey, s.Duplicates ? "1" : "0");
+    return lines;
+}
+
+// A new section goes at the end, after a blank line.
+void AppendSection(std::string& text, const PuzzleSection& s, std::string_view lineEnd) {
+    if (!text.empty() && !IsLineEnd(text.back()))
+        text.append(lineEnd);
+    if (!text.empty() && !text.ends_with(std::string(lineEnd) + std::string(lineEnd)))
+        text.append(lineEnd);
+    text.append("[").append(s.Name).append("]").append(lineEnd);
+    text.append(PuzzleKeyLines(s, lineEnd));
+}
+
+const std::string_view Utf8Signature = "\xEF\xBB\xBF";
+
+} // namespace
+
+std::string WithPuzzleSection(std::string_view text, const PuzzleSection& section) {
+    const std::string_view lineEnd = LineEndOf(text);
+    std::string result;
+    result.reserve(text.size() + section.Name.size() + 128);
+    std::size_t start = text.starts_with(Utf8Signature) ? Utf8Signature.size() : 0;
+    result.append(text.substr(0, start));
+    bool inSection = false;
+    std::optional<std::size_t> keysAt;      // where the first of the six key lines stood
+    std::optional<std::size_t> afterHeader; // just after the section's first line
+    while (start < text.size()) {
+        const TextLine line = LineAt(text, start);
+        const LineMeaning meaning = MeaningOf(text.substr(line.begin, line.end - line.begin));
+        if (meaning.kind == LineMeaning::Section)
+            inSection = SameIniName(meaning.name, section.Name);
+        if (inSection && meaning.kind == LineMeaning::Key && IsPuzzleKey(meaning.name)) {
+            if (!keysAt)
+                keysAt = result.size();
+        } else {
+            result.append(text.substr(line.begin, line.next - line.begin));
+            if (inSection && meaning.kind == LineMeaning::Section && !afterHeader) {
+                if (line.next == line.end)
+                    result.append(lineEnd);
+                afterHeader = result.size();
+            }
+        }
+        start = line.next;
+    }
+    if (keysAt)
+        result.insert(*keysAt, PuzzleKeyLines(section, lineEnd));
+    else if (afterHeader)
+        result.insert(*afterHeader, PuzzleKeyLines(section, lineEnd));
+    else
+        AppendSection(result, section, lineEnd);
+    return result;
+}
+
+SaveResult WritePuzzleSection(const std::string& path, const PuzzleSection& section,
+                              std::chrono::milliseconds lockWait) {
     if (CheckPuzzleName(section.Name))
         return SaveResult::BadName;
     try {
-        TPuzzleFile library = TPuzzleFile::Open(path);
-        if (!library.Readable())
+        std::string reason;
+        const std::optional<std::string> target = SaveTarget(path, reason);
+        if (!target)
+            return SaveResult::NotAFile;
+        const FileLock lock(*target + ".lock", lockWait);
+        if (lock.GetStatus() != FileLock::Status::Held)
+            return lock.GetStatus() == FileLock::Status::Busy ? SaveResult::Busy
+                                                              : SaveResult::Unwritable;
+        const std::optional<std::string> text = ReadLibraryText(*target);
+        if (!text || !TPuzzleFile::FromText(*text).Readable())
             return SaveResult::Unwritable;
-        library.Write(section);
-        return ReplaceFile(path, library.ToText()) ? SaveResult::Saved : SaveResult::Unwritable;
+        return ReplaceWholeFile(*target, WithPuzzleSection(*text, section), reason)
+                   ? SaveResult::Saved
+                   : SaveResult::Unwritable;
     } catch (const std::bad_alloc&) {
         return SaveResult::Unwritable;
     }
@@ -314,7 +424,15 @@ SaveResult WritePuzzleSection(const std::string& path, const PuzzleSection& sect
 
 std::string SaveFailureMessage(SaveResult result, const std::string& path,
                                const std::string& name) {
-    if (result == SaveResult::BadName)
+    switch (result) {
+    case SaveResult::BadName:
         return CheckPuzzleName(name).value_or("");
-    return "Unable to write to " + path;
+    case SaveResult::NotAFile:
+        return "Unable to write to " + path + ": it is not a regular file";
+    case SaveResult::Busy:
+        return "Unable to write to " + path +
+               ": another program is saving to it. Try again in a moment.";
+    default:
+        return "Unable to write to " + path;
+    }
 }

@@ -2,9 +2,12 @@
 // The puzzle library: one INI file ("PuzzleFile.ini") with a section per saved
 // case. Section and key names are matched without regard to case; sections
 // keep their order in the file. The file is read afresh for every load or
-// save, and a save replaces the whole file at once (temporary file + rename),
-// so a failed save leaves the previous library as it was.
+// save. A save edits the lines of its section only, keeping every other line
+// byte for byte, and replaces the whole file at once (temporary file + rename)
+// under a lock that other copies of the program take too, so a failed save
+// leaves the previous library as it was and concurrent saves all land.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -53,10 +56,6 @@ public:
     // The case of section name, with the key defaults where keys are missing
     // or not a number.
     StoredPuzzle Read(const std::string& name) const;
-    // Sets the six keys of the section, creating it when missing.
-    void Write(const PuzzleSection& section);
-    // The whole library as INI text.
-    std::string ToText() const;
 
 private:
     struct Ini;
@@ -75,8 +74,14 @@ private:
 std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
 
 // The first failing check of a case read from the library, as the detail
-// shown to the user, or nothing when the case may be loaded.
+// shown to the user (long values shortened), or nothing when the case may be
+// loaded: the size, the lengths of the letter strings, then their letters
+// (A to Z, and "." for an empty cell of GridLetters). Linear in the lengths.
 std::optional<std::string> CheckStoredPuzzle(const TCaserec& c);
+
+// The message of a section that a load refuses: "Error in puzzle <name>. Not
+// loaded", a line break and the detail.
+std::string RefusedPuzzleMessage(const std::string& name, const std::string& detail);
 
 // The entry of names equal to name without regard to case, else the first
 // entry; -1 for an empty list.
@@ -85,13 +90,25 @@ int EntryToSelect(const std::vector<std::string>& names, const std::string& name
 // Why a name cannot be a section of the library file, or nothing when it can.
 std::optional<std::string> CheckPuzzleName(const std::string& name);
 
-enum class SaveResult { Saved, BadName, Unwritable };
+// Library text with the six keys of section set: the lines of those keys in
+// the section (every part of it, named without regard to case) give way to the
+// six new lines, at the place of the first of them; a missing section is added
+// at the end. Every other line stays as it was, byte for byte.
+std::string WithPuzzleSection(std::string_view text, const PuzzleSection& section);
 
-// Writes the six keys into the section (created when missing), keeping every
-// other key and section. The old file stays untouched unless the new one has
-// been written in full. A library that exists but cannot be read is never
-// replaced (Unwritable), so its cases are not lost.
-SaveResult WritePuzzleSection(const std::string& path, const PuzzleSection& section);
+// Saving stops when another program has held the library's lock this long.
+inline constexpr std::chrono::milliseconds kLibraryLockWait{5000};
+
+enum class SaveResult { Saved, BadName, Unwritable, NotAFile, Busy };
+
+// Writes the six keys into the section (WithPuzzleSection). A symbolic link is
+// followed to the file it names; a folder, device or pipe in its place is not
+// replaced (NotAFile). A lock file beside the library (its name + ".lock") is
+// held from the read to the rename; another holder for all of lockWait gives Busy. The old file
+// stays untouched unless the new one has been written in full. A library that exists but cannot be
+// read is never replaced (Unwritable), so its cases are not lost.
+SaveResult WritePuzzleSection(const std::string& path, const PuzzleSection& section,
+                              std::chrono::milliseconds lockWait = kLibraryLockWait);
 
 // The message shown to the user for a save that did not happen.
 std::string SaveFailureMessage(SaveResult result, const std::string& path, const std::string& name);

@@ -16,6 +16,7 @@ namespace {
 
 const QColor FocusedCellColour(166, 202, 240);
 const QColor CellOutlineColour(192, 192, 192);
+const QColor WrongLetterColour(Qt::red);
 
 void MoveTo(TStringGrid& grid, CellPos at) {
     grid.SetCol(at.Col);
@@ -59,7 +60,8 @@ void TForm1::GridDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rec
     const QString text = QString::fromLatin1(Grid->Cell(ACol, ARow));
     const QFontMetrics metrics(canvas.font());
     const int x = Rect.left() + (Grid->DefaultColWidth() - metrics.horizontalAdvance(text)) / 2;
-    canvas.setPen(Grid->palette().color(QPalette::Text));
+    canvas.setPen(MarkedWrong(ACol, ARow) ? WrongLetterColour
+                                          : Grid->palette().color(QPalette::Text));
     canvas.setBackground(fill);
     canvas.setBackgroundMode(Qt::OpaqueMode);
     canvas.drawText(x, Rect.top() + 2 + metrics.ascent(), text);
@@ -102,13 +104,20 @@ void TForm1::GridKeyPress(char& Key) {
         if (ManualEntry)
             Prefill->setValue(Prefill->value() + 1);
         SetPoolText(*Unused, pool);
-        if (pool.empty() && !ManualEntry &&
-            GridSolved(CurCase, CaseCells(*Grid, CurCase.Size), MainDic))
-            dialogs.ShowMessage(SolvedMessage);
+        StartPlayTime();
+        AnnounceIfSolved();
         NextCell(*Grid);
     } else {
         dialogs.Beep();
     }
     if (!ManualEntry)
         Key = 0;
+}
+
+void TForm1::AnnounceIfSolved() {
+    if (ManualEntry || !PoolText(*Unused).empty() ||
+        !GridSolved(CurCase, CaseCells(*Grid, CurCase.Size), MainDic))
+        return;
+    StopPlayTime();
+    dialogs.ShowMessage(SolvedMessage);
 }

@@ -17,6 +17,7 @@ void TForm1::UnusedKeyDown(std::uint16_t) {
         return;
     if (!ConfirmSaveCase())
         return;
+    const PlayState before = CurrentPlayState(); // starting the entry is one step
     ManualEntry = true;
     Prefill->setValue(0);
     Prefill->setEnabled(false);
@@ -26,6 +27,7 @@ void TForm1::UnusedKeyDown(std::uint16_t) {
     const int size = Sizegrp->ItemIndex() + 3;
     dialogs.ShowMessage(EnterLettersMessage(size * size));
     Grid->ClearCells();
+    RecordStep(before);
 }
 
 void TForm1::SetCurrentBtnClick() {

@@ -12,6 +12,21 @@ bool IsLetter(char ch) {
     return ch >= 'A' && ch <= 'Z';
 }
 
+// True when c's pre-filled cells are the cells of the last entries of order, so
+// that the case's own hint count shows them. A case entered by hand that got its
+// solution from a search has its hints wherever the person put them.
+bool HintsComeLast(const std::vector<std::int32_t>& order, const TCaserec& c) {
+    const std::size_t cells = order.size();
+    const std::string_view grid = std::string_view(c.GridLetters).substr(0, cells);
+    const auto hints = static_cast<std::size_t>(CountLetters(grid));
+    for (std::size_t i = cells - hints; i < cells; ++i) {
+        const auto at = static_cast<std::size_t>(order[i] - 1);
+        if (at >= grid.size() || !IsLetter(grid[at]))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 TCaserec DefaultCase() {
@@ -90,7 +105,7 @@ bool MakeHints(TCaserec& c, std::vector<std::int32_t>& hintOrder, std::int32_t h
                bool reshuffle) {
     if (!HasFullSolution(c))
         return false;
-    if (reshuffle || !IsHintOrderFor(hintOrder, c.Size))
+    if (reshuffle || !IsHintOrderFor(hintOrder, c.Size) || !HintsComeLast(hintOrder, c))
         hintOrder = ReshuffledHintOrder(c);
     c.FillLetters.clear();
     c.GridLetters = c.Solution;

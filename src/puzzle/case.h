@@ -39,8 +39,8 @@ bool HasFullSolution(const TCaserec& c);
 
 // Rewrites c's pool and grid letters from its solution so that the cells of the
 // last hintCount entries of hintOrder are shown and all others go to the pool.
-// reshuffle, or an order that does not fit the case's size, builds a fresh
-// order first. Returns false, changing nothing, when c has no solution of
-// Size*Size letters.
+// reshuffle, or an order that does not fit the case's size or does not hold the
+// case's pre-filled cells last, builds a fresh order first (which keeps them). Returns false,
+// changing nothing, when c has no solution of Size*Size letters.
 bool MakeHints(TCaserec& c, std::vector<std::int32_t>& hintOrder, std::int32_t hintCount,
                bool reshuffle);

@@ -33,7 +33,8 @@ void TForm1::ShowCase(TCaserec c) {
     CurCase = c;
     Label4->setText(QStringLiteral("0 solutions found"));
     SolutionMemo->clear();
-    CurrentLbl->setText(QStringLiteral("Current Puzzle: ") + QString::fromLatin1(c.Name));
+    CurrentLbl->setText(QStringLiteral("Current Puzzle: ") + QString::fromStdString(c.Name));
+    CaseShown();
 }
 
 void TForm1::MakeHints(TCaserec& c, bool reshuffle) {
@@ -57,24 +58,30 @@ void TForm1::SizegrpClick() {
     Grid->SetRowCount(GridSize);
     FitGridToCells(*Grid);
     Grid->ClearCells();
+    StartPlayAfresh();
     // A value above the new maximum shows every cell either way, so the spin box
     // may clamp it quietly.
     const QSignalBlocker quiet(Prefill);
     Prefill->setRange(0, GridSize * GridSize);
+    // The case no longer fits the grid; its answers are not counted.
+    CountAnswersOfCase();
 }
 
 void TForm1::ResetBtnClick() {
     if (IsBusy())
         return;
-    // A hand entry in progress is abandoned first. The case then gets back its
-    // starting hints: drawn afresh from its solution when it has one, as they
-    // stand in the case otherwise (so a case without a solution asks nothing).
+    CommandStep step = BeginCommandStep(); // the restart is one step of play
+    // A hand entry in progress is abandoned first. The case is then shown as it is
+    // stored; only when the hint count has to change are its hints drawn afresh
+    // from its solution (a case without a solution keeps its own and asks nothing).
     EndManualEntry();
+    const int shownHints = Prefill->value();
     {
         const QSignalBlocker quiet(Prefill);
         Prefill->setValue(CurCase.StartHints);
     }
-    if (HasFullSolution(CurCase))
+    if (Prefill->value() != shownHints && HasFullSolution(CurCase))
         MakeHints(CurCase, false);
     ShowCase(CurCase);
+    EndCommandStep(std::move(step));
 }

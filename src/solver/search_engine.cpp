@@ -229,7 +229,7 @@ private:
             if (data.owner == t)
                 IndexWords(data, identity);
             for (int k = 0; k < data.count; ++k)
-                Mark(&fitStore_[data.fit], data.blocks, k);
+                Mark(fitStore_.data() + data.fit, data.blocks, k);
             fits_[t] = {data.fit, data.blocks, data.summaries, data.count};
         }
     }
@@ -437,8 +437,8 @@ private:
     // Calls visit(k) for the list position k of every word in the set, in list
     // order, until visit returns true; tells whether it did.
     template <typename Visit> bool AnyWord(const FitSet& set, Visit&& visit) const {
-        const std::uint64_t* blocks = &fitStore_[set.at];
-        return AnyBlock(&fitStore_[set.Summary()], set.summaries, [&](int block) {
+        const std::uint64_t* blocks = fitStore_.data() + set.at;
+        return AnyBlock(fitStore_.data() + set.Summary(), set.summaries, [&](int block) {
             for (std::uint64_t bits = blocks[block]; bits != 0; bits &= bits - 1)
                 if (visit(block * 64 + std::countr_zero(bits)))
                     return true;
@@ -521,9 +521,9 @@ private:
     int WordCount(int t) {
         FitSet& fitting = fits_[t];
         if (fitting.count == FitSet::kUncounted) {
-            const std::uint64_t* blocks = &fitStore_[fitting.at];
+            const std::uint64_t* blocks = fitStore_.data() + fitting.at;
             fitting.count = 0;
-            AnyBlock(&fitStore_[fitting.Summary()], fitting.summaries, [&](int block) {
+            AnyBlock(fitStore_.data() + fitting.Summary(), fitting.summaries, [&](int block) {
                 fitting.count += CountBits(blocks[block]);
                 return false;
             });
@@ -633,9 +633,9 @@ private:
     // The words of the set that also have a set bit in letter, stored at target;
     // counted as zero when there are none.
     FitSet Narrowed(const FitSet& from, const std::uint64_t* letter, std::size_t target) {
-        const std::uint64_t* source = &fitStore_[from.at];
-        std::uint64_t* to = &fitStore_[target];
-        const std::uint64_t* fromSummary = &fitStore_[from.Summary()];
+        const std::uint64_t* source = fitStore_.data() + from.at;
+        std::uint64_t* to = fitStore_.data() + target;
+        const std::uint64_t* fromSummary = fitStore_.data() + from.Summary();
         const std::uint64_t* letterSummary = letter + from.blocks;
         std::uint64_t* toSummary = to + from.blocks;
         bool any = false;

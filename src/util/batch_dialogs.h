@@ -18,8 +18,8 @@ public:
     void ShowMessage(const std::string& text) override { lastMessage = text; }
     Answer AskYesNo(const std::string&) override { return Answer::Yes; }
     Answer AskYesNoCancel(const std::string&) override { return Answer::Yes; }
-    std::string InputBox(const std::string&, const std::string&,
-                         const std::string& defaultText) override {
+    std::optional<std::string> InputQuery(const std::string&, const std::string&,
+                                          const std::string& defaultText) override {
         return defaultText;
     }
     bool RunOpenDialog(OpenDialogState&) override { return false; }

@@ -34,9 +34,16 @@ public:
     virtual Answer AskYesNo(const std::string& text) = 0;
     // A confirmation with Yes, No and Cancel.
     virtual Answer AskYesNoCancel(const std::string& text) = 0;
-    // A one-line input box; returns defaultText when the person cancels.
-    virtual std::string InputBox(const std::string& caption, const std::string& prompt,
-                                 const std::string& defaultText) = 0;
+    // A one-line input box showing defaultText; returns the confirmed text, or
+    // nothing when the person cancels.
+    virtual std::optional<std::string> InputQuery(const std::string& caption,
+                                                  const std::string& prompt,
+                                                  const std::string& defaultText) = 0;
+    // The same box; returns defaultText when the person cancels.
+    std::string InputBox(const std::string& caption, const std::string& prompt,
+                         const std::string& defaultText) {
+        return InputQuery(caption, prompt, defaultText).value_or(defaultText);
+    }
     // Shows the open-file dialog. On confirmation stores the chosen file in
     // dialog.FileName (and the filter entry) and returns true; on cancel leaves
     // dialog unchanged and returns false.

@@ -1,12 +1,15 @@
 #include "widgets/form_controls_gui.h"
 
 #include <QButtonGroup>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QValidator>
 
@@ -15,6 +18,10 @@
 namespace {
 
 constexpr int kTextFlags = Qt::TextWordWrap | Qt::AlignVCenter;
+// QLineEdit's space between its contents rectangle and its text, on each side.
+constexpr int kLineEditMargin = 2;
+// The pool's font shrinks no further than this (pixels).
+constexpr int kLeastPoolPixels = 8;
 
 // Turns a..z into A..Z as the text is typed or pasted; every text is acceptable.
 class UpperCaseValidator : public QValidator {
@@ -86,6 +93,34 @@ TStopPanel::TStopPanel(QWidget* parent) : TClickLabel(QStringLiteral("STOP"), pa
 
 TPoolEdit::TPoolEdit(QWidget* parent) : QLineEdit(parent) {
     setValidator(new UpperCaseValidator(this));
+    connect(this, &QLineEdit::textChanged, this, [this] { FitFontToText(); });
+}
+
+QRect TPoolEdit::TextRect() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                               .marginsRemoved(textMargins());
+    // The line edit keeps 2 pixels on each side and one for the cursor after the text.
+    return contents.adjusted(kLineEditMargin, 0, -kLineEditMargin - 1, 0);
+}
+
+void TPoolEdit::FitFontToText() {
+    QFont fitted = parentWidget() ? parentWidget()->font() : font();
+    if (fitted.pixelSize() <= 0)
+        fitted.setPixelSize(QFontInfo(fitted).pixelSize());
+    const int room = TextRect().width();
+    while (fitted.pixelSize() > kLeastPoolPixels &&
+           QFontMetrics(fitted).horizontalAdvance(text()) > room)
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    if (fitted != font())
+        setFont(fitted);
+}
+
+void TPoolEdit::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    FitFontToText();
 }
 
 void TPoolEdit::keyPressEvent(QKeyEvent* event) {

@@ -56,14 +56,24 @@ public:
 // The pool box: typed and pasted letters a..z become A..Z. Every key pressed in
 // it is first reported to OnKeyDown with its Windows virtual-key code; the
 // keystroke then goes on as ordinary typing.
+// The box shows every letter without scrolling: it takes the font of the control
+// it stands in, and a text too wide for that font gets a smaller size of it, as
+// large as fits (down to a least size); the box keeps its place and size.
 class TPoolEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit TPoolEdit(QWidget* parent);
     std::function<void(std::uint16_t)> OnKeyDown;
+    // The room for the text inside the frame and the margins, as the box lays
+    // out its line.
+    QRect TextRect() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FitFontToText();
 };
 
 // A push button whose caption wraps onto further lines when it is too wide.

@@ -179,16 +179,29 @@ std::uint16_t VirtualKeyCode(int qtKey, bool keypad) {
 }
 
 std::optional<char> KeyCharacter(const QKeyEvent& event) {
-    switch (event.key()) {
+    const int key = event.key();
+    // Ctrl without Alt (Ctrl+Alt is AltGr on many keyboards).
+    const bool control =
+        (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+    switch (key) {
     case Qt::Key_Backspace:
-        return '\b';
+        return control ? '\x7f' : '\b';
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return '\r';
+        return control ? '\n' : '\r';
     case Qt::Key_Escape:
         return '\x1b';
+    case Qt::Key_Space:
+        return ' ';
     default:
         break;
+    }
+    if (control) {
+        // Ctrl+A .. Ctrl+Z give the control characters 1 .. 26, Ctrl+[ \ ] give 27 .. 29,
+        // whatever text the platform attaches; Ctrl with any other key types nothing.
+        if (key >= Qt::Key_A && key <= Qt::Key_BracketRight)
+            return static_cast<char>(key - Qt::Key_A + 1);
+        return std::nullopt;
     }
     const QString text = event.text();
     if (text.size() != 1)
@@ -342,12 +355,21 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
+    const auto handle = [&] { HandleKeystroke(*event, code); };
+    if (OnKeystroke)
+        OnKeystroke(handle);
+    else
+        handle();
+    event->accept();
+}
+
+void TStringGrid::HandleKeystroke(const QKeyEvent& event, std::uint16_t code) {
     std::uint16_t key = code;
     if (key != 0 && OnKeyDown)
         OnKeyDown(key);
     OwnKeyDown(key);
 
-    if (const std::optional<char> produced = KeyCharacter(*event)) {
+    if (const std::optional<char> produced = KeyCharacter(event)) {
         char ch = *produced;
         const int col = col_;
         const int row = row_;
@@ -356,7 +378,6 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
         if (col == col_ && row == row_)
             OwnCharacter(ch);
     }
-    event->accept();
 }
 
 void TStringGrid::OwnKeyDown(std::uint16_t key) {

@@ -4,7 +4,8 @@
 //   1. OnKeyDown gets the keystroke's Windows virtual-key code by reference; it may
 //      consume it (set 0) or replace it.
 //   2. If the keystroke produces a character (letters, digits, punctuation, Space,
-//      Enter 13, Backspace 8, Escape 27; not arrows, Delete or function keys),
+//      Enter 13, Backspace 8, Escape 27, Ctrl+letter its control character; not
+//      arrows, Delete or function keys; see KeyCharacter),
 //      OnKeyPress gets that 8-bit character by reference, also when step 1 consumed
 //      the code; setting it to 0 consumes it.
 // What the callbacks leave goes to the grid's own handling: the arrow keys move the
@@ -40,9 +41,11 @@ struct TGridDrawState {
 // The Windows virtual-key code of a Qt key, or 0 for a key that has none here.
 // keypad: the key comes from the numeric keypad.
 std::uint16_t VirtualKeyCode(int qtKey, bool keypad);
-// The 8-bit character a key event produces, if any: Backspace 8, Enter 13,
-// Escape 27, and printable Latin-1 text; nothing for Tab, Delete, arrows, function
-// keys and other control characters.
+// The 8-bit character a key event produces, if any, as a Windows keyboard gives
+// it: Backspace 8, Enter 13, Escape 27, Space, and printable Latin-1 text; with
+// Ctrl, a letter gives its control character (Ctrl+A 1 .. Ctrl+Z 26, Ctrl+[ \ ]
+// 27 .. 29), Backspace 127 and Enter 10, other keys nothing. Nothing for Tab,
+// Delete, arrows and function keys.
 std::optional<char> KeyCharacter(const QKeyEvent& event);
 
 class TStringGrid : public QWidget {
@@ -51,6 +54,10 @@ public:
                                                const QRect& rect, const TGridDrawState& state)>;
     using KeyDownHandler = std::function<void(std::uint16_t& key)>;
     using KeyPressHandler = std::function<void(char& key)>;
+    // Gets the whole handling of one keystroke (the callbacks and the grid's own
+    // handling) as a function to call, so that the owner sees the grid before and
+    // after the keystroke.
+    using KeystrokeHandler = std::function<void(const std::function<void()>& handle)>;
 
     explicit TStringGrid(QWidget* parent = nullptr);
 
@@ -90,6 +97,7 @@ public:
     DrawCellHandler OnDrawCell;
     KeyDownHandler OnKeyDown;
     KeyPressHandler OnKeyPress;
+    KeystrokeHandler OnKeystroke;
 
     QSize sizeHint() const override;
 
@@ -104,6 +112,7 @@ private:
     void PaintGridLines(QPainter& painter) const;
     void Resize(int cols, int rows);
     void MoveTo(int col, int row);
+    void HandleKeystroke(const QKeyEvent& event, std::uint16_t code);
     void OwnKeyDown(std::uint16_t key);
     void OwnCharacter(char ch);
     std::string& CurrentText();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "dictionary/dic_test_files.h"
@@ -153,3 +154,37 @@ TEST_F(CliTest, ShippedDictionariesRoundTripThroughText) {
 }
 
 } // namespace
+
+TEST_F(CliTest, ALongArgumentIsShortenedInTheErrorLine) {
+    const std::string dic = Dic("good.dic", "cat\n");
+    const std::string shown = std::string(200, 'x') + "\xE2\x80\xA6";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"words", "--dic", dic, std::string(120000, 'x')},
+          {"words", "--dic", dic, "--min", std::string(120000, 'x')}}) {
+        CliRun run = RunCli(args);
+        EXPECT_EQ(2, run.status);
+        EXPECT_NE(std::string::npos, run.err.find(shown + "\"")) << run.err.substr(0, 300);
+        EXPECT_LT(run.err.size(), 400u);
+    }
+}
+
+TEST_F(CliTest, ConvertWritesThroughALinkAndRefusesANamedPipe) {
+    const std::string dic = Dic("good.dic", "cat\n");
+    const std::string real = Dic("real.dic", "old\n");
+    std::filesystem::create_symlink(real, folder.File("link.dic"));
+    CliRun run = RunCli({"convert", dic, folder.File("link.dic")});
+    EXPECT_EQ(0, run.status) << run.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.File("link.dic")));
+    EXPECT_EQ("\x80"
+              "cat\r\n",
+              ReadBytes(real));
+
+    ASSERT_EQ(0, ::mkfifo(folder.File("pipe.dic").c_str(), 0600));
+    run = RunCli({"convert", dic, folder.File("pipe.dic")});
+    EXPECT_EQ(2, run.status);
+    EXPECT_NE(std::string::npos, run.err.find("Dictionary file " + folder.File("pipe.dic") +
+                                              " cannot be written: it is not a regular file"))
+        << run.err;
+    EXPECT_EQ(std::filesystem::file_type::fifo,
+              std::filesystem::symlink_status(folder.File("pipe.dic")).type());
+}

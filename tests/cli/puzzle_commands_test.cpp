@@ -1,4 +1,4 @@
-// tessel-cli generate and solve, run as a person runs them.
+// tessel-cli generate, solve and code, run as a person runs them.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include "dictionary/dic_test_files.h"
+#include "library/puzzle_file.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ struct Output {
 };
 
 class PuzzleCliTest : public ::testing::Test {
-protected:
+public:
     PuzzleCliTest() { WriteBytes(folder.File("words.txt"), "pat\nore\nden\npod\nare\nten\nbat\n"); }
 
     Output Cli(std::vector<std::string> args) {
@@ -81,6 +82,67 @@ TEST_F(PuzzleCliTest, GenerateRepeatsItsGridsForTheSameSeed) {
     EXPECT_EQ(again.lines, once.lines);
 }
 
+TEST_F(PuzzleCliTest, CountOnlyPrintsTheNumberOfSolutions) {
+    const std::vector<std::string> square = {"solve", "--dic",  Words(),     "--size",
+                                             "3",     "--pool", "AABEENRTT", "--count-only"};
+    EXPECT_EQ(Cli({"solve", "--dic", Words(), "--size", "3", "--pool", "PATOREDEN", "--count-only"})
+                  .lines,
+              std::vector<std::string>{"2"});
+    EXPECT_EQ(Cli(square).lines, std::vector<std::string>{"0"});
+    std::vector<std::string> withDuplicates = square;
+    withDuplicates.push_back("--dups");
+    EXPECT_EQ(Cli(withDuplicates).lines, std::vector<std::string>{"1"});
+}
+
+// Each line of generate --one-answer: the grid, a space, its hints; and the
+// hints leave the grid the only solution of its letters.
+void ExpectOneAnswerPuzzles(PuzzleCliTest& test, const Output& run, bool duplicates) {
+    EXPECT_EQ(run.status, 0) << run.errors;
+    for (const std::string& line : run.lines) {
+        ASSERT_EQ(line.size(), 19u) << line;
+        const std::string grid = line.substr(0, 9);
+        const std::string hints = line.substr(10);
+        EXPECT_EQ(line[9], ' ');
+        std::string pool;
+        for (int p = 0; p < 9; ++p) {
+            if (hints[p] == '.') {
+                pool += grid[p];
+            } else {
+                EXPECT_EQ(hints[p], grid[p]) << line;
+            }
+        }
+        EXPECT_TRUE(duplicates || grid != "BATARETEN");
+        std::vector<std::string> solve = {"solve", "--dic",       test.Words(), "--size",
+                                          "3",     "--pool",      pool,         "--grid",
+                                          hints,   "--count-only"};
+        if (duplicates)
+            solve.push_back("--dups");
+        EXPECT_EQ(test.Cli(solve).lines, std::vector<std::string>{"1"}) << line;
+    }
+}
+
+TEST_F(PuzzleCliTest, GenerateOneAnswerPrintsGridsWithTheirFewestHints) {
+    const std::vector<std::string> args = {
+        "generate", "--dic", Words(), "--size", "3", "--seed", "5", "--count", "6", "--one-answer"};
+    Output run = Cli(args);
+    ASSERT_EQ(run.lines.size(), 6u);
+    ExpectOneAnswerPuzzles(*this, run, false);
+    // PATOREDEN and PODARETEN are told apart by one cell.
+    for (const std::string& line : run.lines)
+        EXPECT_EQ(std::count(line.begin() + 10, line.end(), '.'), 8) << line;
+    EXPECT_EQ(Cli(args).lines, run.lines);
+
+    std::vector<std::string> withDuplicates = args;
+    withDuplicates[6] = "7";
+    withDuplicates.push_back("--dups");
+    Output allowed = Cli(withDuplicates);
+    ASSERT_EQ(allowed.lines.size(), 6u);
+    ExpectOneAnswerPuzzles(*this, allowed, true);
+    // A square whose rows are its columns is its letters' only grid.
+    EXPECT_NE(std::find(allowed.lines.begin(), allowed.lines.end(), "BATARETEN ........."),
+              allowed.lines.end());
+}
+
 TEST_F(PuzzleCliTest, BadArgumentsGiveOneLineAndStatusTwo) {
     const std::vector<std::vector<std::string>> cases = {
         {"solve", "--dic", Words(), "--size", "3", "--pool", "PATORE"},
@@ -94,12 +156,110 @@ TEST_F(PuzzleCliTest, BadArgumentsGiveOneLineAndStatusTwo) {
         {"generate", "--dic", folder.File("missing.dic"), "--size", "3"},
         {"generate", "--dic", Words(), "--size", "2"},
         {"generate", "--dic", Words(), "--size", "3", "--seed", "x"},
+        {"generate", "--dic", Words(), "--size", "3", "--dups"},
+        {"solve", "--dic", Words(), "--size", "3", "--pool", "PATOREDEN", "--first",
+         "--count-only"},
     };
     for (const std::vector<std::string>& args : cases) {
         Output run = Cli(args);
         EXPECT_EQ(run.status, 2) << args[5];
         EXPECT_TRUE(run.lines.empty()) << args[5];
         EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+    }
+}
+
+// The arguments of tessel-cli code for a case of the library.
+std::vector<std::string> CodeArguments(const StoredPuzzle& stored) {
+    const TCaserec& c = stored.Case;
+    std::vector<std::string> args = {"code",        "--size",      std::to_string(c.Size),
+                                     "--pool",      c.FillLetters, "--grid",
+                                     c.GridLetters, "--dic",       std::to_string(c.Dictionary)};
+    if (!c.Solution.empty())
+        args.insert(args.end(), {"--solution", c.Solution});
+    if (stored.Duplicates)
+        args.push_back("--dups");
+    return args;
+}
+
+TEST_F(PuzzleCliTest, EverySampleCaseSolvesFromItsCode) {
+    const std::string data = std::string(TESSEL_SOURCE_DIR) + "/data/";
+    const TPuzzleFile library = TPuzzleFile::Open(data + "PuzzleFile.ini");
+    ASSERT_FALSE(library.Names().empty());
+    for (const std::string& name : library.Names()) {
+        SCOPED_TRACE(name);
+        const StoredPuzzle stored = library.Read(name);
+        const TCaserec& c = stored.Case;
+        Output code = Cli(CodeArguments(stored));
+        ASSERT_EQ(code.status, 0) << code.errors;
+        ASSERT_EQ(code.lines.size(), 1u);
+        EXPECT_EQ(code.lines[0].rfind("tessel1-", 0), 0u) << code.lines[0];
+
+        const std::string dic = data + (c.Dictionary == 1 ? "Full.Dic" : "General.Dic");
+        Output solved = Cli({"solve", "--dic", dic, "--code", code.lines[0]});
+        EXPECT_EQ(solved.status, 0) << solved.errors;
+        if (!c.Solution.empty()) {
+            EXPECT_NE(std::find(solved.lines.begin(), solved.lines.end(), c.Solution),
+                      solved.lines.end());
+            continue;
+        }
+        // Without a stored solution the code's case is the one its fields give.
+        std::vector<std::string> direct = {
+            "solve",  "--dic",       dic,      "--size",     std::to_string(c.Size),
+            "--pool", c.FillLetters, "--grid", c.GridLetters};
+        if (stored.Duplicates)
+            direct.push_back("--dups");
+        EXPECT_FALSE(solved.lines.empty());
+        EXPECT_EQ(solved.lines, Cli(direct).lines);
+    }
+}
+
+TEST_F(PuzzleCliTest, TheCodesDuplicatesChoiceApplies) {
+    // Only BAT/ARE/TEN both ways fits: a word in two lines.
+    const std::vector<std::string> code = {"code",     "--size", "3",        "--pool",
+                                           "AABEENTT", "--grid", "....R...."};
+    std::vector<std::string> withDuplicates = code;
+    withDuplicates.push_back("--dups");
+    const std::vector<std::string> solve = {"solve", "--dic", Words(), "--code"};
+    std::vector<std::string> plain = solve, allowed = solve, asked = solve;
+    plain.push_back(Cli(code).lines.at(0));
+    allowed.push_back(Cli(withDuplicates).lines.at(0));
+    asked.insert(asked.end(), {plain.back(), "--dups"});
+    EXPECT_TRUE(Cli(plain).lines.empty());
+    EXPECT_EQ(Cli(allowed).lines, std::vector<std::string>{"BATARETEN"});
+    EXPECT_EQ(Cli(asked).lines, std::vector<std::string>{"BATARETEN"});
+}
+
+TEST_F(PuzzleCliTest, BadCodesAndCaseArgumentsGiveOneLineAndStatusTwo) {
+    const std::string code = "tessel1-302-2B6-AAENRTUY-GOCMGWDXP-D";
+    struct Row {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const std::vector<Row> rows = {
+        {{"code", "--size", "3", "--pool", "AAENRTUY", "--grid", "..B......", "--solution",
+          "TUBERAAN"},
+         "tessel-cli code: --solution must hold 9 letters, not 8\n"},
+        {{"code", "--size", "3", "--pool", "AAENRTUY", "--grid", "..B......", "--solution",
+          "TUBERAAN1"},
+         "tessel-cli code: --solution may hold only the letters A to Z, not \"TUBERAAN1\"\n"},
+        {{"code", "--size", "3", "--pool", "AAENRTUY", "--grid", "..B......", "--dic", "2"},
+         "tessel-cli code: --dic must be a whole number from 0 to 1, not \"2\"\n"},
+        {{"code", "--size", "3", "--pool", "AAENRTU", "--grid", "..B......"},
+         "tessel-cli code: --pool and the letters of --grid must make 9 letters, not 8\n"},
+        {{"solve", "--dic", Words(), "--code", code.substr(0, code.size() - 1) + "E"},
+         "tessel-cli solve: --code: This puzzle code is damaged: its check character does not "
+         "match (a character was changed or mistyped)\n"},
+        {{"solve", "--dic", Words(), "--code", code, "--pool", "AAENRTUY"},
+         "tessel-cli solve: --code takes the place of --pool\n"},
+        {{"solve", "--dic", Words(), "--code", "tessel1-300-2B6-AAENRTU-Y"},
+         "tessel-cli solve: --code holds a case that cannot be loaded: Must be 9 Fill letters "
+         "(AAENRTU)+grid letters (..B......)\n"},
+    };
+    for (const Row& row : rows) {
+        Output run = Cli(row.args);
+        EXPECT_EQ(run.status, 2) << row.error;
+        EXPECT_TRUE(run.lines.empty()) << row.error;
+        EXPECT_EQ(run.errors, row.error);
     }
 }
 

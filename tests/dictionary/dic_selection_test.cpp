@@ -127,7 +127,7 @@ TEST_F(DicSelectionTest, AFailedDicIniWriteSaysSoAndKeepsTheDictionaryLoaded) {
     dic.LoadLargeDic();
     dialogs.ExpectOpenDialog("Select Medium dictionary", folder.File("mine.dic"));
     dialogs.ExpectMessage("Cannot write the dictionary settings file " + DicIni() +
-                          ": Is a directory");
+                          ": it is a folder");
     dic.LoadMediumDic();
     EXPECT_TRUE(dic.DicLoaded());
     EXPECT_EQ((std::vector<std::string>{"dog"}), AllWords(dic));
@@ -157,3 +157,26 @@ TEST_F(DicSelectionTest, CreateDictionariesMakesMainAndSpare) {
 }
 
 } // namespace
+
+TEST_F(DicSelectionTest, AHugePathFromDicIniIsShownShortened) {
+    const std::string path = "/" + std::string(1 << 19, 'p');
+    WriteBytes(DicIni(), "[Files]\nMedium Dictionary=" + path + "\n");
+    TDic dic(dialogs, folder.Folder());
+    dialogs.ExpectOpenDialog("Select Medium dictionary", std::nullopt);
+    dialogs.ExpectMessage("Dictionary file /" + std::string(199, 'p') + "\xE2\x80\xA6 not found");
+    dic.LoadMediumDic();
+    EXPECT_FALSE(dic.DicLoaded());
+}
+
+TEST_F(DicSelectionTest, DicIniIsWrittenThroughALinkIntoTheFileItNames) {
+    const std::string picked = folder.File("mine.dic");
+    WriteBytes(picked, "cat\n");
+    WriteBytes(folder.File("settings.ini"), "[Files]\nLarge Dictionary=x\n");
+    std::filesystem::create_symlink("settings.ini", DicIni());
+    TDic dic(dialogs, folder.Folder());
+    dialogs.ExpectOpenDialog("Select Medium dictionary", picked);
+    dic.LoadMediumDic();
+    EXPECT_TRUE(std::filesystem::is_symlink(DicIni()));
+    EXPECT_EQ("[Files]\nLarge Dictionary=x\nMedium Dictionary=" + picked + "\n",
+              ReadBytes(folder.File("settings.ini")));
+}

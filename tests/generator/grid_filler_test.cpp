@@ -86,7 +86,10 @@ TEST_P(Generators, AnEmptyListDrawsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FastAndPlain, Generators,
-                         ::testing::Values(Generator{&GenerateGrid}, Generator{&PlainGenerate}));
+                         ::testing::Values(Generator{&GenerateGrid}, Generator{&PlainGenerate}),
+                         [](const auto& info) {
+                             return std::string(info.param == &PlainGenerate ? "Plain" : "Fast");
+                         });
 
 // A batch of grids from one set of tables, against tables made afresh for
 // every grid, with one run of draws each: the same grids in the same order.
@@ -118,6 +121,34 @@ TEST(GeneratorTables, MakeNoGridFromAListThatCannotFillTheSize) {
         EXPECT_EQ(GenerateGrid(tables, draws.Events()), std::nullopt);
     }
     EXPECT_TRUE(draws.ranges.empty());
+}
+
+TEST(DistinctWordsWalk, PassesOverAGridThatRepeatsAWordAndGoesOn) {
+    // The draws of EachColumnWalksFromItsOwnStart reach POD ORE DEN, whose rows
+    // are its columns; column 1 then goes on to ARE and column 2 to TEN.
+    ScriptedDraws draws;
+    draws.script = {4, 2, 0, 5};
+    GenerateEvents events = draws.Events();
+    events.DistinctWords = true;
+    EXPECT_EQ(GenerateGrid(kWords, 3, events), "PATOREDEN");
+}
+
+TEST(DistinctWordsWalk, FindsNothingWhenEveryGridRepeatsAWord) {
+    const std::vector<std::string> square = SortedWordList({"bat", "are", "ten"});
+    ScriptedDraws draws;
+    draws.keepLookingAnswers = {false};
+    GenerateEvents events = draws.Events();
+    EXPECT_EQ(GenerateGrid(square, 3, events), "BATARETEN");
+    events.DistinctWords = true;
+    EXPECT_EQ(GenerateGrid(square, 3, events), std::nullopt);
+    EXPECT_EQ(draws.keepLookingAsked, std::vector<int>{16});
+}
+
+TEST(GridWordsDiffer, OnlyWhenNoWordStandsTwice) {
+    EXPECT_TRUE(GridWordsDiffer("PATOREDEN", 3));
+    EXPECT_FALSE(GridWordsDiffer("BATARETEN", 3)); // rows are the columns
+    EXPECT_FALSE(GridWordsDiffer("PATPATDEN", 3)); // two rows
+    EXPECT_FALSE(GridWordsDiffer("AABAABBBA", 3)); // a row and another column: AAB
 }
 
 TEST(SortedWordList, UpperCasesSortsAndKeepsRepeats) {

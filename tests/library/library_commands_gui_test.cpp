@@ -6,10 +6,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "library/puzzle_file.h"
+#include "support/file_size_limit.h"
 #include "support/sample_cases.h"
+#include "support/test_names.h"
 #include "support/window_fixture_gui.h"
 #include "widgets/form_controls_gui.h"
 #include "widgets/string_grid_gui.h"
@@ -78,14 +81,29 @@ TEST_F(LibraryTest, SavingUnderAnExistingNameReplacesItsKeysAndKeepsTheRest) {
     EXPECT_EQ(w.CurrentLbl->text(), "Current Puzzle: Default") << "the label is not refreshed";
 }
 
-TEST_F(LibraryTest, CancellingTheNameBoxSavesUnderTheCurrentName) {
+TEST_F(LibraryTest, CancellingTheNameBoxSavesNothing) {
+    WriteFile("PuzzleFile.ini", FourByFour);
     TForm1& w = StartWindow();
-    w.CurCase.Name = "Kept";
+    w.CurCase.Name = "Four";
     w.CaseModified = true;
-    dialogs.ExpectInput(NameCaption, NamePrompt, "Kept", std::nullopt);
+    dialogs.ExpectInput(NameCaption, NamePrompt, "Four", std::nullopt);
     ClickSave();
-    EXPECT_EQ(TPuzzleFile::Open(w.PuzzleFileName).Names(), std::vector<std::string>{"Kept"});
-    EXPECT_FALSE(w.CaseModified);
+    EXPECT_EQ(Library(), FourByFour) << "the stored case of that name is not replaced";
+    EXPECT_TRUE(w.CaseModified);
+}
+
+TEST_F(LibraryTest, CancellingTheNameBoxAfterSaveFirstEndsTheLoad) {
+    WriteFile("PuzzleFile.ini", FourByFour);
+    TForm1& w = StartWindow();
+    w.CurCase.Name = "Four";
+    w.CaseModified = true;
+    const TCaserec before = w.CurCase;
+    dialogs.ExpectYesNoCancel(SaveFirst, Answer::Yes);
+    dialogs.ExpectInput(NameCaption, NamePrompt, "Four", std::nullopt);
+    ClickLoad(); // no list follows
+    EXPECT_EQ(Library(), FourByFour);
+    EXPECT_EQ(w.CurCase, before);
+    EXPECT_TRUE(w.CaseModified);
 }
 
 struct UnknownSolutionCase {
@@ -111,7 +129,8 @@ TEST_P(SaveWithoutSolution, AsksFirstAndSavesOnlyOnYes) {
 INSTANTIATE_TEST_SUITE_P(Answers, SaveWithoutSolution,
                          testing::Values(UnknownSolutionCase{Answer::Yes, true, false},
                                          UnknownSolutionCase{Answer::No, false, false},
-                                         UnknownSolutionCase{Answer::Cancel, false, true}));
+                                         UnknownSolutionCase{Answer::Cancel, false, true}),
+                         [](const auto& info) { return AnswerName(info.param.answer); });
 
 class RefusedName : public LibraryTest, public testing::WithParamInterface<std::string> {};
 
@@ -127,7 +146,8 @@ TEST_P(RefusedName, IsReportedAndNothingIsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, RefusedName,
-                         testing::Values("", "a]b", "[x", " lead", "trail ", "two\nlines"));
+                         testing::Values("", "a]b", "[x", " lead", "trail ", "two\nlines"),
+                         [](const auto& info) { return SpelledName(info.param); });
 
 TEST_F(LibraryTest, AFailedWriteIsReportedAndTheCaseStaysUnsaved) {
     TForm1& w = StartWindow();
@@ -140,16 +160,30 @@ TEST_F(LibraryTest, AFailedWriteIsReportedAndTheCaseStaysUnsaved) {
 }
 
 TEST_F(LibraryTest, AFailedWriteLeavesTheOldLibraryAsItWas) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "a read-only folder does not stop root";
     WriteFile("PuzzleFile.ini", FourByFour);
     TForm1& w = StartWindow();
-    ASSERT_EQ(::chmod(Folder().c_str(), 0500), 0);
+    w.CaseModified = true;
     dialogs.ExpectInput(NameCaption, NamePrompt, "Default", "Default");
     dialogs.ExpectMessage("Unable to write to " + w.PuzzleFileName);
-    ClickSave();
-    ::chmod(Folder().c_str(), 0700);
+    {
+        const FileSizeLimit diskFull(FourByFour.size());
+        ClickSave();
+    }
     EXPECT_EQ(Library(), FourByFour);
+    EXPECT_TRUE(w.CaseModified);
+}
+
+TEST_F(LibraryTest, ALibraryThatIsNotARegularFileIsNotReplaced) {
+    ASSERT_EQ(::mkfifo(FilePath("PuzzleFile.ini").c_str(), 0600), 0);
+    TForm1& w = StartWindow();
+    w.CaseModified = true;
+    dialogs.ExpectInput(NameCaption, NamePrompt, "Default", "Default");
+    dialogs.ExpectMessage("Unable to write to " + w.PuzzleFileName + ": it is not a regular file");
+    ClickSave();
+    struct stat info {};
+    ASSERT_EQ(::lstat(w.PuzzleFileName.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_TRUE(w.CaseModified);
 }
 
 TEST_F(LibraryTest, AFailedSaveBeforeALoadEndsTheLoadAndTheCaseStaysUnsaved) {
@@ -194,7 +228,8 @@ TEST_P(SaveFirstQuestion, ComesBeforeTheListWhenTheCaseChanged) {
 INSTANTIATE_TEST_SUITE_P(Answers, SaveFirstQuestion,
                          testing::Values(SaveFirstCase{Answer::Yes, true, true, false},
                                          SaveFirstCase{Answer::No, true, false, false},
-                                         SaveFirstCase{Answer::Cancel, false, false, true}));
+                                         SaveFirstCase{Answer::Cancel, false, false, true}),
+                         [](const auto& info) { return AnswerName(info.param.answer); });
 
 TEST_F(LibraryTest, TheListOpensOnTheCurrentCaseWithoutRegardToCase) {
     WriteFile("PuzzleFile.ini", "[Zeta]\n[DEFAULT]\n[Mid]\n");
@@ -278,6 +313,7 @@ TEST_F(LibraryTest, ACaseWithoutSolutionIsShownAsStored) {
 }
 
 struct RefusedCase {
+    const char* what;
     const char* section;
     const char* message;
 };
@@ -302,21 +338,26 @@ TEST_P(RefusedSection, IsReportedAndTheCurrentCaseStays) {
 INSTANTIATE_TEST_SUITE_P(
     Sections, RefusedSection,
     testing::Values(
-        RefusedCase{"[Bad]\nFillLetters=AAENRTUY\nGridLetters=..B......\nSolution=TUBERAAN\n",
+        RefusedCase{"a solution one letter short",
+                    "[Bad]\nFillLetters=AAENRTUY\nGridLetters=..B......\nSolution=TUBERAAN\n",
                     "Error in puzzle Bad. Not loaded\rIf solution exists, it m contain 9 "
                     "letters(TUBERAAN)"},
-        RefusedCase{"[Bad]\nFillLetters=AAENRTUY\nGridLetters=..B......\n",
+        RefusedCase{"no solution key", "[Bad]\nFillLetters=AAENRTUY\nGridLetters=..B......\n",
                     "Error in puzzle Bad. Not loaded\rIf solution exists, it m contain 9 "
                     "letters( )"},
-        RefusedCase{"[Bad]\n", "Error in puzzle Bad. Not loaded\rMust be 9 Fill letters ( )+grid "
-                               "letters ( )"},
-        RefusedCase{"[Bad]\nSize=2\nFillLetters=ABC\nGridLetters=D...\nSolution=DABC\n",
+        RefusedCase{"no keys at all", "[Bad]\n",
+                    "Error in puzzle Bad. Not loaded\rMust be 9 Fill letters ( )+grid "
+                    "letters ( )"},
+        RefusedCase{"size 2", "[Bad]\nSize=2\nFillLetters=ABC\nGridLetters=D...\nSolution=DABC\n",
                     "Error in puzzle Bad. Not loaded\rSize must be 3, 4 or 5 (2)"},
-        RefusedCase{"[Bad]\nSize=6\nFillLetters=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\n"
+        RefusedCase{"size 6",
+                    "[Bad]\nSize=6\nFillLetters=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\n"
                     "GridLetters=....................................\nSolution=\n",
-                    "Error in puzzle Bad. Not loaded\rSize must be 3, 4 or 5 (6)"}));
+                    "Error in puzzle Bad. Not loaded\rSize must be 3, 4 or 5 (6)"}),
+    NameByWhat);
 
 struct SettingsCase {
+    const char* what;
     const char* keys;
     int dicGrp;
     bool duplicates;
@@ -338,11 +379,16 @@ TEST_P(LoadedSettings, ChooseTheDictionaryAndTheDuplicatesBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, LoadedSettings,
-                         testing::Values(SettingsCase{"Dictionary=0\nDuplicates=0\n", 0, false},
-                                         SettingsCase{"Dictionary=0x1\nDuplicates=2\n", 1, true},
-                                         SettingsCase{"Dictionary=7\nDuplicates=no\n", 1, true},
-                                         SettingsCase{"Dictionary=-1\nDuplicates=0x0\n", -1, false},
-                                         SettingsCase{"", 1, true}));
+                         testing::Values(SettingsCase{"both 0", "Dictionary=0\nDuplicates=0\n", 0,
+                                                      false},
+                                         SettingsCase{"hexadecimal 1 and duplicates 2",
+                                                      "Dictionary=0x1\nDuplicates=2\n", 1, true},
+                                         SettingsCase{"dictionary 7 and duplicates no",
+                                                      "Dictionary=7\nDuplicates=no\n", 1, true},
+                                         SettingsCase{"dictionary minus 1 and hexadecimal 0",
+                                                      "Dictionary=-1\nDuplicates=0x0\n", -1, false},
+                                         SettingsCase{"neither key", "", 1, true}),
+                         NameByWhat);
 
 TEST_F(LibraryTest, TheButtonsDoNothingWhileBusy) {
     WriteFile("PuzzleFile.ini", FourByFour);
@@ -369,6 +415,41 @@ TEST_F(LibraryTest, LoadingEndsAManualEntry) {
     EXPECT_TRUE(w.SetCurrentBtn->isHidden());
     EXPECT_TRUE(w.Prefill->isEnabled());
     EXPECT_EQ(w.Prefill->value(), 2);
+}
+
+TEST_F(LibraryTest, ASectionWithLettersOtherThanAToZIsRefusedNamingTheKey) {
+    WriteFile("PuzzleFile.ini", "[Odd]\nSize=3\nFillLetters=AAENRTUY\nGridLetters=..B......\n"
+                                "Solution=TUB3RAAN?\n");
+    TForm1& w = StartWindow();
+    const TCaserec before = w.CurCase;
+    dialogs.ExpectList({"Odd"}, 0, 0);
+    dialogs.ExpectMessage("Error in puzzle Odd. Not loaded\rSolution may hold only the letters A "
+                          "to Z (TUB3RAAN?)");
+    ClickLoad();
+    EXPECT_EQ(w.CurCase, before);
+    EXPECT_EQ(Pool(), "AAENRTUY");
+}
+
+TEST_F(LibraryTest, AHugeValueIsShownShortened) {
+    const std::string letters(1 << 20, 'A');
+    WriteFile("PuzzleFile.ini", "[Huge]\nFillLetters=" + letters + "\nGridLetters=.........\n");
+    StartWindow();
+    const std::string shown = std::string(200, 'A') + "\xE2\x80\xA6";
+    dialogs.ExpectList({"Huge"}, 0, 0);
+    dialogs.ExpectMessage("Error in puzzle Huge. Not loaded\rMust be 9 Fill letters (" + shown +
+                          ")+grid letters (.........)");
+    ClickLoad();
+}
+
+TEST_F(LibraryTest, AnAccentedNameIsKeptAsUtf8AndShownAsTyped) {
+    const std::string cafe = "Caf\xC3\xA9";
+    TForm1& w = StartWindow();
+    dialogs.ExpectInput(NameCaption, NamePrompt, "Default", cafe);
+    ClickSave();
+    EXPECT_EQ(Library().substr(0, 7), "[" + cafe + "]");
+    dialogs.ExpectList({cafe}, 0, 0);
+    ClickLoad();
+    EXPECT_EQ(w.CurrentLbl->text(), QString::fromUtf8("Current Puzzle: Caf\u00e9"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -11,39 +13,13 @@
 
 #include "library/puzzle_file.h"
 #include "support/sample_cases.h"
+#include "support/temporary_folder.h"
+#include "support/test_names.h"
+#include "util/safe_save.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "tessel-library-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TemporaryFolder() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-    std::vector<std::string> Files() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(path_))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-private:
-    fs::path path_;
-};
 
 PuzzleSection DefaultCaseSection(std::string name = "Default") {
     return {std::move(name), 3, "AAENRTUY", "..B......", "TUBERAANY", 0, false};
@@ -75,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"0x", std::nullopt}, NumberCase{"", std::nullopt},
                     NumberCase{"12abc", std::nullopt}, NumberCase{"1.5", std::nullopt},
                     NumberCase{"x3", std::nullopt}, NumberCase{"0xG", std::nullopt},
-                    NumberCase{"-", std::nullopt}, NumberCase{"true", std::nullopt}));
+                    NumberCase{"-", std::nullopt}, NumberCase{"true", std::nullopt}),
+    [](const auto& info) { return SpelledName(info.param.text); });
 
 // --- reading a section -----------------------------------------------------------
 
@@ -142,9 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "S",
                  {"S", 2147483647, " ", " ", 0, " ", 1, 0},
                  true}),
-    [](const testing::TestParamInfo<ReadCase>& info) {
-        return "Case" + std::to_string(info.index);
-    });
+    NameByWhat);
 
 // --- the list of names -------------------------------------------------------------
 
@@ -187,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NamesCase{"text after a NUL byte cannot be read",
                               std::string("[A]\n[B\0]\n[C]\n", 13),
                               {"A"},
-                              false}));
+                              false}),
+    NameByWhat);
 
 TEST(SectionNames, AnUnclosedSectionLineLeavesTheKeysWhereTheyWere) {
     const TPuzzleFile library = TPuzzleFile::FromText("[A]\nSize=4\n[Broken\nSize=5\n[B]\n");
@@ -197,6 +173,7 @@ TEST(SectionNames, AnUnclosedSectionLineLeavesTheKeysWhereTheyWere) {
 // --- load checks -------------------------------------------------------------------
 
 struct CheckCase {
+    const char* what;
     TCaserec c;
     std::optional<std::string> detail;
 };
@@ -210,22 +187,33 @@ TEST_P(LoadChecks, GiveTheFirstFailingDetail) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadChecks,
     testing::Values(
-        CheckCase{{"D", 3, "AAENRTUY", "..B......", 1, "TUBERAANY", 0, 1}, std::nullopt},
-        CheckCase{{"D", 3, "AAENRTUYB", ".........", 0, "", 0, 0}, std::nullopt},
-        CheckCase{{"D", 3, "AAENRTUY", ".........", 0, "TUBERAANY", 0, 0},
+        CheckCase{"the example case",
+                  {"D", 3, "AAENRTUY", "..B......", 1, "TUBERAANY", 0, 1},
+                  std::nullopt},
+        CheckCase{"no solution yet", {"D", 3, "AAENRTUYB", ".........", 0, "", 0, 0}, std::nullopt},
+        CheckCase{"one letter short",
+                  {"D", 3, "AAENRTUY", ".........", 0, "TUBERAANY", 0, 0},
                   "Must be 9 Fill letters (AAENRTUY)+grid letters (.........)"},
-        CheckCase{{"D", 3, "AAENRTUY", "..B.....", 1, "TUBERAANY", 0, 1},
+        CheckCase{"one grid cell short",
+                  {"D", 3, "AAENRTUY", "..B.....", 1, "TUBERAANY", 0, 1},
                   "Must be 9 dots and grid letters (..B.....)"},
-        CheckCase{{"D", 3, "AAENRTUY", "..B......", 1, " ", 0, 1},
+        CheckCase{"a solution of one space",
+                  {"D", 3, "AAENRTUY", "..B......", 1, " ", 0, 1},
                   "If solution exists, it m contain 9 letters( )"},
-        CheckCase{{"D", 4, "AAENRTUY", "..B......", 1, "TUBERAANY", 0, 1},
+        CheckCase{"size 4 with the letters of size 3",
+                  {"D", 4, "AAENRTUY", "..B......", 1, "TUBERAANY", 0, 1},
                   "Must be 16 Fill letters (AAENRTUY)+grid letters (..B......)"},
-        CheckCase{{"D", 3, " ", " ", 0, " ", 1, 0}, "Must be 9 Fill letters ( )+grid letters ( )"},
-        CheckCase{{"D", 6, std::string(35, 'A'), "B" + std::string(35, '.'), 1, "", 0, 1},
+        CheckCase{"every key missing",
+                  {"D", 3, " ", " ", 0, " ", 1, 0},
+                  "Must be 9 Fill letters ( )+grid letters ( )"},
+        CheckCase{"size 6",
+                  {"D", 6, std::string(35, 'A'), "B" + std::string(35, '.'), 1, "", 0, 1},
                   "Size must be 3, 4 or 5 (6)"},
-        CheckCase{{"D", 2, "ABC", "D...", 1, "", 0, 1}, "Size must be 3, 4 or 5 (2)"},
-        CheckCase{{"D", 2147483647, "A", ".", 0, "", 0, 0},
-                  "Size must be 3, 4 or 5 (2147483647)"}));
+        CheckCase{"size 2", {"D", 2, "ABC", "D...", 1, "", 0, 1}, "Size must be 3, 4 or 5 (2)"},
+        CheckCase{"the largest size",
+                  {"D", 2147483647, "A", ".", 0, "", 0, 0},
+                  "Size must be 3, 4 or 5 (2147483647)"}),
+    NameByWhat);
 
 // --- names a save refuses ------------------------------------------------------------
 
@@ -248,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"a]b", false}, NameCase{"[a", false}, NameCase{"two\nlines", false},
                     NameCase{"cr\r", false}, NameCase{"tab\there", false},
                     NameCase{std::string("nul\0", 4), false}, NameCase{"del\x7f", false},
-                    NameCase{" lead", false}, NameCase{"trail ", false}));
+                    NameCase{" lead", false}, NameCase{"trail ", false}),
+    [](const auto& info) { return SpelledName(info.param.name); });
 
 // --- saving --------------------------------------------------------------------------
 
@@ -257,7 +246,8 @@ TEST(WritePuzzleSection, CreatesTheLibraryWithTheSevenLineSection) {
     const fs::path file = folder.path() / "PuzzleFile.ini";
     ASSERT_EQ(WritePuzzleSection(file.string(), DefaultCaseSection()), SaveResult::Saved);
     EXPECT_EQ(ReadFile(file), kDefaultSection);
-    EXPECT_EQ(folder.Files(), std::vector<std::string>{"PuzzleFile.ini"});
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"PuzzleFile.ini", "PuzzleFile.ini.lock"}))
+        << "the lock file stays for the next save";
 }
 
 TEST(WritePuzzleSection, ReplacesTheSixKeysAndKeepsEverythingElse) {
@@ -276,9 +266,9 @@ TEST(WritePuzzleSection, ReplacesTheSixKeysAndKeepsEverythingElse) {
     const StoredPuzzle stored = library.Read("Default");
     EXPECT_EQ(stored.Case, (TCaserec{"Default", 3, "AAENRTUY", "..B......", 1, "", 1, 1}));
     EXPECT_TRUE(stored.Duplicates);
-    const std::string text = ReadFile(file);
-    EXPECT_NE(text.find("Note=kept"), std::string::npos);
-    EXPECT_NE(text.find("solution=\n"), std::string::npos);
+    EXPECT_EQ(ReadFile(file), "[First]\nSize=4\n\n[default]\nSize=3\nFillLetters=AAENRTUY\n"
+                              "GridLetters=..B......\nSolution=\nDictionary=1\nDuplicates=1\n"
+                              "Note=kept\n\n[Last]\nSolution=X\n");
     EXPECT_EQ(library.Read("First").Case.Size, 4);
     EXPECT_EQ(library.Read("Last").Case.Solution, "X");
 }
@@ -311,7 +301,9 @@ TEST_P(SaveFailure, LeavesTheFolderAsItWas) {
 
     EXPECT_EQ(WritePuzzleSection(file.string(), GetParam().section), GetParam().result)
         << GetParam().what;
-    EXPECT_EQ(folder.Files(), filesBefore) << GetParam().what;
+    std::vector<std::string> filesAfter = folder.Files();
+    std::erase(filesAfter, "PuzzleFile.ini.lock");
+    EXPECT_EQ(filesAfter, filesBefore) << GetParam().what;
     if (fs::is_regular_file(file)) {
         EXPECT_EQ(ReadFile(file), textBefore) << GetParam().what;
     }
@@ -324,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    fs::create_directory(dir / "PuzzleFile.ini");
                                    return dir / "PuzzleFile.ini";
                                },
-                               DefaultCaseSection(), SaveResult::Unwritable},
+                               DefaultCaseSection(), SaveResult::NotAFile},
                     FailedSave{"the folder is a plain file",
                                [](const fs::path& dir) {
                                    WriteFile(dir / "folder", "x");
@@ -354,7 +346,8 @@ INSTANTIATE_TEST_SUITE_P(
                                DefaultCaseSection("a]b"), SaveResult::BadName},
                     FailedSave{"an empty name, no library yet",
                                [](const fs::path& dir) { return dir / "PuzzleFile.ini"; },
-                               DefaultCaseSection(""), SaveResult::BadName}));
+                               DefaultCaseSection(""), SaveResult::BadName}),
+    NameByWhat);
 
 TEST(SaveFailure, IsReportedWithThePathOrTheNameProblem) {
     EXPECT_EQ(SaveFailureMessage(SaveResult::Unwritable, "/x/PuzzleFile.ini", "A"),
@@ -384,4 +377,164 @@ TEST(EntryToSelect, FollowsTheCurrentNameWithoutRegardToCaseElseTheFirst) {
     EXPECT_EQ(EntryToSelect(names, "Defaul"), 0);
     EXPECT_EQ(EntryToSelect(names, ""), 0);
     EXPECT_EQ(EntryToSelect({}, "Default"), -1);
+}
+
+// --- letters and long values ----------------------------------------------------------
+
+struct LetterCase {
+    const char* what;
+    TCaserec c;
+    std::string detail;
+};
+
+class LetterChecks : public testing::TestWithParam<LetterCase> {};
+
+TEST_P(LetterChecks, RefuseCharactersOtherThanAToZNamingTheKey) {
+    EXPECT_EQ(CheckStoredPuzzle(GetParam().c), GetParam().detail);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LetterChecks,
+    testing::Values(LetterCase{"a digit and a question mark in the solution",
+                               {"D", 3, "AAENRTUY", "..B......", 1, "TUB3RAAN?", 0, 1},
+                               "Solution may hold only the letters A to Z (TUB3RAAN?)"},
+                    LetterCase{"a Latin-1 letter in the pool",
+                               {"D", 3, "AAENRTU\xE9", "..B......", 1, "TUBERAANY", 0, 1},
+                               "FillLetters may hold only the letters A to Z (AAENRTU\xE9)"},
+                    LetterCase{"lower case in the pool",
+                               {"D", 3, "aaenrtuy", "..B......", 1, "", 0, 1},
+                               "FillLetters may hold only the letters A to Z (aaenrtuy)"},
+                    LetterCase{
+                        "a mark other than a dot in the grid",
+                        {"D", 3, "AAENRTUY", "..B...?..", 1, "TUBERAANY", 0, 1},
+                        "GridLetters may hold only the letters A to Z and \".\" (..B...?..)"},
+                    LetterCase{"a space in the solution",
+                               {"D", 3, "AAENRTUYB", ".........", 0, "TUBERAAN ", 0, 0},
+                               "Solution may hold only the letters A to Z (TUBERAAN )"}),
+    NameByWhat);
+
+TEST(LoadChecks, ShortenTheValuesTheyShow) {
+    const std::string huge(1 << 20, 'A');
+    const TCaserec c{"D", 3, huge, huge, 1 << 20, huge, 0, 1 << 20};
+    EXPECT_EQ(CheckStoredPuzzle(c), "Must be 9 Fill letters (" + std::string(200, 'A') +
+                                        "\xE2\x80\xA6)+grid letters (" + std::string(200, 'A') +
+                                        "\xE2\x80\xA6)");
+    EXPECT_EQ(RefusedPuzzleMessage(huge, "detail"),
+              "Error in puzzle " + std::string(200, 'A') + "\xE2\x80\xA6. Not loaded\rdetail");
+}
+
+// --- what a save keeps ---------------------------------------------------------------
+
+struct EditCase {
+    const char* what;
+    std::string before;
+    std::string after;
+};
+
+class SectionEdit : public testing::TestWithParam<EditCase> {};
+
+TEST_P(SectionEdit, ReplacesOnlyTheSixKeyLinesOfTheSection) {
+    EXPECT_EQ(WithPuzzleSection(GetParam().before, DefaultCaseSection()), GetParam().after)
+        << GetParam().what;
+    // What the reader then sees: the section's six values, everything else as before.
+    const TPuzzleFile before = TPuzzleFile::FromText(GetParam().before);
+    const TPuzzleFile after = TPuzzleFile::FromText(GetParam().after);
+    EXPECT_EQ(after.Read("Default").Case,
+              (TCaserec{"Default", 3, "AAENRTUY", "..B......", 1, "TUBERAANY", 0, 1}));
+    for (const std::string& name : before.Names()) {
+        std::string lower = name;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+        if (lower != "default") {
+            EXPECT_EQ(after.Read(name).Case, before.Read(name).Case) << name;
+        }
+    }
+}
+
+const std::string SixLines = "Size=3\nFillLetters=AAENRTUY\nGridLetters=..B......\n"
+                             "Solution=TUBERAANY\nDictionary=0\nDuplicates=0\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SectionEdit,
+    testing::Values(
+        EditCase{"comments, junk, repeated keys and spaces elsewhere stay byte for byte",
+                 "; my puzzles\n[Other]\nSize = 4\nSize=5\njunk line\n#note\n\n[Default]\n"
+                 "Size=4\nNote = mine\n\t solution = OLD \n",
+                 "; my puzzles\n[Other]\nSize = 4\nSize=5\njunk line\n#note\n\n[Default]\n" +
+                     SixLines + "Note = mine\n"},
+        EditCase{"a new section goes at the end after a blank line", "[Other]\nSize=4",
+                 "[Other]\nSize=4\n\n[Default]\n" + SixLines},
+        EditCase{"a section without the keys gets them after its first line",
+                 "[default] ; old\nNote=x\n", "[default] ; old\n" + SixLines + "Note=x\n"},
+        EditCase{"every part of a repeated section loses its old keys",
+                 "[Default]\nSize=4\n[B]\n[DEFAULT]\nSolution=X\nNote=y\n",
+                 "[Default]\n" + SixLines + "[B]\n[DEFAULT]\nNote=y\n"},
+        EditCase{"a comment and an unclosed section line inside the section stay",
+                 "[Default]\n;Size=9\n[Broken\nGridLetters=X\n",
+                 "[Default]\n;Size=9\n[Broken\n" + SixLines},
+        EditCase{"CR LF line ends are kept and used for the new lines",
+                 "\xEF\xBB\xBF[A]\r\nSize=4\r\n",
+                 "\xEF\xBB\xBF[A]\r\nSize=4\r\n\r\n[Default]\r\nSize=3\r\nFillLetters=AAENRTUY\r\n"
+                 "GridLetters=..B......\r\nSolution=TUBERAANY\r\nDictionary=0\r\nDuplicates=0\r\n"},
+        EditCase{"the section's last line without a line end", "[Default]",
+                 "[Default]\n" + SixLines}),
+    NameByWhat);
+
+// --- where and when a save may write --------------------------------------------------
+
+TEST(WritePuzzleSection, ThroughASymbolicLinkUpdatesTheLinkedLibrary) {
+    TemporaryFolder folder;
+    fs::create_directory(folder.path() / "shared");
+    WriteFile(folder.path() / "shared" / "lib.ini", "[A]\nSize=4\n");
+    fs::create_symlink("shared/lib.ini", folder.path() / "PuzzleFile.ini");
+    ASSERT_EQ(WritePuzzleSection((folder.path() / "PuzzleFile.ini").string(), DefaultCaseSection()),
+              SaveResult::Saved);
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "PuzzleFile.ini"));
+    EXPECT_EQ(ReadFile(folder.path() / "shared" / "lib.ini"),
+              std::string("[A]\nSize=4\n\n") + kDefaultSection);
+    EXPECT_TRUE(fs::exists(folder.path() / "shared" / "lib.ini.lock"));
+}
+
+TEST(WritePuzzleSection, WaitsForTheLockAndGivesUpWhenItStaysTaken) {
+    TemporaryFolder folder;
+    const fs::path file = folder.path() / "PuzzleFile.ini";
+    WriteFile(file, "[A]\n");
+    const FileLock other((folder.path() / "PuzzleFile.ini.lock").string(),
+                         std::chrono::milliseconds(0));
+    ASSERT_EQ(other.GetStatus(), FileLock::Status::Held);
+    EXPECT_EQ(
+        WritePuzzleSection(file.string(), DefaultCaseSection(), std::chrono::milliseconds(20)),
+        SaveResult::Busy);
+    EXPECT_EQ(ReadFile(file), "[A]\n");
+    EXPECT_EQ(SaveFailureMessage(SaveResult::Busy, "/x/PuzzleFile.ini", "A"),
+              "Unable to write to /x/PuzzleFile.ini: another program is saving to it. Try again "
+              "in a moment.");
+    EXPECT_EQ(SaveFailureMessage(SaveResult::NotAFile, "/x/PuzzleFile.ini", "A"),
+              "Unable to write to /x/PuzzleFile.ini: it is not a regular file");
+}
+
+TEST(WritePuzzleSection, SavesFromTwoProcessesAtOnceAllLand) {
+    TemporaryFolder folder;
+    const std::string file = (folder.path() / "PuzzleFile.ini").string();
+    constexpr int kSavesEach = 100;
+    std::vector<pid_t> children;
+    for (const char* prefix : {"first ", "second "}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int failures = 0;
+            for (int i = 0; i < kSavesEach; ++i)
+                failures +=
+                    WritePuzzleSection(file, DefaultCaseSection(prefix + std::to_string(i))) !=
+                    SaveResult::Saved;
+            ::_exit(failures == 0 ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+    }
+    EXPECT_EQ(TPuzzleFile::Open(file).Names().size(), 2u * kSavesEach);
 }

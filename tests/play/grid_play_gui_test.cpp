@@ -109,6 +109,17 @@ TEST_F(GridPlayTest, KeypadAndFunctionKeysClearLikeSpace) {
     EXPECT_EQ(Cursor(), std::pair(2, 0));
 }
 
+TEST_F(GridPlayTest, CtrlLetterGivesAControlCharacterThatBeeps) {
+    Start();
+    ClickCell(0, 0);
+    // E is in the pool; Ctrl+E is the control character 5, which is not.
+    Key(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_EQ(Cell(0, 0), " ");
+    EXPECT_EQ(Pool(), "AAENRTUY");
+    EXPECT_EQ(Cursor(), std::pair(0, 0));
+}
+
 TEST_F(GridPlayTest, SwappedLettersAreNotSolvedUntilPutRight) {
     Start();
     ClickCell(0, 0);

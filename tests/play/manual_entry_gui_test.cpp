@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "play/play_window_gui.h"
+#include "puzzle/case.h"
 #include "widgets/form_controls_gui.h"
 #include "widgets/string_grid_gui.h"
 
@@ -174,6 +175,48 @@ TEST_F(ManualEntryTest, TheCaseKeepsTheDictionaryChosen) {
     ClickSetCurrent();
     EXPECT_EQ(w.CurCase.Dictionary, 1);
     EXPECT_EQ(w.CurCase.GridLetters, ".........");
+}
+
+TEST_F(ManualEntryTest, RestartShowsTheHintsEnteredByHandAfterASearchStoredTheSolution) {
+    TForm1& w = Start();
+    BeginEntry("aaenrtuyb");
+    TypeIntoCell(0, 0, "t");
+    ClickSetCurrent();
+    ASSERT_EQ(w.CurCase.GridLetters, "T........");
+    dialogs.ExpectYesNo("We found a solution! Save as solution??", Answer::Yes);
+    dialogs.ExpectYesNo("Continue searching?", Answer::No);
+    QTest::mouseClick(w.SearchBtn, Qt::LeftButton);
+    dialogs.VerifyDone();
+    ASSERT_EQ(w.CurCase.Solution.size(), 9u);
+    ASSERT_EQ(w.CurCase.Solution[0], 'T');
+
+    const std::string _ = " ";
+    const std::vector<std::string> onlyTheT = {"T", _, _, _, _, _, _, _, _};
+    QTest::mouseClick(w.ResetBtn, Qt::LeftButton);
+    EXPECT_EQ(GridTexts(), onlyTheT);
+    EXPECT_EQ(Pool(), "AABENRUY");
+    EXPECT_EQ(w.Prefill->value(), 1);
+
+    // One more hint keeps the T and shows one more letter; restart takes it back.
+    QTest::keyClick(w.Prefill, Qt::Key_Up);
+    EXPECT_EQ(w.Grid->Cell(0, 0), "T");
+    EXPECT_EQ(CountLetters(w.CurCase.GridLetters), 2);
+    QTest::mouseClick(w.ResetBtn, Qt::LeftButton);
+    EXPECT_EQ(GridTexts(), onlyTheT);
+    EXPECT_EQ(Pool(), "AABENRUY");
+    EXPECT_EQ(w.Prefill->value(), 1);
+}
+
+TEST_F(ManualEntryTest, CtrlLetterBeepsAndTypesNothing) {
+    TForm1& w = Start();
+    BeginEntry("aaenrtuyb");
+    ClickCell(0, 0);
+    QTest::keyClick(w.Grid, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_EQ(w.Grid->Cell(0, 0), " ");
+    EXPECT_EQ(Pool(), "AAENRTUYB");
+    EXPECT_EQ(w.Prefill->value(), 0);
+    EXPECT_EQ(Cursor(), std::pair(0, 0));
 }
 
 TEST_F(ManualEntryTest, RestartAfterSettingGivesBackThePrefilledLetters) {

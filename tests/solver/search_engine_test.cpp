@@ -80,6 +80,16 @@ TEST_P(SearchEngines, ALetterHeldTwiceInThePoolMayBePlacedTwice) {
     EXPECT_TRUE(Search(GetParam(), once, true, false).solutions.empty());
 }
 
+TEST_P(SearchEngines, APoolNoWordCanTakeFindsNothing) {
+    // No word fits the first slot: its set of fitting words is empty.
+    SearchPlan plan = PrepareSearch(3, "QQQQQQQQQ", "         ", kPatOreDen);
+    for (bool duplicates : {false, true}) {
+        Outcome run = Search(GetParam(), plan, duplicates, false);
+        EXPECT_TRUE(run.solutions.empty());
+        EXPECT_FALSE(run.result.Stopped);
+    }
+}
+
 TEST_P(SearchEngines, NoAnswerToContinueEndsAtTheFirstSolution) {
     SearchPlan plan = PrepareSearch(3, "PATOREDEN", "         ", kPatOreDen);
     Outcome all = Search(GetParam(), plan, true, false);
@@ -142,6 +152,9 @@ TEST_P(SearchEngines, AWordThePoolCannotSupplyGetsNoTryingLine) {
     EXPECT_EQ(run.trace[1], "   Level 1: Trying POD in row 0");
 }
 
-INSTANTIATE_TEST_SUITE_P(FastAndPlain, SearchEngines, ::testing::Values(&RunSearch, &PlainSearch));
+INSTANTIATE_TEST_SUITE_P(FastAndPlain, SearchEngines, ::testing::Values(&RunSearch, &PlainSearch),
+                         [](const auto& info) {
+                             return std::string(info.param == &PlainSearch ? "Plain" : "Fast");
+                         });
 
 } // namespace

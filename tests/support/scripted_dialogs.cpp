@@ -97,14 +97,15 @@ Answer ScriptedDialogs::AskYesNoCancel(const std::string& text) {
     return e ? e->answer : Answer::Cancel;
 }
 
-std::string ScriptedDialogs::InputBox(const std::string& caption, const std::string& prompt,
-                                      const std::string& defaultText) {
+std::optional<std::string> ScriptedDialogs::InputQuery(const std::string& caption,
+                                                       const std::string& prompt,
+                                                       const std::string& defaultText) {
     auto e = Take(Kind::Input, caption);
     if (!e)
-        return defaultText;
+        return std::nullopt;
     EXPECT_EQ(prompt, e->prompt) << "input box \"" << caption << "\"";
     EXPECT_EQ(defaultText, e->defaultText) << "input box \"" << caption << "\"";
-    return e->textAnswer.value_or(defaultText);
+    return e->textAnswer;
 }
 
 bool ScriptedDialogs::RunOpenDialog(OpenDialogState& dialog) {

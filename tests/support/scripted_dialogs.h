@@ -39,8 +39,8 @@ public:
     void ShowMessage(const std::string& text) override;
     Answer AskYesNo(const std::string& text) override;
     Answer AskYesNoCancel(const std::string& text) override;
-    std::string InputBox(const std::string& caption, const std::string& prompt,
-                         const std::string& defaultText) override;
+    std::optional<std::string> InputQuery(const std::string& caption, const std::string& prompt,
+                                          const std::string& defaultText) override;
     bool RunOpenDialog(OpenDialogState& dialog) override;
     std::optional<int> ChooseFromList(const std::vector<std::string>& entries,
                                       int selected) override;

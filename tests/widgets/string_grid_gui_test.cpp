@@ -117,6 +117,18 @@ struct KeystrokeCase {
     std::optional<char> character;
 };
 
+// The key-down codes of a keystroke: QTest presses Shift and Ctrl first, as a
+// person does, and each gives its own key-down.
+std::vector<std::uint16_t> KeyDownCodes(const KeystrokeCase& c) {
+    std::vector<std::uint16_t> codes;
+    if (c.modifiers & Qt::ShiftModifier)
+        codes.push_back(vk::Shift);
+    if (c.modifiers & Qt::ControlModifier)
+        codes.push_back(vk::Control);
+    codes.push_back(c.code);
+    return codes;
+}
+
 TEST_F(GridTest, EachKeystrokeGivesKeyDownThenItsCharacter) {
     const KeystrokeCase cases[] = {
         {Qt::Key_E, Qt::NoModifier, 69, 'e'},
@@ -130,13 +142,22 @@ TEST_F(GridTest, EachKeystrokeGivesKeyDownThenItsCharacter) {
         {Qt::Key_Delete, Qt::NoModifier, 46, std::nullopt},
         {Qt::Key_Up, Qt::NoModifier, 38, std::nullopt},
         {Qt::Key_F5, Qt::NoModifier, 116, std::nullopt},
+        // Ctrl: a letter gives its control character, as a Windows keyboard does.
+        {Qt::Key_T, Qt::ControlModifier, 84, '\x14'},
+        {Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, 65, '\x01'},
+        {Qt::Key_Z, Qt::ControlModifier, 90, '\x1a'},
+        {Qt::Key_BracketRight, Qt::ControlModifier, 221, '\x1d'},
+        {Qt::Key_Backspace, Qt::ControlModifier, 8, '\x7f'},
+        {Qt::Key_Return, Qt::ControlModifier, 13, '\n'},
+        {Qt::Key_Space, Qt::ControlModifier, 32, ' '},
+        {Qt::Key_5, Qt::ControlModifier, 53, std::nullopt},
     };
     keyDown = [](std::uint16_t& key) { key = 0; }; // consumed: the character still follows
     keyPress = [](char& key) { key = 0; };
     for (const KeystrokeCase& c : cases) {
         seen = {};
         QTest::keyClick(grid, c.key, c.modifiers);
-        EXPECT_EQ(seen.codes, std::vector<std::uint16_t>{c.code}) << "key 0x" << std::hex << c.key;
+        EXPECT_EQ(seen.codes, KeyDownCodes(c)) << "key 0x" << std::hex << c.key;
         const std::vector<char> expected =
             c.character ? std::vector<char>{*c.character} : std::vector<char>{};
         EXPECT_EQ(seen.characters, expected) << "key 0x" << std::hex << c.key;
@@ -198,6 +219,16 @@ TEST_F(GridTest, LeftoverCharactersAreTypedIntoTheCurrentCell) {
     grid->SetCell(0, 0, "T"); // so does a text set anew
     Type("s");
     EXPECT_EQ(grid->Cell(0, 0), "s");
+}
+
+TEST_F(GridTest, LeftoverControlCharactersTypeNothingButCtrlHErases) {
+    grid->SetCell(0, 0, "T");
+    QTest::keyClick(grid, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(grid, Qt::Key_Backspace, Qt::ControlModifier);
+    EXPECT_EQ(grid->Cell(0, 0), "T");
+    // Ctrl+H is the Backspace character.
+    QTest::keyClick(grid, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(grid->Cell(0, 0), "");
 }
 
 TEST_F(GridTest, ConsumedOrReplacedCharactersAreNotTypedAsIs) {

@@ -1,0 +1,8 @@
+// What follows every case the window shows.
+
+#include "app/U_Tessel3.h"
+
+void TForm1::CaseShown() {
+    StartPlayAfresh();
+    CountAnswersOfCase();
+}

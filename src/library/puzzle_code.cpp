@@ -1,0 +1,258 @@
+#include "library/puzzle_code.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "puzzle/case.h"
+#include "util/letters.h"
+
+namespace {
+
+// The symbols of a code after its tag, in the order of their values 0 to 35.
+constexpr std::string_view Symbols = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr char Separator = '-';
+// The word of the tag and the version this program writes and reads.
+constexpr std::string_view TagWord = "TESSEL";
+constexpr std::string_view Version = "1";
+// The longest text after the tag that a code of a 5x5 case needs, with room to spare.
+constexpr std::size_t MaxBodyLength = 120;
+constexpr int DuplicatesFlag = 1;
+constexpr int SolutionFlag = 2;
+constexpr int LetterCount = 26;
+
+const char* const Damaged = "This puzzle code is damaged: ";
+
+bool IsDigit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
+
+bool IsLetter(char ch) {
+    return ch >= 'A' && ch <= 'Z';
+}
+
+bool IsWhiteSpace(char ch) {
+    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\v' || ch == '\f';
+}
+
+// The value of a symbol; the separator counts as 0.
+int SymbolValue(char ch) {
+    return ch == Separator ? 0 : static_cast<int>(Symbols.find(ch));
+}
+
+// The code as it is read: white space taken out, a to z upper case.
+std::string Compact(std::string_view code) {
+    std::string text;
+    for (char ch : code)
+        if (!IsWhiteSpace(ch))
+            text += ch;
+    return UpperLetters(std::move(text));
+}
+
+// The amount the solution letters are shifted by, drawn from the parts before them.
+int ScrambleKey(std::string_view parts) {
+    int key = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        key = (key + static_cast<int>(i + 1) * SymbolValue(parts[i])) % LetterCount;
+    return key;
+}
+
+// Shifts every letter of solution forward (direction 1) or back (-1) by an
+// amount that depends on the key and on its position.
+std::string Scrambled(std::string solution, int key, int direction) {
+    for (std::size_t i = 0; i < solution.size(); ++i) {
+        const int amount = (key + 7 * static_cast<int>(i) + 11) % LetterCount;
+        const int letter = solution[i] - 'A' + direction * amount + LetterCount;
+        solution[i] = static_cast<char>('A' + letter % LetterCount);
+    }
+    return solution;
+}
+
+// "..B......" as "2B6": a letter stands for itself, a count for a run of empty cells.
+std::string RunLengthGrid(const std::string& grid) {
+    std::string field;
+    std::size_t empty = 0;
+    for (char cell : grid) {
+        if (cell == '.') {
+            ++empty;
+            continue;
+        }
+        if (empty > 0)
+            field += std::to_string(empty);
+        empty = 0;
+        field += cell;
+    }
+    if (empty > 0)
+        field += std::to_string(empty);
+    return field;
+}
+
+// The grid letters of a grid part, or nothing when it holds something else
+// than letters and counts of 1 to 99 without a leading zero.
+std::optional<std::string> ExpandedGrid(std::string_view field) {
+    std::string grid;
+    for (std::size_t i = 0; i < field.size();) {
+        if (IsLetter(field[i])) {
+            grid += field[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < field.size() && IsDigit(field[end]))
+            ++end;
+        if (end == i || field[i] == '0' || end - i > 2)
+            return std::nullopt;
+        grid.append(static_cast<std::size_t>(std::stoi(std::string(field.substr(i, end - i)))),
+                    '.');
+        i = end;
+    }
+    return grid;
+}
+
+std::vector<std::string_view> Split(std::string_view body) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t end; (end = body.find(Separator, start)) != std::string_view::npos;
+         start = end + 1)
+        parts.push_back(body.substr(start, end - start));
+    parts.push_back(body.substr(start));
+    return parts;
+}
+
+bool AllLetters(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), IsLetter);
+}
+
+DecodedPuzzleCode Refused(std::string error) {
+    return {std::nullopt, std::move(error)};
+}
+
+// Why text does not begin with the tag of this version, or nothing when it does.
+std::optional<std::string> TagRefusal(std::string_view text) {
+    const std::string wrongTag = "This is not a puzzle code: a puzzle code begins with \"" +
+                                 std::string(PuzzleCodeTag) + "\"";
+    if (text.substr(0, TagWord.size()) != TagWord)
+        return wrongTag;
+    std::size_t end = TagWord.size();
+    while (end < text.size() && IsDigit(text[end]))
+        ++end;
+    const std::string_view version = text.substr(TagWord.size(), end - TagWord.size());
+    if (version.empty() || end == text.size() || text[end] != Separator)
+        return wrongTag;
+    if (version != Version)
+        return "This puzzle code is of version " + std::string(version) +
+               "; this Tessel reads codes of version " + std::string(Version);
+    return std::nullopt;
+}
+
+// Why a character of body cannot stand in a code, or nothing when all can.
+std::optional<std::string> CharacterRefusal(std::string_view body) {
+    const auto bad = std::find_if(body.begin(), body.end(), [](char ch) {
+        return ch != Separator && Symbols.find(ch) == std::string_view::npos;
+    });
+    if (bad == body.end())
+        return std::nullopt;
+    std::string refusal = std::string(Damaged) + "it may hold only letters, digits and \"-\"";
+    const auto code = static_cast<unsigned char>(*bad);
+    if (code > 0x20 && code < 0x7F)
+        refusal += std::string(", not \"") + *bad + "\"";
+    return refusal;
+}
+
+std::string LengthRefusal() {
+    return std::string(Damaged) + "it is too short or too long (a part is missing or cut)";
+}
+
+} // namespace
+
+std::optional<std::string> CodeCannotCarry(const StoredPuzzle& puzzle) {
+    const TCaserec& c = puzzle.Case;
+    const char* const cannot = "A puzzle code cannot carry ";
+    if (c.Size < 0 || c.Size > 9)
+        return std::string(cannot) + "a size of " + std::to_string(c.Size);
+    if (c.Dictionary != 0 && c.Dictionary != 1)
+        return std::string(cannot) + "a dictionary choice of " + std::to_string(c.Dictionary);
+    if (!AllLetters(c.FillLetters) || !AllLetters(c.Solution))
+        return std::string(cannot) + "letters other than A to Z";
+    const auto cellOk = [](char cell) { return cell == '.' || IsLetter(cell); };
+    if (!std::all_of(c.GridLetters.begin(), c.GridLetters.end(), cellOk))
+        return std::string(cannot) + "grid cells other than letters A to Z and \".\"";
+    return std::nullopt;
+}
+
+std::string EncodePuzzleCode(const StoredPuzzle& puzzle) {
+    const TCaserec& c = puzzle.Case;
+    const int flags =
+        (puzzle.Duplicates ? DuplicatesFlag : 0) | (c.Solution.empty() ? 0 : SolutionFlag);
+    std::string body = std::to_string(c.Size) + std::to_string(c.Dictionary) +
+                       std::to_string(flags) + Separator + RunLengthGrid(c.GridLetters) +
+                       Separator + c.FillLetters;
+    if (!c.Solution.empty())
+        body += Separator + Scrambled(c.Solution, ScrambleKey(body), 1);
+    return std::string(PuzzleCodeTag) + body + Separator + PuzzleCodeCheckCharacter(body);
+}
+
+DecodedPuzzleCode DecodePuzzleCode(std::string_view code) {
+    const std::string text = Compact(code);
+    if (std::optional<std::string> refusal = TagRefusal(text))
+        return Refused(std::move(*refusal));
+    const std::string_view body = std::string_view(text).substr(PuzzleCodeTag.size());
+    if (std::optional<std::string> refusal = CharacterRefusal(body))
+        return Refused(std::move(*refusal));
+    const std::vector<std::string_view> parts = Split(body);
+    if (body.size() > MaxBodyLength || parts.size() < 4 || parts.size() > 5 ||
+        parts.front().size() != 3 || parts.back().size() != 1)
+        return Refused(LengthRefusal());
+    const std::string_view checked = body.substr(0, body.size() - 2);
+    if (PuzzleCodeCheckCharacter(checked) != body.back())
+        return Refused(std::string(Damaged) + "its check character does not match (a character "
+                                              "was changed or mistyped)");
+
+    const std::string_view header = parts[0];
+    if (!IsDigit(header[0]) || (header[1] != '0' && header[1] != '1') || header[2] < '0' ||
+        header[2] > '3')
+        return Refused(std::string(Damaged) + "its first part must be three digits: the size, "
+                                              "the dictionary (0 or 1) and the choices (0 to 3)");
+    const int flags = header[2] - '0';
+    const bool hasSolution = (flags & SolutionFlag) != 0;
+    if (parts.size() != (hasSolution ? 5u : 4u))
+        return Refused(LengthRefusal());
+    const std::optional<std::string> grid = ExpandedGrid(parts[1]);
+    if (!grid)
+        return Refused(std::string(Damaged) +
+                       "its grid part may hold only letters A to Z and counts of empty cells");
+    if (!AllLetters(parts[2]))
+        return Refused(std::string(Damaged) + "its letters to place must be A to Z");
+    const std::string_view solution = hasSolution ? parts[3] : std::string_view();
+    if (!AllLetters(solution))
+        return Refused(std::string(Damaged) + "its solution must be letters A to Z");
+
+    StoredPuzzle puzzle;
+    TCaserec& c = puzzle.Case;
+    c.Size = header[0] - '0';
+    c.Dictionary = header[1] - '0';
+    c.GridLetters = *grid;
+    c.FillLetters = std::string(parts[2]);
+    const std::size_t keyed = parts[0].size() + parts[1].size() + parts[2].size() + 2;
+    c.Solution = Scrambled(std::string(solution), ScrambleKey(body.substr(0, keyed)), -1);
+    c.PrefilledCount = CountLetters(c.GridLetters);
+    c.StartHints = c.PrefilledCount;
+    puzzle.Duplicates = (flags & DuplicatesFlag) != 0;
+    return {std::move(puzzle), std::string()};
+}
+
+char PuzzleCodeCheckCharacter(std::string_view body) {
+    // ISO 7064 MOD 37,36: every single changed symbol changes the check
+    // character, and so do nearly all swaps of two neighbours.
+    const int modulus = static_cast<int>(Symbols.size());
+    int product = modulus;
+    for (char ch : body) {
+        int sum = (product + SymbolValue(ch)) % modulus;
+        if (sum == 0)
+            sum = modulus;
+        product = (2 * sum) % (modulus + 1);
+    }
+    return Symbols[static_cast<std::size_t>((modulus + 1 - product) % modulus)];
+}
+
+bool LooksLikePuzzleCode(std::string_view text) {
+    return Compact(text).substr(0, TagWord.size()) == TagWord;
+}

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "library/puzzle_code.h"
+#include "puzzle/case.h"
+#include "support/stored_puzzle.h"
+
+namespace {
+
+StoredPuzzle DefaultPuzzle() {
+    return MakeStoredPuzzle(3, "AAENRTUY", "..B......", "TUBERAANY", 0, false);
+}
+
+// Puzzles with every field set in turn, and one whose fields make no loadable
+// case: the code carries fields as they are and leaves the checks to loading.
+const std::vector<StoredPuzzle>& SamplePuzzles() {
+    static const std::vector<StoredPuzzle> puzzles = {
+        DefaultPuzzle(),
+        MakeStoredPuzzle(3, "AEEEETWY", "J........", "", 0, false),
+        MakeStoredPuzzle(4, "AAEKLLMNNNOOPU", ".....I.........E", "PLANLIEUAMOKNONE", 1, true),
+        MakeStoredPuzzle(5, "ABCCCEEEEHHHHMOOOPRRTUTRW", ".........................",
+                         "BOTCHACHOOTHRUMCREPEHEWER", 1, false),
+        MakeStoredPuzzle(3, "", "TUBERAANY", "TUBERAANY", 0, true),
+        MakeStoredPuzzle(7, "ZZ", "Q.Q", "QQQQ", 1, true),
+    };
+    return puzzles;
+}
+
+// A code whose body is given as it stands, with the right check character, so
+// that what the check character does not catch can be tried.
+std::string WithCheck(const std::string& body) {
+    return std::string(PuzzleCodeTag) + body + "-" + PuzzleCodeCheckCharacter(body);
+}
+
+std::string DecodeError(const std::string& code) {
+    const DecodedPuzzleCode decoded = DecodePuzzleCode(code);
+    EXPECT_FALSE(decoded.Puzzle) << code;
+    return decoded.Error;
+}
+
+void ExpectSamePuzzle(const StoredPuzzle& read, const StoredPuzzle& written) {
+    EXPECT_EQ(read.Case, written.Case);
+    EXPECT_EQ(read.Duplicates, written.Duplicates);
+}
+
+const char* const Damaged = "This puzzle code is damaged: ";
+
+} // namespace
+
+TEST(PuzzleCode, EveryFieldComesBack) {
+    for (const StoredPuzzle& puzzle : SamplePuzzles()) {
+        const std::string code = EncodePuzzleCode(puzzle);
+        SCOPED_TRACE(code);
+        const DecodedPuzzleCode decoded = DecodePuzzleCode(code);
+        ASSERT_TRUE(decoded.Puzzle) << decoded.Error;
+        ExpectSamePuzzle(*decoded.Puzzle, puzzle);
+    }
+}
+
+TEST(PuzzleCode, IsOneLineOfLettersDigitsAndDashesBehindItsTag) {
+    // The start-up case, as codes of this version are written: a code once
+    // shared must keep its meaning.
+    EXPECT_EQ(EncodePuzzleCode(DefaultPuzzle()), "tessel1-302-2B6-AAENRTUY-GOCMGWDXP-D");
+    for (const StoredPuzzle& puzzle : SamplePuzzles()) {
+        const std::string code = EncodePuzzleCode(puzzle);
+        EXPECT_EQ(code.rfind(PuzzleCodeTag, 0), 0u) << code;
+        EXPECT_EQ(code.find_first_not_of("tesl1-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+                  std::string::npos)
+            << code;
+    }
+}
+
+TEST(PuzzleCode, TheSolutionCannotBeReadAtAGlance) {
+    for (const StoredPuzzle& puzzle : SamplePuzzles()) {
+        const TCaserec& c = puzzle.Case;
+        if (c.Solution.empty() || c.Size * c.Size != static_cast<int>(c.Solution.size()))
+            continue;
+        const std::string code = EncodePuzzleCode(puzzle);
+        const std::string solutionPart = code.substr(code.rfind('-', code.size() - 3) + 1);
+        for (int row = 0; row < c.Size; ++row) {
+            const std::string word = c.Solution.substr(static_cast<std::size_t>(row * c.Size),
+                                                       static_cast<std::size_t>(c.Size));
+            EXPECT_EQ(solutionPart.find(word), std::string::npos) << code << " shows " << word;
+        }
+    }
+}
+
+TEST(PuzzleCode, ReadingIgnoresWhiteSpaceAndTheCaseOfLetters) {
+    std::string code = EncodePuzzleCode(DefaultPuzzle());
+    for (char& ch : code)
+        ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+    const std::string wrapped = "  " + code.substr(0, 12) + "\r\n" + code.substr(12) + " \n";
+    const DecodedPuzzleCode decoded = DecodePuzzleCode("TESSEL1" + wrapped.substr(9));
+    ASSERT_TRUE(decoded.Puzzle) << decoded.Error;
+    ExpectSamePuzzle(*decoded.Puzzle, DefaultPuzzle());
+}
+
+TEST(PuzzleCode, DamagedCodesAreRefusedWithTheirReason) {
+    const std::string code = EncodePuzzleCode(DefaultPuzzle());
+    const std::string body = code.substr(PuzzleCodeTag.size(), code.size() - 2 - 8);
+    const char otherCheck = code.back() == 'A' ? 'B' : 'A';
+    const std::string wrongTag =
+        "This is not a puzzle code: a puzzle code begins with \"tessel1-\"";
+    const std::string length =
+        std::string(Damaged) + "it is too short or too long (a part is missing or cut)";
+    struct Row {
+        std::string what, code, error;
+    };
+    const std::vector<Row> rows = {
+        {"empty", "", wrongTag},
+        {"other text", "hello world", wrongTag},
+        {"no version", "tessel-" + body + "-M", wrongTag},
+        {"nothing after the version", "tessel1", wrongTag},
+        {"a later version", "tessel2-" + body + "-M",
+         "This puzzle code is of version 2; this Tessel reads codes of version 1"},
+        {"a punctuation mark", "tessel1-302-2B6-AAEN_RTUY-QBTLAJHWR-M",
+         std::string(Damaged) + "it may hold only letters, digits and \"-\", not \"_\""},
+        {"a typographic dash",
+         "tessel1-302\xE2\x80\x93"
+         "2B6-AAENRTUY-QBTLAJHWR-M",
+         std::string(Damaged) + "it may hold only letters, digits and \"-\""},
+        {"the check part missing", "tessel1-" + body, length},
+        {"a part too many", "tessel1-302-2B6-AAEN-RTUY-QBTLAJHWR-M", length},
+        {"a header of four digits", WithCheck("3020-2B6-AAENRTUY-QBTLAJHWR"), length},
+        {"a check part of two", "tessel1-" + body + "-MM", length},
+        {"the solution missing", WithCheck("302-2B6-AAENRTUY"), length},
+        {"a solution not announced", WithCheck("300-2B6-AAENRTUY-QBTLAJHWR"), length},
+        {"too long", WithCheck("300-2B6-" + std::string(200, 'A')), length},
+        {"the check character changed", "tessel1-" + body + "-" + otherCheck,
+         std::string(Damaged) +
+             "its check character does not match (a character was changed or mistyped)"},
+        {"a dictionary 2", WithCheck("320-2B6-AAENRTUY"),
+         std::string(Damaged) + "its first part must be three digits: the size, the dictionary "
+                                "(0 or 1) and the choices (0 to 3)"},
+        {"choices 4", WithCheck("304-2B6-AAENRTUY"),
+         std::string(Damaged) + "its first part must be three digits: the size, the dictionary "
+                                "(0 or 1) and the choices (0 to 3)"},
+        {"a letter for the size", WithCheck("X00-2B6-AAENRTUY"),
+         std::string(Damaged) + "its first part must be three digits: the size, the dictionary "
+                                "(0 or 1) and the choices (0 to 3)"},
+        {"a run of no cells", WithCheck("300-02B6-AAENRTUY"),
+         std::string(Damaged) +
+             "its grid part may hold only letters A to Z and counts of empty cells"},
+        {"a run of three digits", WithCheck("300-100B-AAENRTUY"),
+         std::string(Damaged) +
+             "its grid part may hold only letters A to Z and counts of empty cells"},
+        {"a digit among the letters to place", WithCheck("300-2B6-AAEN4TUY"),
+         std::string(Damaged) + "its letters to place must be A to Z"},
+        {"a digit in the solution", WithCheck("302-2B6-AAENRTUY-QBTL4JHWR"),
+         std::string(Damaged) + "its solution must be letters A to Z"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(DecodeError(row.code), row.error) << row.what;
+}
+
+TEST(PuzzleCode, EverySingleChangedCharacterIsCaught) {
+    const std::string symbols = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-";
+    for (const StoredPuzzle& puzzle : SamplePuzzles()) {
+        const std::string code = EncodePuzzleCode(puzzle);
+        for (std::size_t at = 0; at < code.size(); ++at)
+            for (char symbol : symbols) {
+                if (symbol == code[at] || symbol == code[at] - 'a' + 'A')
+                    continue;
+                std::string changed = code;
+                changed[at] = symbol;
+                EXPECT_FALSE(DecodePuzzleCode(changed).Puzzle) << changed;
+            }
+    }
+}
+
+TEST(PuzzleCode, SwappedNeighboursAreCaughtInTheSampleCodes) {
+    for (const StoredPuzzle& puzzle : SamplePuzzles()) {
+        if (CheckStoredPuzzle(puzzle.Case))
+            continue;
+        const std::string code = EncodePuzzleCode(puzzle);
+        for (std::size_t at = PuzzleCodeTag.size(); at + 1 < code.size(); ++at) {
+            if (code[at] == code[at + 1])
+                continue;
+            std::string swapped = code;
+            std::swap(swapped[at], swapped[at + 1]);
+            EXPECT_FALSE(DecodePuzzleCode(swapped).Puzzle) << swapped;
+        }
+    }
+}
+
+TEST(PuzzleCode, CasesACodeCannotCarryAreNamed) {
+    struct Row {
+        StoredPuzzle puzzle;
+        std::optional<std::string> refusal;
+    };
+    const std::vector<Row> rows = {
+        {DefaultPuzzle(), std::nullopt},
+        {MakeStoredPuzzle(10, "A", "B", "", 0, false), "A puzzle code cannot carry a size of 10"},
+        {MakeStoredPuzzle(3, "AAENRTUY", "..B......", "", -1, false),
+         "A puzzle code cannot carry a dictionary choice of -1"},
+        {MakeStoredPuzzle(3, "AAENRTUy", "..B......", "", 0, false),
+         "A puzzle code cannot carry letters other than A to Z"},
+        {MakeStoredPuzzle(3, "AAENRTUY", "..B......", " ", 0, false),
+         "A puzzle code cannot carry letters other than A to Z"},
+        {MakeStoredPuzzle(3, "AAENRTUY", "..B... ..", "", 0, false),
+         "A puzzle code cannot carry grid cells other than letters A to Z and \".\""},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(CodeCannotCarry(row.puzzle), row.refusal);
+}
+
+TEST(PuzzleCode, TextIsMeantAsACodeWhenItBeginsWithTheTagWord) {
+    EXPECT_TRUE(LooksLikePuzzleCode(" \nTessel1-302"));
+    EXPECT_TRUE(LooksLikePuzzleCode("tessel9-"));
+    EXPECT_FALSE(LooksLikePuzzleCode("see tessel1-302"));
+    EXPECT_FALSE(LooksLikePuzzleCode(""));
+}

@@ -1,0 +1,206 @@
+// Undo and redo on the main window with real keys: Ctrl+Z, Ctrl+Y and
+// Ctrl+Shift+Z on the grid, the Edit menu's commands, restart and manual entry
+// as steps, and a history that starts empty with every case shown.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include "play/play_window_gui.h"
+#include "widgets/form_controls_gui.h"
+#include "widgets/string_grid_gui.h"
+
+namespace {
+
+const char* const Solved = "You solved it! \r   Congratulations!";
+
+class PlayHistoryTest : public PlayWindowTest {
+protected:
+    void Undo() { Key(Qt::Key_Z, Qt::ControlModifier); }
+    void Redo() { Key(Qt::Key_Y, Qt::ControlModifier); }
+    void RedoShifted() { Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
+    // The grid row by row as one string, a space for an empty cell.
+    std::string Letters() const {
+        std::string letters;
+        for (const std::string& cell : GridTexts())
+            letters += cell.empty() ? ' ' : cell.front();
+        return letters;
+    }
+};
+
+TEST_F(PlayHistoryTest, UndoAndRedoAPlacedLetterWithItsPoolAndCursor) {
+    TForm1& w = Start();
+    TypeIntoCell(0, 1, "e");
+    ASSERT_EQ(Cell(0, 1), "E");
+    ASSERT_EQ(Pool(), "AANRTUY");
+
+    Undo();
+    EXPECT_EQ(Cell(0, 1), " ");
+    EXPECT_EQ(Pool(), "AAENRTUY");
+    EXPECT_EQ(Cursor(), std::pair(0, 1));
+    EXPECT_FALSE(w.History.CanUndo());
+
+    Redo();
+    EXPECT_EQ(Cell(0, 1), "E");
+    EXPECT_EQ(Pool(), "AANRTUY");
+    EXPECT_EQ(Cursor(), std::pair(1, 1));
+    Undo();
+    RedoShifted();
+    EXPECT_EQ(Cell(0, 1), "E");
+    EXPECT_FALSE(w.History.CanRedo());
+    Redo(); // nothing to redo: the keys never reach the grid as letters
+    Undo();
+    Undo();
+    EXPECT_EQ(Cell(0, 1), " ");
+    EXPECT_EQ(Cell(2, 0), "B");
+    EXPECT_EQ(dialogs.beeps, 0);
+}
+
+TEST_F(PlayHistoryTest, AnOverwriteAndAnEmptiedCellAreStepsOfTheirOwn) {
+    Start();
+    TypeIntoCell(0, 0, "t");
+    TypeIntoCell(0, 0, "e"); // the T goes back to the pool
+    ClickCell(2, 0);
+    Key(Qt::Key_Delete); // the pre-filled B goes to the pool
+    Key(Qt::Key_Right);  // a move is no step
+    ASSERT_EQ(Letters(), "E        ");
+    ASSERT_EQ(Pool(), "AABNRTUY");
+
+    Undo();
+    EXPECT_EQ(Letters(), "E B      ");
+    EXPECT_EQ(Pool(), "AANRTUY");
+    EXPECT_EQ(Cursor(), std::pair(2, 0));
+    Undo();
+    EXPECT_EQ(Letters(), "T B      ");
+    EXPECT_EQ(Pool(), "AAENRUY");
+    EXPECT_EQ(Cursor(), std::pair(0, 0));
+    Undo();
+    EXPECT_EQ(Letters(), "  B      ");
+    EXPECT_EQ(Pool(), "AAENRTUY");
+    Redo();
+    Redo();
+    Redo();
+    EXPECT_EQ(Letters(), "E        ");
+    EXPECT_EQ(Pool(), "AABNRTUY");
+}
+
+TEST_F(PlayHistoryTest, ANewStepAfterUndoDropsTheStepsUndone) {
+    TForm1& w = Start();
+    TypeIntoCell(0, 0, "tu");
+    Undo();
+    Type("e");
+    EXPECT_FALSE(w.History.CanRedo());
+    Redo(); // nothing to redo
+    EXPECT_EQ(Letters(), "TEB      ");
+    Undo();
+    Undo();
+    EXPECT_EQ(Letters(), "  B      ");
+}
+
+TEST_F(PlayHistoryTest, TheEditMenuCommandsDoTheSame) {
+    TForm1& w = Start();
+    TypeIntoCell(0, 0, "t");
+    w.UndoAction->trigger();
+    EXPECT_EQ(Letters(), "  B      ");
+    w.RedoAction->trigger();
+    EXPECT_EQ(Letters(), "T B      ");
+    EXPECT_EQ(w.UndoAction->text(), "&Undo");
+    EXPECT_EQ(w.RedoAction->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                   QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+}
+
+TEST_F(PlayHistoryTest, RestartIsOneStepThatCanBeUndone) {
+    TForm1& w = Start();
+    TypeIntoCell(0, 0, "tu");
+    QTest::mouseClick(w.ResetBtn, Qt::LeftButton);
+    ASSERT_EQ(Letters(), "  B      ");
+    w.Grid->setFocus();
+    Undo();
+    EXPECT_EQ(Letters(), "TUB      ");
+    EXPECT_EQ(Pool(), "AAENRY");
+    Undo();
+    EXPECT_EQ(Letters(), "T B      ");
+    Redo();
+    Redo();
+    EXPECT_EQ(Letters(), "  B      ");
+    EXPECT_EQ(Pool(), "AAENRTUY");
+    EXPECT_FALSE(w.History.CanRedo());
+}
+
+TEST_F(PlayHistoryTest, ShowingACaseStartsAnEmptyHistory) {
+    TForm1& w = Start();
+    TypeIntoCell(0, 0, "t");
+    QTest::keyClick(w.Prefill, Qt::Key_Up); // two hints: the case is shown anew
+    ASSERT_EQ(Letters(), " UB      ");
+    EXPECT_FALSE(w.History.CanUndo());
+    w.Grid->setFocus();
+    Undo();
+    EXPECT_EQ(Letters(), " UB      ");
+    EXPECT_EQ(Pool(), "AAENRTY");
+}
+
+TEST_F(PlayHistoryTest, AStepThatCompletesTheGridBringsTheSolvedMessage) {
+    Start();
+    TypeIntoCell(0, 0, "tu");
+    Key(Qt::Key_Right);
+    Type("eraan");
+    dialogs.ExpectMessage(Solved);
+    Type("y");
+    dialogs.VerifyDone();
+    Undo();
+    EXPECT_EQ(Pool(), "Y");
+    dialogs.ExpectMessage(Solved);
+    Redo();
+    dialogs.VerifyDone();
+    EXPECT_EQ(Pool(), "");
+
+    // Undoing an emptied cell completes the grid again.
+    ClickCell(1, 1);
+    Key(Qt::Key_Delete);
+    dialogs.ExpectMessage(Solved);
+    Undo();
+    dialogs.VerifyDone();
+}
+
+TEST_F(PlayHistoryTest, ManualEntryEditsAreStepsAndItsStartCanBeUndone) {
+    TForm1& w = Start();
+    TypeIntoCell(0, 0, "t");
+    w.Unused->setFocus();
+    dialogs.ExpectYesNo("Do you want to manually enter a new puzzle?", Answer::Yes);
+    dialogs.ExpectMessage(
+        "Enter 9 letters here, then enter into the grid letters from this set to be pre-filled.");
+    QTest::keyClicks(w.Unused, "aaenrtuyb");
+    dialogs.VerifyDone();
+    TypeIntoCell(2, 0, "b");
+    ASSERT_EQ(Letters(), "  B      ");
+    ASSERT_EQ(w.Prefill->value(), 1);
+
+    Undo();
+    EXPECT_EQ(Letters(), "         ");
+    EXPECT_EQ(Pool(), "AAENRTUYB");
+    EXPECT_EQ(w.Prefill->value(), 0);
+    EXPECT_TRUE(w.ManualEntry);
+    Undo(); // back before the entry began
+    EXPECT_FALSE(w.ManualEntry);
+    EXPECT_FALSE(w.SetCurrentBtn->isVisible());
+    EXPECT_TRUE(w.Prefill->isEnabled());
+    EXPECT_EQ(w.Prefill->value(), 1);
+    EXPECT_EQ(Letters(), "T B      ");
+    EXPECT_EQ(Pool(), "AAENRUY");
+    Redo();
+    EXPECT_TRUE(w.ManualEntry);
+    EXPECT_TRUE(w.SetCurrentBtn->isVisible());
+    EXPECT_FALSE(w.Prefill->isEnabled());
+    Redo();
+    EXPECT_EQ(Letters(), "  B      ");
+    EXPECT_EQ(w.Prefill->value(), 1);
+
+    QTest::mouseClick(w.SetCurrentBtn, Qt::LeftButton);
+    EXPECT_FALSE(w.ManualEntry);
+    EXPECT_FALSE(w.History.CanUndo());
+}
+
+} // namespace
