@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <random>
 
 #include "dictionary/dic_test_files.h"
@@ -110,6 +111,19 @@ protected:
         ASSERT_TRUE(dic.DicLoaded());
     }
     std::vector<std::string> AllWords() { return Words(dic, 'a', 1, 'z', 255); }
+    // Every range min..max of those lengths gives the words of all (the whole
+    // list, in order) of lengths min to max, in order.
+    void ExpectLengthRanges(const std::vector<std::string>& all, const std::vector<int>& lengths) {
+        for (int min : lengths)
+            for (int max : lengths) {
+                std::vector<std::string> expected;
+                for (const std::string& word : all)
+                    if (static_cast<int>(word.size()) >= min &&
+                        static_cast<int>(word.size()) <= max)
+                        expected.push_back(word);
+                EXPECT_EQ(expected, Words(dic, 'a', min, 'z', max)) << min << ".." << max;
+            }
+    }
 
     TempFolder folder;
     ScriptedDialogs dialogs;
@@ -284,14 +298,9 @@ TEST_F(DicFileTest, ALengthRangeGivesTheWordsOfThoseLengthsWhateverTheWordsBefor
         (std::vector<std::string>{"abcdefghij", "abcx", "abcxyz", "abc", "abc", "abcq", "abcde",
                                   "abcde", "b", "bbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbc", "bbd"}),
         all);
-    for (int min = 0; min <= 22; ++min)
-        for (int max = min; max <= 22; ++max) {
-            std::vector<std::string> expected;
-            for (const std::string& word : all)
-                if (static_cast<int>(word.size()) >= min && static_cast<int>(word.size()) <= max)
-                    expected.push_back(word);
-            EXPECT_EQ(expected, Words(dic, 'a', min, 'z', max)) << min << ".." << max;
-        }
+    std::vector<int> lengths(23);
+    std::iota(lengths.begin(), lengths.end(), 0);
+    ExpectLengthRanges(all, lengths);
 }
 
 // Some thousand lines over many 64-byte blocks, of every shared-prefix count
@@ -324,14 +333,7 @@ TEST_F(DicFileTest, LengthRangesAgreeWithTheWholeListOnAnUnevenFile) {
     }
     Load(text, "words.dic");
     ASSERT_EQ(all, Words(dic, 'a', 0, 'z', 255));
-    for (int min = 0; min <= 40; min += 3)
-        for (int max = min; max <= 40; max += 1 + max / 8) {
-            std::vector<std::string> expected;
-            for (const std::string& word : all)
-                if (static_cast<int>(word.size()) >= min && static_cast<int>(word.size()) <= max)
-                    expected.push_back(word);
-            EXPECT_EQ(expected, Words(dic, 'a', min, 'z', max)) << min << ".." << max;
-        }
+    ExpectLengthRanges(all, {0, 1, 2, 3, 4, 5, 7, 9, 12, 15, 16, 17, 20, 25, 31, 40});
 }
 
 TEST_F(DicFileTest, RangesEndingAtTheLastLetterThatHasWords) {
