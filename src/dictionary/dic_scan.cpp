@@ -5,10 +5,12 @@
 // with a shared-prefix count of 0: the line count is a population count, and
 // only the few lines that may begin a new first letter are looked at one by
 // one. The flag bits are counted only in blocks where some line has one. No
-// per-line table is written.
+// per-line table is written. A byte of 0 ends a compressed text: the scan finds
+// the first one too, and the text is cut there and scanned again.
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "dictionary/dic_lines.h"
@@ -28,11 +30,13 @@ using namespace diclines;
 namespace {
 
 constexpr int kSentinel = 26; // LetterStart entry after 'z'
+constexpr std::size_t kNoZero = SIZE_MAX;
 
 // One bit per byte of a block, and the flag bits of its lines.
 struct BlockLines {
     std::uint64_t begins = 0;
     std::uint64_t noSharedPrefix = 0; // lines whose flag byte's low four bits are 0
+    std::uint64_t zeros = 0;          // bytes of 0, which end a compressed text
     std::int32_t flagBit6 = 0, flagBit5 = 0, flagBit4 = 0;
 };
 
@@ -46,6 +50,7 @@ TESSEL_INLINE BlockLines ScanBlock(const unsigned char* block) {
     BlockLines b;
     for (std::size_t i = 0; i < kBlock; ++i) {
         const unsigned char c = block[i];
+        b.zeros |= static_cast<std::uint64_t>(c == 0) << i;
         if (!BeginsLine(block[i - 1], c))
             continue;
         b.begins |= std::uint64_t{1} << i;
@@ -91,6 +96,8 @@ TESSEL_INLINE BlockLines ScanBlockSse2(const unsigned char* block) {
         __m128i begins;
         flags[k] = FlagBytes(block + 16 * k, begins);
         b.begins |= Bits(begins) << (16 * k);
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * k));
+        b.zeros |= Bits(_mm_cmpeq_epi8(x, zero)) << (16 * k);
         noPrefix |= Bits(_mm_cmpeq_epi8(_mm_and_si128(flags[k], prefix), zero)) << (16 * k);
         any = _mm_or_si128(any, flags[k]);
     }
@@ -140,6 +147,8 @@ __attribute__((target("avx2,popcnt"))) inline BlockLines ScanBlockAvx2(const uns
         __m256i begins;
         flags[k] = FlagBytes(block + 32 * k, begins);
         b.begins |= Bits(begins) << (32 * k);
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + 32 * k));
+        b.zeros |= Bits(_mm256_cmpeq_epi8(x, zero)) << (32 * k);
         noPrefix |= Bits(_mm256_cmpeq_epi8(_mm256_and_si256(flags[k], prefix), zero)) << (32 * k);
         any = _mm256_or_si256(any, flags[k]);
     }
@@ -160,6 +169,8 @@ struct IndexFigures {
     std::int32_t lines = 0;
     std::int32_t flagBit6 = 0, flagBit5 = 0, flagBit4 = 0;
     int previous = -1; // the letter before 'a'
+    // Where the text's first byte of 0 is, if it has one: the scan stops there.
+    std::size_t firstZero = kNoZero;
 };
 
 void SetLetterStarts(IndexFigures& index, int from, int to, std::int32_t line, std::uint32_t byte) {
@@ -208,6 +219,7 @@ TESSEL_INLINE BlockLines ScanCopy(std::string_view text, std::size_t base) {
         const std::uint64_t inText = (std::uint64_t{1} << (text.size() - base)) - 1;
         block.begins &= inText;
         block.noSharedPrefix &= inText;
+        block.zeros &= inText;
     }
     return block;
 }
@@ -231,6 +243,10 @@ TESSEL_INLINE IndexFigures IndexText(std::string_view text) {
     std::int32_t lines = 0, flagBit6 = 0, flagBit5 = 0, flagBit4 = 0;
     for (std::size_t base = 0; base < text.size(); base += kBlock) {
         const BlockLines block = ScanAt<Scan>(text, base);
+        if (block.zeros) {
+            index.firstZero = base + static_cast<std::size_t>(std::countr_zero(block.zeros));
+            return index; // the text ends there: the caller cuts it and scans again
+        }
         if (block.noSharedPrefix)
             IndexLetterStarts(index, text, base, block, lines);
         lines += std::popcount(block.begins);
@@ -417,7 +433,11 @@ std::uint64_t diclines::LineBeginsIn(std::string_view text, std::size_t block) {
 }
 
 void TDic::BuildIndex() {
-    const IndexFigures index = IndexAnyText(text_);
+    IndexFigures index = IndexAnyText(text_);
+    if (index.firstZero != kNoZero) {
+        text_.Resize(index.firstZero);
+        index = IndexAnyText(text_);
+    }
     lineCount_ = static_cast<std::size_t>(index.lines);
     letterStart_ = index.letterStart;
     letterStartByte_ = index.letterStartByte;

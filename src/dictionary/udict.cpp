@@ -141,8 +141,7 @@ void TDic::LoadDicFile(const std::string& FileName) {
 // The store stays within the text plus 8 bytes a line (4 of them for the line
 // table, when made): a buffer kept from a larger file before is given back.
 void TDic::StoreCompressedText() {
-    TruncateAt(text_, '\0');
-    BuildIndex();
+    BuildIndex(); // which cuts the text at its first byte of 0
     if (text_.capacity() > text_.size() + 2 * lineCount_)
         text_.ShrinkToFit();
 }

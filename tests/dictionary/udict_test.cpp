@@ -204,6 +204,26 @@ TEST_F(DicFileTest, CompressedLinesAreTakenAsTheyStand) {
     EXPECT_EQ((std::vector<std::string>{"dog", "dog", "dot", "zoo"}), AllWords());
 }
 
+// A byte of 0 ends a compressed text wherever it stands in the 64-byte blocks
+// the text is read in: the lines are those of the text before it.
+TEST_F(DicFileTest, AZeroByteEndsACompressedTextWhereverItIs) {
+    std::string text;
+    for (int i = 0; text.size() < 300; ++i)
+        text += CodedLine(i == 0 ? 0x80 : 0x82, std::string(1 + i % 7, 'k')) + "\r\n";
+    for (const std::size_t at :
+         {std::size_t{1}, std::size_t{63}, std::size_t{64}, std::size_t{65}, std::size_t{130},
+          std::size_t{191}, std::size_t{256}, text.size() - 1}) {
+        std::string cut = text;
+        cut[at] = '\0';
+        Load(cut, "words.dic");
+        TDic expected{dialogs, folder.Folder()};
+        WriteBytes(folder.File("cut.dic"), text.substr(0, at));
+        expected.LoadDicFile(folder.File("cut.dic"));
+        EXPECT_EQ(Lines(expected), Lines(dic)) << at;
+        EXPECT_EQ(expected.LetterStart(), dic.LetterStart()) << at;
+    }
+}
+
 // Lines of many lengths and all three line ends, so that line ends (a CR LF
 // split between them too) fall at every place of the 64-byte blocks the text is
 // read in; six lines a first letter, the first with n = 0, every fifth flagged.
