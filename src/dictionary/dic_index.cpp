@@ -164,9 +164,6 @@ bool TDic::GetNextWord(std::string& Word, bool& FlagBit6, bool& FlagBit5, bool& 
         } else if (static_cast<std::int64_t>(wordLength) > maxLength) {
             continue; // neither in range nor changing the letters that are read
         }
-        FlagBit6 = flags & kFlagBit6;
-        FlagBit5 = flags & kFlagBit5;
-        FlagBit4 = flags & kFlagBit4;
         if (wordLength > 0 && static_cast<unsigned char>(word[0]) > lastLetter) {
             curIndex_ = count; // the range is over; it stays over until SetRange
             wordLength_ = wordLength;
@@ -178,6 +175,9 @@ bool TDic::GetNextWord(std::string& Word, bool& FlagBit6, bool& FlagBit5, bool& 
             walk_ = walk;
             wordLength_ = wordLength;
             Word.assign(word, wordLength);
+            FlagBit6 = flags & kFlagBit6;
+            FlagBit5 = flags & kFlagBit5;
+            FlagBit4 = flags & kFlagBit4;
             return true;
         }
     }
