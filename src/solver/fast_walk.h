@@ -56,19 +56,40 @@ public:
 private:
     // The fitting sets a placement narrowed, as they were before, to be put
     // back when the placement is undone.
+    // Only the first set kept for a slot is kept: the one before the placement.
     class FitTrail {
     public:
-        void Clear() { count_ = 0; }
-        void Keep(int slot, const FitSet& before) { kept_[count_++] = {slot, before}; }
+        void Clear() {
+            count_ = 0;
+            slots_ = 0;
+        }
+        void Keep(int slot, const FitSet& before) {
+            if (slots_ >> slot & 1)
+                return;
+            slots_ |= 1u << slot;
+            kept_[count_++] = {slot, before};
+        }
+        std::uint32_t Slots() const { return slots_; }
         void Restore(std::array<FitSet, kMaxSlots>& fits) const {
             for (int i = count_ - 1; i >= 0; --i)
                 fits[kept_[i].first] = kept_[i].second;
         }
 
     private:
-        std::array<std::pair<int, FitSet>, kMaxSize> kept_{};
+        std::array<std::pair<int, FitSet>, kMaxSlots> kept_{};
         int count_ = 0;
+        std::uint32_t slots_ = 0;
     };
+
+    // Per cell, the letters it may still take: bit L for letter 'A' + L.
+    using CellSets = std::array<std::uint32_t, kMaxSize * kMaxSize>;
+    // Per slot and position, letters its fitting words may have there (at
+    // least those they have).
+    using LineSets = std::array<std::array<std::uint32_t, kMaxSize>, kMaxSlots>;
+    static constexpr std::uint32_t kAllLetters = (std::uint32_t{1} << kLetters) - 1;
+    // Slots with more fitting words than this are not filtered by the cells'
+    // letter sets: at the top of the walk the sets are long and cut little.
+    static constexpr int kMostFiltered = 1024;
 
     // What one node has learnt about the cells of the slot it fills: per cell,
     // the letters asked about so far and those of them the crossing line can
@@ -102,7 +123,15 @@ private:
                                CellLetters& cells);
     bool NarrowCrossings(int level, const Cells& grid, const SlotTable& slot,
                          const std::uint8_t* word, FitTrail& trail, CellLetters& cells);
-    bool AnySupplied(int t, const FitSet& fitting, const PackedCounts& filled);
+    bool AnySupplied(int level, int t, const FitSet& fitting, const PackedCounts& filled);
+    bool Propagate(int level, const Cells& grid, FitTrail& trail);
+    bool KeepPossibleWords(int level, const Cells& grid, int t, FitTrail& trail);
+    int SmallestSlot(std::uint32_t slots);
+    bool PoolFitsCellSets(const Cells& grid, const CellSets& letters) const;
+    std::size_t CandidateRegion(int level) const { return 2 * level * tables_.LevelStride(); }
+    std::size_t PropagatedRegion(int level) const {
+        return (2 * level + 1) * tables_.LevelStride();
+    }
     bool UsedOnPath(int id) const;
     bool TakeLetters(const Cells& grid, const SlotTable& slot, const std::uint8_t* word);
     void GiveBackLetters(const Cells& grid, const SlotTable& slot, const std::uint8_t* word);
@@ -118,7 +147,9 @@ private:
     FitStore store_;                           // one region of fitting sets per level
     std::array<FitSet, kMaxSlots> fits_{};     // per slot: its fitting words on the current path
     std::array<FitTrail, kMaxSlots> trails_{}; // per level: what its placement narrowed
-    std::array<int, kMaxSlots> supplier_{};    // per slot: the word last found suppliable
+    std::array<CellSets, kMaxSlots + 1> cellSets_{}; // per level: the cells' letter sets
+    std::array<LineSets, kMaxSlots + 1> lineSets_{}; // per level: the lines' letter sets
+    std::array<int, kMaxSlots> supplier_{};          // per slot: the word last found suppliable
     PoolLeft pool_;
     std::array<PackedCounts, kMaxSlots> filled_{}; // per slot: the letters of its filled cells
     std::array<int, kMaxSlots> used_{};            // word identities on the current path
