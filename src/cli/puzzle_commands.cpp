@@ -129,7 +129,7 @@ int RunGenerate(const CliArguments& arguments) {
 
 int RunSolve(const CliArguments& arguments) {
     CliArgs args(arguments, {"dic", "size", "pool", "grid", "code"},
-                 {"dups", "first", "stats", "count-only"});
+                 {"dups", "first", "stats", "count-only", "trace"});
     args.NoPositional();
     const StoredPuzzle puzzle = args.ValueOr("code", "").empty()
                                     ? StoredPuzzle{CaseFromOptions(args), false}
@@ -148,17 +148,30 @@ int RunSolve(const CliArguments& arguments) {
     const auto began = std::chrono::steady_clock::now();
     const bool first = args.Flag("first");
     const bool countOnly = args.Flag("count-only");
+    const bool trace = args.Flag("trace");
     if (first && countOnly)
         throw CliError("--first and --count-only do not go together");
+    if (trace && countOnly)
+        throw CliError("--trace and --count-only do not go together");
     // A count takes each word once, as the window's answer count does.
     const SearchPlan plan =
         PrepareSearch(size, letters, start, countOnly ? DistinctWords(words) : words);
     SearchEvents events;
-    events.Solution = [first, countOnly](const std::string& solution) {
-        if (!countOnly)
+    int found = 0;
+    events.Solution = [&](const std::string& solution) {
+        if (trace)
+            for (const std::string& line : SolutionLines(++found, solution, size))
+                PrintLine(line);
+        else if (!countOnly)
             PrintLine(solution);
         return !first;
     };
+    // The lines the window's memo gets with its trace on.
+    if (trace) {
+        for (const std::string& line : PreparationTrace(plan))
+            PrintLine(line);
+        events.Trace = PrintLine;
+    }
     const SearchResult result = RunSearch(plan, args.Flag("dups") || puzzle.Duplicates, events);
     if (countOnly)
         PrintLine(std::to_string(result.Solutions));

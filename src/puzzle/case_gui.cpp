@@ -12,6 +12,7 @@
 #include "puzzle/case.h"
 #include "widgets/form_controls_gui.h"
 #include "widgets/grid_gui.h"
+#include "widgets/search_memo_gui.h"
 #include "widgets/string_grid_gui.h"
 
 void TForm1::ShowCase(TCaserec c) {
@@ -32,7 +33,7 @@ void TForm1::ShowCase(TCaserec c) {
     Sizegrp->SetItemIndex(c.Size - 3);
     CurCase = c;
     Label4->setText(QStringLiteral("0 solutions found"));
-    SolutionMemo->clear();
+    ClearSearchMemo(*SolutionMemo);
     CurrentLbl->setText(QStringLiteral("Current Puzzle: ") + QString::fromStdString(c.Name));
     CaseShown();
 }

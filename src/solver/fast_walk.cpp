@@ -81,9 +81,14 @@ bool FastWalk::NextStep() {
     ++steps_;
     if (stepCheck_())
         stopped_ = true;
-    else if (++pieceSteps_ > limits_.steps && Splittable())
+    else if (++pieceSteps_ > limits_.steps && Splittable() && SplitWanted())
         tooBig_ = true;
     return !Halted();
+}
+
+bool FastWalk::SplitWanted() const {
+    return !found_->empty() ||
+           (limits_.idleThreads && limits_.idleThreads->load(std::memory_order_relaxed) > 0);
 }
 
 // The prefix's words are placed in slot order; below them the walk is free.
@@ -93,7 +98,7 @@ void FastWalk::Descend(int level, const Cells& grid) {
     else if (level == prefixLength_)
         WalkFromPrefix(level, grid);
     else
-        TryLevel(level, grid);
+        FillAnySlot(level, grid);
 }
 
 void FastWalk::PlacePrefixWord(int level, const Cells& grid) {
@@ -104,7 +109,7 @@ void FastWalk::PlacePrefixWord(int level, const Cells& grid) {
 }
 
 void FastWalk::WalkFromPrefix(int level, const Cells& grid) {
-    TryLevel(level, grid);
+    FillAnySlot(level, grid);
     if (tooBig_ && !stopped_)
         CollectSplit(level, grid);
 }
@@ -119,7 +124,9 @@ void FastWalk::CollectSplit(int level, const Cells& grid) {
     });
 }
 
-void FastWalk::TryLevel(int level, const Cells& grid) {
+// One step below the prefix: a full grid is a solution; otherwise the open
+// slot with the fewest fitting words is filled next.
+void FastWalk::FillAnySlot(int level, const Cells& grid) {
     if (!NextStep())
         return;
     if (level == tables_.SlotCount())

@@ -9,6 +9,7 @@
 // order. One walk belongs to one thread; the word tables are shared.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,10 +26,15 @@ struct FoundSolution {
 };
 
 // How much one walk below a prefix may do before it is handed back for
-// splitting (when the prefix can be made longer).
+// splitting (when the prefix can be made longer): more solutions than
+// `solutions`, or more steps than `steps` once it has found a solution (which
+// then waits to be reported) or while other threads wait for work. A split
+// walks the piece's steps again, so a walk that finds nothing and leaves no
+// thread idle goes on to its end.
 struct PieceLimits {
     std::int64_t steps = 0;
     std::size_t solutions = 0;
+    const std::atomic<int>* idleThreads = nullptr;
 };
 
 class FastWalk {
@@ -106,11 +112,12 @@ private:
     bool NextStep();
     bool Halted() const { return stopped_ || tooBig_; }
     bool Splittable() const { return prefixLength_ < tables_.SlotCount(); }
+    bool SplitWanted() const;
     void Descend(int level, const Cells& grid);
     void WalkFromPrefix(int level, const Cells& grid);
     void PlacePrefixWord(int level, const Cells& grid);
     void CollectSplit(int level, const Cells& grid);
-    void TryLevel(int level, const Cells& grid);
+    void FillAnySlot(int level, const Cells& grid);
     void PlaceSlot(int level, const Cells& grid, int t);
     bool MayTry(int level, const Cells& grid, int t, int k, CellLetters& cells);
     void TryWord(int level, const Cells& grid, int t, int k, CellLetters& cells);

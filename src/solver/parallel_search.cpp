@@ -35,7 +35,7 @@ using Pieces = std::list<Piece>;
 constexpr auto kLongAnswer = std::chrono::milliseconds(1);
 constexpr auto kPumpEvery = std::chrono::milliseconds(5);
 constexpr int kHelperCheckEvery = 64;
-constexpr int kStartCheckEvery = 256;
+constexpr int kCallerCheckEvery = 256;
 
 class ParallelSearch {
 public:
@@ -84,22 +84,34 @@ private:
         std::unique_lock lock(mutex_);
         while (!stop_ && !failure_ && !pieces_.empty()) {
             if (pieces_.front().state == Piece::State::Done) {
-                std::vector<FoundSolution> solutions = std::move(pieces_.front().solutions);
-                pieces_.pop_front();
-                held_ -= solutions.size();
-                changed_.notify_all();
-                lock.unlock();
-                Report(solutions);
-                lock.lock();
+                ReportDoneFront(lock);
             } else if (const auto piece = Take(); piece != pieces_.end()) {
                 Walk(walk, piece, lock);
             } else {
-                changed_.wait_for(lock, kPumpEvery);
+                ++idleThreads_;
+                callerWake_.wait_for(lock, kPumpEvery);
+                --idleThreads_;
                 lock.unlock();
                 if (events_.Pump && events_.Pump())
                     Stop();
                 lock.lock();
             }
+        }
+    }
+
+    // Reports the done pieces at the front of the list, in order; the lock is
+    // released while a solution is reported.
+    void ReportDoneFront(std::unique_lock<std::mutex>& lock) {
+        while (!stop_ && !pieces_.empty() && pieces_.front().state == Piece::State::Done) {
+            std::vector<FoundSolution> solutions = std::move(pieces_.front().solutions);
+            pieces_.pop_front();
+            const bool wasFull = held_ >= tuning_.heldSolutions;
+            held_ -= solutions.size();
+            if (wasFull && held_ < tuning_.heldSolutions)
+                workChanged_.notify_all();
+            lock.unlock();
+            Report(solutions);
+            lock.lock();
         }
     }
 
@@ -112,11 +124,15 @@ private:
                 continue;
             questionSince_ = Clock::now().time_since_epoch().count();
             const bool goOn = events_.Solution(solution.grid);
-            {
+            // Helpers wait for the answer only once it has taken long, and
+            // time only grows: if it is not long now, none waits.
+            if (AnswerIsLong()) {
                 const std::lock_guard lock(mutex_);
                 questionSince_ = 0;
+                workChanged_.notify_all();
+            } else {
+                questionSince_ = 0;
             }
-            changed_.notify_all();
             if (!goOn)
                 Stop();
         }
@@ -159,18 +175,24 @@ private:
         lock.lock();
         if (outcome == FastWalk::Outcome::Stopped)
             return;
+        const bool atFront = piece == pieces_.begin();
         if (outcome == FastWalk::Outcome::TooBig && !split.empty()) {
             piece->state = Piece::State::Range;
             piece->words = std::move(split);
             piece->next = 0;
+            workChanged_.notify_all();
+            callerWake_.notify_one();
         } else if (outcome == FastWalk::Outcome::Finished && !found.empty()) {
             piece->state = Piece::State::Done;
             held_ += found.size();
             piece->solutions = std::move(found);
         } else {
             pieces_.erase(piece);
+            if (pieces_.empty())
+                workChanged_.notify_all();
         }
-        changed_.notify_all();
+        if (atFront)
+            callerWake_.notify_one();
     }
 
     // Pieces grow with the search: small at first, so that the first solutions
@@ -179,15 +201,22 @@ private:
         constexpr std::int64_t kShare = 32;
         return {std::clamp(stepsWalked_.load() / kShare, tuning_.pieceStepsFewest,
                            tuning_.pieceStepsMost),
-                tuning_.pieceSolutions};
+                tuning_.pieceSolutions, &idleThreads_};
     }
 
+    // Every step of the calling thread's own walks: pumps events, starts the
+    // helpers once the search has lasted, and reports what the helpers have
+    // done at the front meanwhile, so that it is not held back until this
+    // thread's piece is walked.
     bool CallerStep() {
         if (events_.Pump && events_.Pump())
             Stop();
-        if (++callerSteps_ % kStartCheckEvery == 0 && helpers_.empty() && threads_ > 1 &&
-            Clock::now() - start_ >= tuning_.helperDelay)
-            StartHelpers();
+        if (++callerSteps_ % kCallerCheckEvery == 0 && !stop_) {
+            if (helpers_.empty() && threads_ > 1 && Clock::now() - start_ >= tuning_.helperDelay)
+                StartHelpers();
+            std::unique_lock lock(mutex_);
+            ReportDoneFront(lock);
+        }
         return stop_.load(std::memory_order_relaxed);
     }
 
@@ -207,7 +236,10 @@ private:
             });
             std::unique_lock lock(mutex_);
             for (;;) {
-                changed_.wait(lock, [&] { return stop_ || pieces_.empty() || MayTakeMore(); });
+                const bool idle = !Takeable();
+                idleThreads_ += idle ? 1 : 0;
+                workChanged_.wait(lock, [&] { return stop_ || pieces_.empty() || MayTakeMore(); });
+                idleThreads_ -= idle ? 1 : 0;
                 if (stop_ || pieces_.empty())
                     break;
                 Walk(walk, Take(), lock);
@@ -218,7 +250,7 @@ private:
             if (!failure_)
                 failure_ = std::current_exception();
             stop_ = true;
-            changed_.notify_all();
+            WakeAll();
         }
     }
 
@@ -243,21 +275,26 @@ private:
         if (!AnswerIsLong())
             return;
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return stop_ || questionSince_ == 0; });
+        workChanged_.wait(lock, [&] { return stop_ || questionSince_ == 0; });
     }
 
     void Stop() {
         const std::lock_guard lock(mutex_);
         stop_ = true;
         result_.Stopped = true;
-        changed_.notify_all();
+        WakeAll();
+    }
+
+    void WakeAll() {
+        workChanged_.notify_all();
+        callerWake_.notify_all();
     }
 
     void StopHelpers() {
         {
             const std::lock_guard lock(mutex_);
             stop_ = true;
-            changed_.notify_all();
+            WakeAll();
         }
         for (std::thread& helper : helpers_)
             if (helper.joinable())
@@ -275,13 +312,17 @@ private:
     std::int64_t callerSteps_ = 0;
 
     std::mutex mutex_;
-    std::condition_variable changed_; // a piece changed hands, a question closed, or a stop
-    Pieces pieces_;                   // guarded by mutex_
-    std::size_t held_ = 0;            // solutions of done pieces; guarded by mutex_
-    std::exception_ptr failure_;      // guarded by mutex_
+    // For the helpers: a piece to take, a question closed, room to hold more, or a stop.
+    std::condition_variable workChanged_;
+    // For the calling thread: the front piece walked, a piece to take, or a stop.
+    std::condition_variable callerWake_;
+    Pieces pieces_;              // guarded by mutex_
+    std::size_t held_ = 0;       // solutions of done pieces; guarded by mutex_
+    std::exception_ptr failure_; // guarded by mutex_
     std::atomic<bool> stop_{false};
     std::atomic<std::int64_t> questionSince_{0}; // clock count while a callback runs
     std::atomic<std::int64_t> stepsWalked_{0};
+    std::atomic<int> idleThreads_{0}; // threads waiting with no piece to take
     std::vector<std::thread> helpers_;
     std::vector<std::int64_t> helperSteps_;
 };

@@ -23,7 +23,7 @@ struct SearchTuning {
     // steps walked so far, within these bounds.
     std::int64_t pieceStepsFewest = 2048;
     std::int64_t pieceStepsMost = 16384;
-    std::size_t pieceSolutions = 512;
+    std::size_t pieceSolutions = 1024;
     // Helpers take no new piece while this many solutions wait to be reported.
     std::size_t heldSolutions = 4096;
     static constexpr int kMostThreads = 8;

@@ -10,13 +10,10 @@
 #include "solver/search_engine.h"
 #include "widgets/form_controls_gui.h"
 #include "widgets/memo_gui.h"
+#include "widgets/search_memo_gui.h"
 #include "widgets/string_grid_gui.h"
 
 namespace {
-
-void AppendLine(QPlainTextEdit& memo, const std::string& line) {
-    memo.appendPlainText(QString::fromStdString(line));
-}
 
 // Writes a grid's letters, row by row, into the cells of the screen grid.
 void ShowLetters(TStringGrid& grid, const std::string& letters, int size) {
@@ -47,7 +44,7 @@ void TForm1::SearchBtnClick() {
         return;
     }
     SolutionCount = 0;
-    SolutionMemo->clear();
+    ClearSearchMemo(*SolutionMemo);
     StartTime = std::chrono::system_clock::now();
     Label4->setText(QStringLiteral("%1 solutions found").arg(SolutionCount));
     Tag = 0;
@@ -79,7 +76,7 @@ void TForm1::SearchCurrentCase(const std::string& pool, bool duplicates) {
     const bool tracing = Debug->isChecked();
     if (tracing)
         for (const std::string& line : PreparationTrace(plan))
-            AppendLine(*SolutionMemo, line);
+            AppendTraceLine(*SolutionMemo, line);
     SearchEvents events;
     events.Pump = [this] {
         PumpEvents();
@@ -88,7 +85,7 @@ void TForm1::SearchCurrentCase(const std::string& pool, bool duplicates) {
     if (tracing)
         events.Trace = [this](const std::string& line) {
             if (Debug->isChecked())
-                AppendLine(*SolutionMemo, line);
+                AppendTraceLine(*SolutionMemo, line);
         };
     events.Solution = [this](const std::string& solution) { return SolutionFound(solution); };
     RunSearch(plan, duplicates, events);
@@ -98,12 +95,8 @@ bool TForm1::SolutionFound(const std::string& solution) {
     const int size = CurCase.Size;
     ++SolutionCount;
     ShowSolutionCount();
-    // An empty line, then the heading: one step, so that an empty memo keeps
-    // its empty first line.
-    AppendLine(*SolutionMemo, "\nSolution #" + std::to_string(SolutionCount));
+    AppendKeptLines(*SolutionMemo, SolutionLines(SolutionCount, solution, size));
     ShowLetters(*Grid, solution, size);
-    for (int r = 0; r < size; ++r)
-        AppendLine(*SolutionMemo, solution.substr(r * size, size));
     if (dialogs.AskYesNo("We found a solution! Save as solution??") == Answer::Yes &&
         (CurCase.Solution.empty() ||
          dialogs.AskYesNo("Replace current saved solution?") == Answer::Yes)) {

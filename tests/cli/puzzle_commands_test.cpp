@@ -8,6 +8,7 @@
 
 #include "dictionary/dic_test_files.h"
 #include "library/puzzle_file.h"
+#include "support/plain_engines.h"
 
 namespace {
 
@@ -62,6 +63,52 @@ TEST_F(PuzzleCliTest, SolveStartsFromTheGridAndTakesDuplicatesOnlyWhenAsked) {
     Output run = Cli(withDuplicates);
     EXPECT_EQ(run.lines, std::vector<std::string>{"BATARETEN"});
     EXPECT_NE(run.errors.find("1 solution, "), std::string::npos) << run.errors;
+}
+
+// What the window's memo gets with the trace on, from the yardstick's literal
+// walk: the preparation lines, every step, each solution as its block.
+std::vector<std::string> PlainTracedLines(const std::string& pool, const std::string& grid,
+                                          bool duplicates) {
+    const WordList words = {"ARE", "BAT", "DEN", "ORE", "PAT", "POD", "TEN"};
+    std::string cells = grid;
+    std::replace(cells.begin(), cells.end(), '.', ' ');
+    TCaserec c;
+    c.FillLetters = pool;
+    c.GridLetters = grid;
+    const SearchPlan plan = PrepareSearch(3, LetterPool(c), cells, words);
+    std::vector<std::string> lines = PreparationTrace(plan);
+    int found = 0;
+    SearchEvents events;
+    events.Trace = [&](const std::string& line) { lines.push_back(line); };
+    events.Solution = [&](const std::string& solution) {
+        for (const std::string& line : SolutionLines(++found, solution, 3))
+            lines.push_back(line);
+        return true;
+    };
+    PlainSearch(plan, duplicates, events);
+    return lines;
+}
+
+TEST_F(PuzzleCliTest, SolveTracePrintsTheLiteralWalkLineByLine) {
+    struct Case {
+        const char* pool;
+        const char* grid;
+        bool duplicates;
+    };
+    for (const Case& c :
+         {Case{"PATOREDEN", ".........", false}, Case{"PATOREDEN", ".........", true},
+          Case{"AABEENTT", "....R....", false}, Case{"AABEENTT", "....R....", true},
+          Case{"ATOREDEN", "P........", true}}) {
+        std::vector<std::string> args = {"solve",  "--dic", Words(),  "--size", "3",
+                                         "--pool", c.pool,  "--grid", c.grid,   "--trace"};
+        if (c.duplicates)
+            args.push_back("--dups");
+        Output run = Cli(args);
+        EXPECT_EQ(run.status, 0) << run.errors;
+        const std::vector<std::string> expected = PlainTracedLines(c.pool, c.grid, c.duplicates);
+        EXPECT_GT(expected.size(), 7u) << c.pool << " " << c.grid; // steps past the slot lines
+        EXPECT_EQ(run.lines, expected) << c.pool << " " << c.grid << " " << c.duplicates;
+    }
 }
 
 TEST_F(PuzzleCliTest, GenerateRepeatsItsGridsForTheSameSeed) {
@@ -158,6 +205,8 @@ TEST_F(PuzzleCliTest, BadArgumentsGiveOneLineAndStatusTwo) {
         {"generate", "--dic", Words(), "--size", "3", "--seed", "x"},
         {"generate", "--dic", Words(), "--size", "3", "--dups"},
         {"solve", "--dic", Words(), "--size", "3", "--pool", "PATOREDEN", "--first",
+         "--count-only"},
+        {"solve", "--dic", Words(), "--size", "3", "--pool", "PATOREDEN", "--trace",
          "--count-only"},
     };
     for (const std::vector<std::string>& args : cases) {

@@ -91,6 +91,40 @@ TEST(EngineAgreement, SameSolutionsInTheSameOrderAndTheSameTrace) {
     EXPECT_GT(solutions, 100) << solutions; // the trials are not all empty
 }
 
+// The traced search stops at a given step exactly where the literal walk does:
+// same lines (the running levels finishing their words), same solutions.
+TEST(EngineAgreement, ATracedStopAtAGivenStepWritesThePlainWalksLines) {
+    std::mt19937 random(808);
+    int stopsInsideTheWalk = 0;
+    for (int trial = 0; trial < 100; ++trial) {
+        const int size = 3 + RandomBelow(random, 2);
+        const std::vector<std::string> words =
+            RandomWords(random, size, 4 + RandomBelow(random, 3), 20 + RandomBelow(random, 30));
+        const SearchPlan plan = RandomCase(random, size, words);
+        const bool duplicates = RandomBelow(random, 2) == 1;
+        const std::int64_t steps = PlainSearch(plan, duplicates, {}).Steps;
+        const int stopAt =
+            1 + RandomBelow(random, static_cast<int>(std::max<std::int64_t>(steps + steps / 4, 1)));
+        Outcome outcomes[2];
+        const Engine engines[2] = {PlainSearch, RunSearch};
+        for (int e = 0; e < 2; ++e) {
+            int pumps = 0;
+            SearchEvents events;
+            events.Pump = [&] { return ++pumps >= stopAt; };
+            events.Trace = [&](const std::string& line) { outcomes[e].trace.push_back(line); };
+            events.Solution = [&](const std::string& grid) {
+                outcomes[e].solutions.push_back(grid);
+                return true;
+            };
+            outcomes[e].solutionCount = engines[e](plan, duplicates, events).Solutions;
+        }
+        ASSERT_EQ(outcomes[1].trace, outcomes[0].trace) << "trial " << trial;
+        ASSERT_EQ(outcomes[1].solutions, outcomes[0].solutions) << "trial " << trial;
+        stopsInsideTheWalk += stopAt <= steps ? 1 : 0;
+    }
+    EXPECT_GT(stopsInsideTheWalk, 50);
+}
+
 // A random case of size 3..5 over a few letters, with its duplicates rule.
 struct RandomTrial {
     std::vector<std::string> words;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "solver/search_engine.h"
 #include "support/plain_engines.h"
@@ -167,5 +168,53 @@ TEST_P(SearchEngines, WithATraceACaseWhoseCellsCannotTakeThePoolIsStillWalked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FastAndPlain, SearchEngines, ::testing::Values(&RunSearch, &PlainSearch));
+
+} // namespace
+
+namespace {
+
+// Every five-letter word of A and B, column 0 pre-filled AAAAA and the pool's
+// other letters 15 A and 5 B: one word for the first slot and 15,504 solutions
+// (every way to place the five B's) below it.
+SearchPlan OneFirstWordManySolutions(WordList& words) {
+    for (int bits = 0; bits < 32; ++bits) {
+        std::string word;
+        for (int i = 4; i >= 0; --i)
+            word += (bits >> i & 1) ? 'B' : 'A';
+        words.push_back(word);
+    }
+    return PrepareSearch(5, std::string(20, 'A') + "BBBBB", "A    A    A    A    A    ", words);
+}
+
+// On one thread the steps are those of the reporting thread alone: the first
+// solution is reported after a small part of the walk, not at its end.
+TEST(ParallelSearch, TheFirstSolutionBelowOneFirstWordComesLongBeforeItsSubtreeIsWalked) {
+    WordList words;
+    const SearchPlan plan = OneFirstWordManySolutions(words);
+    ASSERT_EQ(plan.Slots[0].WordCount, 1);
+    const SearchResult all = RunSearchOnThreads(plan, true, {}, 1);
+    ASSERT_EQ(all.Solutions, 15504);
+    SearchEvents events;
+    events.Solution = [](const std::string&) { return false; };
+    const SearchResult first = RunSearchOnThreads(plan, true, events, 1);
+    EXPECT_EQ(first.Solutions, 1);
+    EXPECT_LT(first.Steps * 4, all.Steps) << first.Steps << " of " << all.Steps;
+}
+
+TEST(ParallelSearch, AnExceptionFromACallbackEndsTheSearchAndReachesTheCaller) {
+    WordList words;
+    const SearchPlan plan = OneFirstWordManySolutions(words);
+    for (int threads : {1, 4}) {
+        int reported = 0;
+        SearchEvents events;
+        events.Solution = [&](const std::string&) {
+            if (++reported == 100)
+                throw std::runtime_error("no room");
+            return true;
+        };
+        EXPECT_THROW(RunSearchOnThreads(plan, true, events, threads), std::runtime_error);
+        EXPECT_EQ(reported, 100);
+    }
+}
 
 } // namespace
