@@ -19,7 +19,8 @@ namespace {
 
 constexpr int kCases = 20;
 constexpr std::uint32_t kSeed = 1;
-// The figures of the search before per-cell letter sets, on cases of this kind.
+// The figures of the search before per-cell letter sets, measured on another
+// set of 20 cases of this kind, and the aim.
 constexpr double kTodayMedianMs = 86;
 constexpr double kTodayWorstMs = 452;
 constexpr double kTodayCpuSeconds = 3.5;
@@ -84,8 +85,8 @@ int main(int argc, char** argv) {
     const double worst = times.empty() ? 0 : *std::max_element(times.begin(), times.end());
     std::printf("cases %zu: median %.1f ms, worst %.1f ms, %.2f cpu-seconds, %lld steps\n",
                 times.size(), Median(times), worst, totalCpu, static_cast<long long>(totalSteps));
-    std::printf("before:   median %.0f ms, worst %.0f ms, %.1f cpu-seconds; wanted: every case "
-                "under %.0f ms, a quarter of the cpu\n",
+    std::printf("earlier (another set of 20): median %.0f ms, worst %.0f ms, %.1f cpu-seconds; "
+                "wanted: every case under %.0f ms, a quarter of the cpu\n",
                 kTodayMedianMs, kTodayWorstMs, kTodayCpuSeconds, kWantedWorstMs);
     return 0;
 }
