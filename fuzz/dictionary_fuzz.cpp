@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -20,13 +21,57 @@
 
 namespace {
 
-std::string ScratchFile(const char* name) {
-    return "/dev/shm/tessel-fuzz-" + std::to_string(getpid()) + "-" + name;
+// The files of one input: the input itself and its two saves.
+constexpr const char* kInput = "input.dic";
+constexpr const char* kCompressedCopy = "copy.dic";
+constexpr const char* kPlainCopy = "copy.txt";
+
+// The process's own folder for those files, in memory where the system has
+// /dev/shm. It is also the dictionary's program folder, so no "Dic.ini" of
+// anyone else is read. Emptied after every input; gone when the process ends
+// (or a check fails).
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "tessel-fuzz-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::perror("tessel-fuzz: no scratch folder");
+            std::abort();
+        }
+        path_ = pattern + "/";
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() { Remove(); }
+
+    const std::string& Path() const { return path_; }
+    std::string File(const char* name) const { return path_ + name; }
+
+    void Empty() const {
+        for (const char* name : {kInput, kCompressedCopy, kPlainCopy})
+            unlink(File(name).c_str());
+    }
+    void Remove() const {
+        Empty();
+        rmdir(path_.c_str());
+    }
+
+private:
+    std::string path_;
+};
+
+ScratchFolder& Scratch() {
+    static ScratchFolder folder;
+    return folder;
 }
 
 void Check(bool ok, const char* what) {
     if (!ok) {
         std::fprintf(stderr, "check failed: %s\n", what);
+        Scratch().Remove();
         std::abort();
     }
 }
@@ -144,12 +189,13 @@ void CheckEnumerationWords(TDic& dic, const std::vector<std::string>& lines,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static BatchDialogs dialogs;
-    static const std::string input = ScratchFile("input.dic");
-    static const std::string copy = ScratchFile("copy.dic");
-    static const std::string plain = ScratchFile("copy.txt");
+    const ScratchFolder& scratch = Scratch();
+    const std::string input = scratch.File(kInput);
+    const std::string copy = scratch.File(kCompressedCopy);
+    const std::string plain = scratch.File(kPlainCopy);
     std::ofstream(input, std::ios::binary).write(reinterpret_cast<const char*>(data), size);
 
-    TDic dic(dialogs, "/dev/shm/");
+    TDic dic(dialogs, scratch.Path());
     dic.LoadDicFile(input);
     Check(dic.DicLoaded(), "a readable file loads");
     const auto lines = static_cast<std::int32_t>(dic.LineCount());
@@ -179,5 +225,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The saved file is recognised as compressed unless its first line is empty.
     if (!loaded.empty() && !loaded[0].empty())
         Check(Lines(dic) == loaded, "a compressed save reloads the same lines");
+    scratch.Empty();
     return 0;
 }

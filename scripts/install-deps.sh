@@ -5,12 +5,13 @@
 set -eu
 
 PACKAGES="g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev \
-libgtest-dev libgmock-dev libsimpleini-dev libicu-dev fonts-liberation \
-clang libclang-rt-dev clang-format"
+libgtest-dev libgmock-dev libsimpleini-dev libicu-dev fonts-liberation clang-format"
+case "${1:-}" in
 # The benchmarks and the dictionary rebuild also read Debian's word lists.
-if [ "${1:-}" = "--with-wordlists" ]; then
-    PACKAGES="$PACKAGES wamerican wamerican-large wamerican-huge"
-fi
+--with-wordlists) PACKAGES="$PACKAGES wamerican wamerican-large wamerican-huge" ;;
+# The fuzz targets are built with clang and its libFuzzer runtime.
+--with-fuzz) PACKAGES="$PACKAGES clang libclang-rt-dev" ;;
+esac
 
 missing=""
 for p in $PACKAGES; do

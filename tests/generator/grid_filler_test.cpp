@@ -84,8 +84,10 @@ TEST_P(Generators, AnEmptyListDrawsNothing) {
     EXPECT_TRUE(draws.ranges.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(FastAndPlain, Generators,
-                         ::testing::Values(&GenerateGrid, &PlainGenerate));
+INSTANTIATE_TEST_SUITE_P(FastAndPlain, Generators, ::testing::Values(&GenerateGrid, &PlainGenerate),
+                         [](const auto& info) {
+                             return std::string(info.param == &PlainGenerate ? "Plain" : "Fast");
+                         });
 
 TEST(DistinctWordsWalk, PassesOverAGridThatRepeatsAWordAndGoesOn) {
     // The draws of EachColumnWalksFromItsOwnStart reach POD ORE DEN, whose rows

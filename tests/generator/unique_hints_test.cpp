@@ -139,6 +139,7 @@ TEST_P(ShippedPuzzles, HaveOneAnswerAndNoHintToSpare) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ShippedPuzzles, testing::Values(3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Sizes, ShippedPuzzles, testing::Values(3, 4, 5),
+                         [](const auto& info) { return "Size" + std::to_string(info.param); });
 
 } // namespace

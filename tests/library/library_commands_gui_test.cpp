@@ -12,6 +12,7 @@
 #include "library/puzzle_file.h"
 #include "support/file_size_limit.h"
 #include "support/sample_cases.h"
+#include "support/test_names.h"
 #include "support/window_fixture_gui.h"
 #include "widgets/form_controls_gui.h"
 #include "widgets/string_grid_gui.h"
@@ -128,7 +129,8 @@ TEST_P(SaveWithoutSolution, AsksFirstAndSavesOnlyOnYes) {
 INSTANTIATE_TEST_SUITE_P(Answers, SaveWithoutSolution,
                          testing::Values(UnknownSolutionCase{Answer::Yes, true, false},
                                          UnknownSolutionCase{Answer::No, false, false},
-                                         UnknownSolutionCase{Answer::Cancel, false, true}));
+                                         UnknownSolutionCase{Answer::Cancel, false, true}),
+                         [](const auto& info) { return AnswerName(info.param.answer); });
 
 class RefusedName : public LibraryTest, public testing::WithParamInterface<std::string> {};
 
@@ -144,7 +146,8 @@ TEST_P(RefusedName, IsReportedAndNothingIsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, RefusedName,
-                         testing::Values("", "a]b", "[x", " lead", "trail ", "two\nlines"));
+                         testing::Values("", "a]b", "[x", " lead", "trail ", "two\nlines"),
+                         [](const auto& info) { return SpelledName(info.param); });
 
 TEST_F(LibraryTest, AFailedWriteIsReportedAndTheCaseStaysUnsaved) {
     TForm1& w = StartWindow();
@@ -225,7 +228,8 @@ TEST_P(SaveFirstQuestion, ComesBeforeTheListWhenTheCaseChanged) {
 INSTANTIATE_TEST_SUITE_P(Answers, SaveFirstQuestion,
                          testing::Values(SaveFirstCase{Answer::Yes, true, true, false},
                                          SaveFirstCase{Answer::No, true, false, false},
-                                         SaveFirstCase{Answer::Cancel, false, false, true}));
+                                         SaveFirstCase{Answer::Cancel, false, false, true}),
+                         [](const auto& info) { return AnswerName(info.param.answer); });
 
 TEST_F(LibraryTest, TheListOpensOnTheCurrentCaseWithoutRegardToCase) {
     WriteFile("PuzzleFile.ini", "[Zeta]\n[DEFAULT]\n[Mid]\n");
@@ -309,6 +313,7 @@ TEST_F(LibraryTest, ACaseWithoutSolutionIsShownAsStored) {
 }
 
 struct RefusedCase {
+    const char* what;
     const char* section;
     const char* message;
 };
@@ -333,21 +338,26 @@ TEST_P(RefusedSection, IsReportedAndTheCurrentCaseStays) {
 INSTANTIATE_TEST_SUITE_P(
     Sections, RefusedSection,
     testing::Values(
-        RefusedCase{"[Bad]\nFillLetters=AAENRTUY\nGridLetters=..B......\nSolution=TUBERAAN\n",
+        RefusedCase{"a solution one letter short",
+                    "[Bad]\nFillLetters=AAENRTUY\nGridLetters=..B......\nSolution=TUBERAAN\n",
                     "Error in puzzle Bad. Not loaded\rIf solution exists, it m contain 9 "
                     "letters(TUBERAAN)"},
-        RefusedCase{"[Bad]\nFillLetters=AAENRTUY\nGridLetters=..B......\n",
+        RefusedCase{"no solution key", "[Bad]\nFillLetters=AAENRTUY\nGridLetters=..B......\n",
                     "Error in puzzle Bad. Not loaded\rIf solution exists, it m contain 9 "
                     "letters( )"},
-        RefusedCase{"[Bad]\n", "Error in puzzle Bad. Not loaded\rMust be 9 Fill letters ( )+grid "
-                               "letters ( )"},
-        RefusedCase{"[Bad]\nSize=2\nFillLetters=ABC\nGridLetters=D...\nSolution=DABC\n",
+        RefusedCase{"no keys at all", "[Bad]\n",
+                    "Error in puzzle Bad. Not loaded\rMust be 9 Fill letters ( )+grid "
+                    "letters ( )"},
+        RefusedCase{"size 2", "[Bad]\nSize=2\nFillLetters=ABC\nGridLetters=D...\nSolution=DABC\n",
                     "Error in puzzle Bad. Not loaded\rSize must be 3, 4 or 5 (2)"},
-        RefusedCase{"[Bad]\nSize=6\nFillLetters=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\n"
+        RefusedCase{"size 6",
+                    "[Bad]\nSize=6\nFillLetters=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\n"
                     "GridLetters=....................................\nSolution=\n",
-                    "Error in puzzle Bad. Not loaded\rSize must be 3, 4 or 5 (6)"}));
+                    "Error in puzzle Bad. Not loaded\rSize must be 3, 4 or 5 (6)"}),
+    NameByWhat);
 
 struct SettingsCase {
+    const char* what;
     const char* keys;
     int dicGrp;
     bool duplicates;
@@ -369,11 +379,16 @@ TEST_P(LoadedSettings, ChooseTheDictionaryAndTheDuplicatesBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, LoadedSettings,
-                         testing::Values(SettingsCase{"Dictionary=0\nDuplicates=0\n", 0, false},
-                                         SettingsCase{"Dictionary=0x1\nDuplicates=2\n", 1, true},
-                                         SettingsCase{"Dictionary=7\nDuplicates=no\n", 1, true},
-                                         SettingsCase{"Dictionary=-1\nDuplicates=0x0\n", -1, false},
-                                         SettingsCase{"", 1, true}));
+                         testing::Values(SettingsCase{"both 0", "Dictionary=0\nDuplicates=0\n", 0,
+                                                      false},
+                                         SettingsCase{"hexadecimal 1 and duplicates 2",
+                                                      "Dictionary=0x1\nDuplicates=2\n", 1, true},
+                                         SettingsCase{"dictionary 7 and duplicates no",
+                                                      "Dictionary=7\nDuplicates=no\n", 1, true},
+                                         SettingsCase{"dictionary minus 1 and hexadecimal 0",
+                                                      "Dictionary=-1\nDuplicates=0x0\n", -1, false},
+                                         SettingsCase{"neither key", "", 1, true}),
+                         NameByWhat);
 
 TEST_F(LibraryTest, TheButtonsDoNothingWhileBusy) {
     WriteFile("PuzzleFile.ini", FourByFour);

@@ -13,6 +13,7 @@
 #include "puzzle/case.h"
 #include "support/sample_cases.h"
 #include "support/stored_puzzle.h"
+#include "support/test_names.h"
 #include "widgets/form_controls_gui.h"
 
 namespace {
@@ -125,7 +126,8 @@ TEST_P(PasteOverAChangedCase, OffersToSaveItFirst) {
 INSTANTIATE_TEST_SUITE_P(Answers, PasteOverAChangedCase,
                          testing::Values(SaveFirstCase{Answer::Yes, true},
                                          SaveFirstCase{Answer::No, true},
-                                         SaveFirstCase{Answer::Cancel, false}));
+                                         SaveFirstCase{Answer::Cancel, false}),
+                         [](const auto& info) { return AnswerName(info.param.answer); });
 
 TEST_F(PuzzleCodeTest, ADamagedCodeGivesOneMessageAndChangesNothing) {
     TForm1& w = Start();

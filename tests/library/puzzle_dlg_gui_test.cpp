@@ -14,6 +14,7 @@
 
 #include "app/qt_dialogs.h"
 #include "library/puzzle_dlg_gui.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -130,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_TRUE(d.OKBtn->isEnabled());
                        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
                    },
-                   1}));
+                   1}),
+    NameByWhat);
 
 TEST(PuzzleDlg, OKDoesNothingWhileNoEntryIsSelected) {
     for (const std::vector<std::string>& entries : {std::vector<std::string>{}, kNames}) {

@@ -14,6 +14,7 @@
 #include "library/puzzle_file.h"
 #include "support/sample_cases.h"
 #include "support/temporary_folder.h"
+#include "support/test_names.h"
 #include "util/safe_save.h"
 
 namespace fs = std::filesystem;
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"0x", std::nullopt}, NumberCase{"", std::nullopt},
                     NumberCase{"12abc", std::nullopt}, NumberCase{"1.5", std::nullopt},
                     NumberCase{"x3", std::nullopt}, NumberCase{"0xG", std::nullopt},
-                    NumberCase{"-", std::nullopt}, NumberCase{"true", std::nullopt}));
+                    NumberCase{"-", std::nullopt}, NumberCase{"true", std::nullopt}),
+    [](const auto& info) { return SpelledName(info.param.text); });
 
 // --- reading a section -----------------------------------------------------------
 
@@ -117,9 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "S",
                  {"S", 2147483647, " ", " ", 0, " ", 1, 0},
                  true}),
-    [](const testing::TestParamInfo<ReadCase>& info) {
-        return "Case" + std::to_string(info.index);
-    });
+    NameByWhat);
 
 // --- the list of names -------------------------------------------------------------
 
@@ -162,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NamesCase{"text after a NUL byte cannot be read",
                               std::string("[A]\n[B\0]\n[C]\n", 13),
                               {"A"},
-                              false}));
+                              false}),
+    NameByWhat);
 
 TEST(SectionNames, AnUnclosedSectionLineLeavesTheKeysWhereTheyWere) {
     const TPuzzleFile library = TPuzzleFile::FromText("[A]\nSize=4\n[Broken\nSize=5\n[B]\n");
@@ -172,6 +173,7 @@ TEST(SectionNames, AnUnclosedSectionLineLeavesTheKeysWhereTheyWere) {
 // --- load checks -------------------------------------------------------------------
 
 struct CheckCase {
+    const char* what;
     TCaserec c;
     std::optional<std::string> detail;
 };
@@ -185,22 +187,33 @@ TEST_P(LoadChecks, GiveTheFirstFailingDetail) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadChecks,
     testing::Values(
-        CheckCase{{"D", 3, "AAENRTUY", "..B......", 1, "TUBERAANY", 0, 1}, std::nullopt},
-        CheckCase{{"D", 3, "AAENRTUYB", ".........", 0, "", 0, 0}, std::nullopt},
-        CheckCase{{"D", 3, "AAENRTUY", ".........", 0, "TUBERAANY", 0, 0},
+        CheckCase{"the example case",
+                  {"D", 3, "AAENRTUY", "..B......", 1, "TUBERAANY", 0, 1},
+                  std::nullopt},
+        CheckCase{"no solution yet", {"D", 3, "AAENRTUYB", ".........", 0, "", 0, 0}, std::nullopt},
+        CheckCase{"one letter short",
+                  {"D", 3, "AAENRTUY", ".........", 0, "TUBERAANY", 0, 0},
                   "Must be 9 Fill letters (AAENRTUY)+grid letters (.........)"},
-        CheckCase{{"D", 3, "AAENRTUY", "..B.....", 1, "TUBERAANY", 0, 1},
+        CheckCase{"one grid cell short",
+                  {"D", 3, "AAENRTUY", "..B.....", 1, "TUBERAANY", 0, 1},
                   "Must be 9 dots and grid letters (..B.....)"},
-        CheckCase{{"D", 3, "AAENRTUY", "..B......", 1, " ", 0, 1},
+        CheckCase{"a solution of one space",
+                  {"D", 3, "AAENRTUY", "..B......", 1, " ", 0, 1},
                   "If solution exists, it m contain 9 letters( )"},
-        CheckCase{{"D", 4, "AAENRTUY", "..B......", 1, "TUBERAANY", 0, 1},
+        CheckCase{"size 4 with the letters of size 3",
+                  {"D", 4, "AAENRTUY", "..B......", 1, "TUBERAANY", 0, 1},
                   "Must be 16 Fill letters (AAENRTUY)+grid letters (..B......)"},
-        CheckCase{{"D", 3, " ", " ", 0, " ", 1, 0}, "Must be 9 Fill letters ( )+grid letters ( )"},
-        CheckCase{{"D", 6, std::string(35, 'A'), "B" + std::string(35, '.'), 1, "", 0, 1},
+        CheckCase{"every key missing",
+                  {"D", 3, " ", " ", 0, " ", 1, 0},
+                  "Must be 9 Fill letters ( )+grid letters ( )"},
+        CheckCase{"size 6",
+                  {"D", 6, std::string(35, 'A'), "B" + std::string(35, '.'), 1, "", 0, 1},
                   "Size must be 3, 4 or 5 (6)"},
-        CheckCase{{"D", 2, "ABC", "D...", 1, "", 0, 1}, "Size must be 3, 4 or 5 (2)"},
-        CheckCase{{"D", 2147483647, "A", ".", 0, "", 0, 0},
-                  "Size must be 3, 4 or 5 (2147483647)"}));
+        CheckCase{"size 2", {"D", 2, "ABC", "D...", 1, "", 0, 1}, "Size must be 3, 4 or 5 (2)"},
+        CheckCase{"the largest size",
+                  {"D", 2147483647, "A", ".", 0, "", 0, 0},
+                  "Size must be 3, 4 or 5 (2147483647)"}),
+    NameByWhat);
 
 // --- names a save refuses ------------------------------------------------------------
 
@@ -223,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"a]b", false}, NameCase{"[a", false}, NameCase{"two\nlines", false},
                     NameCase{"cr\r", false}, NameCase{"tab\there", false},
                     NameCase{std::string("nul\0", 4), false}, NameCase{"del\x7f", false},
-                    NameCase{" lead", false}, NameCase{"trail ", false}));
+                    NameCase{" lead", false}, NameCase{"trail ", false}),
+    [](const auto& info) { return SpelledName(info.param.name); });
 
 // --- saving --------------------------------------------------------------------------
 
@@ -332,7 +346,8 @@ INSTANTIATE_TEST_SUITE_P(
                                DefaultCaseSection("a]b"), SaveResult::BadName},
                     FailedSave{"an empty name, no library yet",
                                [](const fs::path& dir) { return dir / "PuzzleFile.ini"; },
-                               DefaultCaseSection(""), SaveResult::BadName}));
+                               DefaultCaseSection(""), SaveResult::BadName}),
+    NameByWhat);
 
 TEST(SaveFailure, IsReportedWithThePathOrTheNameProblem) {
     EXPECT_EQ(SaveFailureMessage(SaveResult::Unwritable, "/x/PuzzleFile.ini", "A"),
@@ -396,9 +411,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LetterCase{"a space in the solution",
                                {"D", 3, "AAENRTUYB", ".........", 0, "TUBERAAN ", 0, 0},
                                "Solution may hold only the letters A to Z (TUBERAAN )"}),
-    [](const testing::TestParamInfo<LetterCase>& info) {
-        return "Case" + std::to_string(info.index);
-    });
+    NameByWhat);
 
 TEST(LoadChecks, ShortenTheValuesTheyShow) {
     const std::string huge(1 << 20, 'A');
@@ -465,9 +478,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "GridLetters=..B......\r\nSolution=TUBERAANY\r\nDictionary=0\r\nDuplicates=0\r\n"},
         EditCase{"the section's last line without a line end", "[Default]",
                  "[Default]\n" + SixLines}),
-    [](const testing::TestParamInfo<EditCase>& info) {
-        return "Case" + std::to_string(info.index);
-    });
+    NameByWhat);
 
 // --- where and when a save may write --------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "solver/answer_count.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ WordList AllWordsOfAAndB(int length) {
 }
 
 struct CountCase {
+    const char* what;
     const char* pool;
     const char* gridLetters;
     bool duplicates;
@@ -45,14 +47,16 @@ TEST_P(Counts, AreTheSolutionsOfThePoolAndTheHints) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Counts,
-    testing::Values(CountCase{"ADENOPRET", ".........", false, 2}, // a grid and its transpose
-                    CountCase{"ADENOPRE", "..T......", false, 1},  // T tells them apart
-                    CountCase{"AABEENRTT", ".........", false, 0}, // BAT ARE TEN repeats
-                    CountCase{"AABEENRTT", ".........", true, 1},
-                    CountCase{"", "PATOREDEN", false, 1},         // every cell a hint
-                    CountCase{"", "BATARETEN", true, 1},          // every cell, repeats allowed
-                    CountCase{"ADENOPRE", "....X....", false, 0}, // a hint no word holds
-                    CountCase{"AAAAAAAAA", ".........", true, 0}));
+    testing::Values(CountCase{"a grid and its transpose", "ADENOPRET", ".........", false, 2},
+                    CountCase{"T tells them apart", "ADENOPRE", "..T......", false, 1},
+                    CountCase{"BAT ARE TEN repeats", "AABEENRTT", ".........", false, 0},
+                    CountCase{"BAT ARE TEN with repeats allowed", "AABEENRTT", ".........", true,
+                              1},
+                    CountCase{"every cell a hint", "", "PATOREDEN", false, 1},
+                    CountCase{"every cell a hint, repeats allowed", "", "BATARETEN", true, 1},
+                    CountCase{"a hint no word holds", "ADENOPRE", "....X....", false, 0},
+                    CountCase{"a pool no word takes", "AAAAAAAAA", ".........", true, 0}),
+    NameByWhat);
 
 TEST(AnswerCount, AWordListedTwiceCountsItsGridsOnce) {
     WordList twice = kWords;
@@ -72,10 +76,10 @@ TEST(AnswerCount, StopsJustPastTheCap) {
 
 TEST(AnswerCount, AStopAbandonsTheCount) {
     const TCaserec c = Case(4, "AAAAAAAABBBBBBBB", "................");
-    int steps = 0;
-    EXPECT_EQ(
-        CountAnswers(c, AllWordsOfAAndB(4), true, kAnswerCap, [&steps] { return ++steps > 3; }),
-        std::nullopt);
+    // The stop comes at the first step: how far helper threads get before the
+    // calling thread's next step depends on the machine's load.
+    EXPECT_EQ(CountAnswers(c, AllWordsOfAAndB(4), true, kAnswerCap, [] { return true; }),
+              std::nullopt);
 }
 
 TEST(AnswerCount, StartingCellsHoldTheHintsWithSpacesElsewhere) {

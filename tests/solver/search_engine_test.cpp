@@ -167,7 +167,10 @@ TEST_P(SearchEngines, WithATraceACaseWhoseCellsCannotTakeThePoolIsStillWalked) {
     EXPECT_TRUE(Search(GetParam(), plan, true, false).solutions.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(FastAndPlain, SearchEngines, ::testing::Values(&RunSearch, &PlainSearch));
+INSTANTIATE_TEST_SUITE_P(FastAndPlain, SearchEngines, ::testing::Values(&RunSearch, &PlainSearch),
+                         [](const auto& info) {
+                             return std::string(info.param == &PlainSearch ? "Plain" : "Fast");
+                         });
 
 } // namespace
 

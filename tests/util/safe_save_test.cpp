@@ -9,6 +9,7 @@
 
 #include "support/file_size_limit.h"
 #include "support/temporary_folder.h"
+#include "support/test_names.h"
 #include "util/safe_save.h"
 
 namespace fs = std::filesystem;
@@ -109,11 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, SaveTargetRefused,
                                                           return dir / "x";
                                                       },
                                                       "its symbolic links go round in a loop"}),
-                         [](const testing::TestParamInfo<NotAFileCase>& info) {
-                             std::string name = info.param.what;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+                         NameByWhat);
 
 TEST(SaveWholeFile, AFailedWriteLeavesTheOldFileAndNoTemporary) {
     TemporaryFolder folder;
