@@ -342,8 +342,6 @@ bool FastWalk::Propagate(int level, const Cells& grid, FitTrail& trail) {
     while (dirty != 0) {
         const int t = SmallestSlot(dirty);
         dirty &= ~(std::uint32_t{1} << t);
-        if (store_.Count(fits_[t]) > kMostFiltered)
-            continue;
         if (!KeepPossibleWords(level, grid, t, trail))
             return false;
         const SlotTable& slot = tables_.Slot(t);

@@ -93,9 +93,6 @@ private:
     // least those they have).
     using LineSets = std::array<std::array<std::uint32_t, kMaxSize>, kMaxSlots>;
     static constexpr std::uint32_t kAllLetters = (std::uint32_t{1} << kLetters) - 1;
-    // Slots with more fitting words than this are not filtered by the cells'
-    // letter sets: at the top of the walk the sets are long and cut little.
-    static constexpr int kMostFiltered = 1024;
 
     // What one node has learnt about the cells of the slot it fills: per cell,
     // the letters asked about so far and those of them the crossing line can
