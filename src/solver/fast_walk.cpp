@@ -76,7 +76,8 @@ std::vector<int> FastWalk::FirstWords() {
     return words;
 }
 
-// Counts a step and tells whether the walk goes on.
+// Counts a step (a node of the walk, or a placement about to be propagated)
+// and tells whether the walk goes on.
 bool FastWalk::NextStep() {
     ++steps_;
     if (stepCheck_())
@@ -229,7 +230,9 @@ void FastWalk::TryWord(int level, const Cells& grid, int t, int k, CellLetters& 
         chosen_[t] = k;
         placed_ |= 1u << t;
         FillCrossings(grid, slot, word, 1);
-        if (Propagate(level, next, trail))
+        // Propagating may take long near the top of the walk: it counts as a
+        // step of its own, so the stop check and the piece's limit see it.
+        if (NextStep() && Propagate(level, next, trail))
             Descend(level + 1, next);
         FillCrossings(grid, slot, word, -1);
         placed_ &= ~(1u << t);

@@ -40,6 +40,7 @@ struct PieceLimits {
 class FastWalk {
 public:
     // stepCheck is called at every step and returns true to stop the search.
+    // Steps are the nodes of the walk and the placements it propagates.
     FastWalk(const SlotTables& tables, const SearchPlan& plan, bool duplicates,
              std::function<bool()> stepCheck);
 

@@ -43,7 +43,8 @@ TEST(PrunedWalk, APoolTheCellsCannotTakeIsRefusedBelowTheFirstWord) {
         const SearchPlan plan = PrepareSearch(4, c.pool, std::string(16, ' '), c.words);
         const SearchResult result = RunSearchOnThreads(plan, true, {}, 1);
         EXPECT_EQ(result.Solutions, 0) << c.what;
-        EXPECT_EQ(result.Steps, 0) << c.what;
+        // One step for each first word placed, none below.
+        EXPECT_LE(result.Steps, plan.Slots[0].WordCount) << c.what;
     }
 }
 
