@@ -3,10 +3,13 @@
 // slot-by-slot walk that the pool's letters can fill, without visiting most of
 // the dead placements: a word is tried only when the pool can supply its
 // letters and every line crossing one of its free cells keeps a fitting word
-// the pool can supply. Below a given prefix (the words of the first slots, in
-// slot order) it fills the most constrained slot first, so it finds the
-// solutions in another order; it hands them back sorted into the plain walk's
-// order. One walk belongs to one thread; the word tables are shared.
+// the pool can supply and the cells allow. After every placement each free
+// cell's set of possible letters and each open slot's fitting words are made
+// consistent with each other and with the pool, and the pool's letters are
+// checked against the cells that can take them. Below a given prefix (the words of the first slots,
+// in slot order) it fills the most constrained slot first, so it finds the solutions in another
+// order; it hands them back sorted into the plain walk's order. One walk belongs to one thread; the
+// word tables are shared.
 
 #include <array>
 #include <atomic>
@@ -61,9 +64,8 @@ public:
     std::int64_t Steps() const { return steps_; }
 
 private:
-    // The fitting sets a placement narrowed, as they were before, to be put
-    // back when the placement is undone.
-    // Only the first set kept for a slot is kept: the one before the placement.
+    // The fitting sets a placement narrowed, as they were before it (the first
+    // kept for a slot), to be put back when the placement is undone.
     class FitTrail {
     public:
         void Clear() {
@@ -149,7 +151,7 @@ private:
     const std::function<bool()> stepCheck_;
     bool poolFits_ = false;
     Cells start_{};
-    FitStore store_;                           // one region of fitting sets per level
+    FitStore store_; // per level, two regions of fitting sets: the crossings' and the filtered
     std::array<FitSet, kMaxSlots> fits_{};     // per slot: its fitting words on the current path
     std::array<FitTrail, kMaxSlots> trails_{}; // per level: what its placement narrowed
     std::array<CellSets, kMaxSlots + 1> cellSets_{}; // per level: the cells' letter sets
