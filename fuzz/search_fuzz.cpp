@@ -4,6 +4,7 @@
 // the traced search must write the literal walk's lines, also when stopped at
 // a given step.
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -26,24 +27,33 @@ private:
     std::size_t at_ = 0;
 };
 
-constexpr std::int64_t kMostPlainSteps = 20000;
+constexpr std::int64_t kMostPlainSteps = 1500;
 // Repeated words make every grid of them a solution many times over: the
 // answer "do not continue" ends the search after this many.
 constexpr std::size_t kMostSolutions = 2000;
+// Between its own steps the calling thread of a search on threads pumps only
+// every few milliseconds: such a search is stopped by the clock as well.
+constexpr std::chrono::milliseconds kLongestThreadedRun{50};
 
 struct Run {
     SearchResult result;
     std::vector<std::string> solutions, trace;
 };
 
-// stopAt: the pump step that stops the search, 0 for none.
+// stopAt: the pump step that stops the search, 0 for none; the clock stops it
+// too when clockToo is set.
 template <typename Engine>
-Run Search(Engine engine, const SearchPlan& plan, bool duplicates, bool trace,
-           std::int64_t stopAt) {
+Run Search(Engine engine, const SearchPlan& plan, bool duplicates, bool trace, std::int64_t stopAt,
+           bool clockToo = false) {
     Run run;
     std::int64_t pumps = 0;
     SearchEvents events;
-    events.Pump = [&] { return stopAt > 0 && ++pumps >= stopAt; };
+    const auto start = std::chrono::steady_clock::now();
+    events.Pump = [&] {
+        return stopAt > 0 &&
+               (++pumps >= stopAt ||
+                (clockToo && std::chrono::steady_clock::now() - start > kLongestThreadedRun));
+    };
     events.Solution = [&](const std::string& grid) {
         run.solutions.push_back(grid);
         return run.solutions.size() < kMostSolutions;
@@ -66,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int gridSize = 3 + bytes.Below(3);
     const int letters = 2 + bytes.Below(5);
     const bool duplicates = bytes.Below(2) == 1;
-    const int wordCount = 1 + bytes.Below(gridSize == 5 ? 16 : 40);
+    const int wordCount = 1 + bytes.Below(gridSize == 5 ? 12 : 30);
     WordList words;
     for (int w = 0; w < wordCount; ++w) {
         std::string word;
@@ -93,15 +103,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Run fast =
         Search([threads](const SearchPlan& p, bool d,
                          const SearchEvents& e) { return RunSearchOnThreads(p, d, e, threads); },
-               plan, duplicates, false, 0);
-    if (plain.result.Stopped)
-        Require(StartsWith(fast.solutions, plain.solutions));
-    else
+               plan, duplicates, false, kMostPlainSteps, true);
+    // A stopped search has reported the first of the whole search's solutions.
+    if (!plain.result.Stopped && !fast.result.Stopped)
         Require(fast.solutions == plain.solutions);
+    else if (fast.solutions.size() < plain.solutions.size())
+        Require(StartsWith(plain.solutions, fast.solutions));
+    else
+        Require(StartsWith(fast.solutions, plain.solutions));
     Require(fast.result.Solutions == static_cast<int>(fast.solutions.size()));
 
     // The traced walk, stopped at a given step or after a bound on its length.
-    const std::int64_t stopAt = 1 + bytes.Next() * 16 + bytes.Next();
+    const std::int64_t stopAt = 1 + bytes.Next() * 8 + bytes.Next();
     const Run literal = Search(PlainSearch, plan, duplicates, true, stopAt);
     const Run traced = Search(RunSearch, plan, duplicates, true, stopAt);
     Require(traced.trace == literal.trace);

@@ -87,9 +87,12 @@ bool FastWalk::NextStep() {
     return !Halted();
 }
 
+// Asked at every step past the limit; the caller's wish, which reads what
+// other threads write, only every 64 steps.
 bool FastWalk::SplitWanted() const {
+    constexpr std::int64_t kAskEvery = 64;
     return !found_->empty() ||
-           (limits_.idleThreads && limits_.idleThreads->load(std::memory_order_relaxed) > 0);
+           (pieceSteps_ % kAskEvery == 0 && limits_.splitWanted && limits_.splitWanted());
 }
 
 // The prefix's words are placed in slot order; below them the walk is free.

@@ -12,7 +12,6 @@
 // word tables are shared.
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -31,13 +30,13 @@ struct FoundSolution {
 // How much one walk below a prefix may do before it is handed back for
 // splitting (when the prefix can be made longer): more solutions than
 // `solutions`, or more steps than `steps` once it has found a solution (which
-// then waits to be reported) or while other threads wait for work. A split
-// walks the piece's steps again, so a walk that finds nothing and leaves no
-// thread idle goes on to its end.
+// then waits to be reported) or once splitWanted says so (asked at every step
+// past `steps`). A split walks the piece's steps again, so a walk that finds
+// nothing and is not wanted split goes on to its end.
 struct PieceLimits {
     std::int64_t steps = 0;
     std::size_t solutions = 0;
-    const std::atomic<int>* idleThreads = nullptr;
+    std::function<bool()> splitWanted;
 };
 
 class FastWalk {

@@ -58,6 +58,7 @@ public:
         first.words = walk.FirstWords();
         if (!first.words.empty())
             pieces_.push_back(std::move(first));
+        NoteFront();
         if (tuning_.helperDelay.count() <= 0)
             StartHelpers();
         ReportInOrder(walk);
@@ -105,6 +106,7 @@ private:
         while (!stop_ && !pieces_.empty() && pieces_.front().state == Piece::State::Done) {
             std::vector<FoundSolution> solutions = std::move(pieces_.front().solutions);
             pieces_.pop_front();
+            NoteFront();
             const bool wasFull = held_ >= tuning_.heldSolutions;
             held_ -= solutions.size();
             if (wasFull && held_ < tuning_.heldSolutions)
@@ -150,6 +152,7 @@ private:
                 const auto taken = pieces_.insert(piece, std::move(first));
                 if (piece->next == piece->words.size())
                     pieces_.erase(piece);
+                NoteFront();
                 return taken;
             }
         }
@@ -165,7 +168,7 @@ private:
 
     // Walks a taken piece with the lock released, then files what it found.
     void Walk(FastWalk& walk, Pieces::iterator piece, std::unique_lock<std::mutex>& lock) {
-        const PieceLimits limits = Limits();
+        const PieceLimits limits = Limits(&*piece);
         lock.unlock();
         std::vector<FoundSolution> found;
         std::vector<int> split;
@@ -188,6 +191,7 @@ private:
             piece->solutions = std::move(found);
         } else {
             pieces_.erase(piece);
+            NoteFront();
             if (pieces_.empty())
                 workChanged_.notify_all();
         }
@@ -197,12 +201,22 @@ private:
 
     // Pieces grow with the search: small at first, so that the first solutions
     // come soon; larger later, so that little work is walked twice.
-    PieceLimits Limits() const {
+    // A piece past its steps is split when a thread waits for work, or when
+    // it is the front piece and solutions behind it wait for it: what a stop
+    // leaves unreported is then only what its last steps found.
+    PieceLimits Limits(const Piece* piece) const {
         constexpr std::int64_t kShare = 32;
         return {std::clamp(stepsWalked_.load() / kShare, tuning_.pieceStepsFewest,
                            tuning_.pieceStepsMost),
-                tuning_.pieceSolutions, &idleThreads_};
+                tuning_.pieceSolutions, [this, piece] {
+                    return idleThreads_.load(std::memory_order_relaxed) > 0 ||
+                           (front_.load(std::memory_order_relaxed) == piece &&
+                            held_.load(std::memory_order_relaxed) > 0);
+                }};
     }
+
+    // Called with the lock held whenever the front of the list may have changed.
+    void NoteFront() { front_ = pieces_.empty() ? nullptr : &pieces_.front(); }
 
     // Every step of the calling thread's own walks: pumps events, starts the
     // helpers once the search has lasted, and reports what the helpers have
@@ -316,9 +330,10 @@ private:
     std::condition_variable workChanged_;
     // For the calling thread: the front piece walked, a piece to take, or a stop.
     std::condition_variable callerWake_;
-    Pieces pieces_;              // guarded by mutex_
-    std::size_t held_ = 0;       // solutions of done pieces; guarded by mutex_
-    std::exception_ptr failure_; // guarded by mutex_
+    Pieces pieces_;                            // guarded by mutex_
+    std::atomic<std::size_t> held_{0};         // solutions of done pieces; changed under mutex_
+    std::atomic<const Piece*> front_{nullptr}; // pieces_.front(), for the walks to read
+    std::exception_ptr failure_;               // guarded by mutex_
     std::atomic<bool> stop_{false};
     std::atomic<std::int64_t> questionSince_{0}; // clock count while a callback runs
     std::atomic<std::int64_t> stepsWalked_{0};

@@ -65,8 +65,8 @@ TEST_F(PuzzleCliTest, SolveStartsFromTheGridAndTakesDuplicatesOnlyWhenAsked) {
     EXPECT_NE(run.errors.find("1 solution, "), std::string::npos) << run.errors;
 }
 
-// What the window's memo gets with the trace on, from the yardstick's literal
-// walk: the preparation lines, every step, each solution as its block.
+// The memo's lines with the trace on, from the yardstick, for a case of the
+// fixture's words.
 std::vector<std::string> PlainTracedLines(const std::string& pool, const std::string& grid,
                                           bool duplicates) {
     const WordList words = {"ARE", "BAT", "DEN", "ORE", "PAT", "POD", "TEN"};
@@ -75,18 +75,7 @@ std::vector<std::string> PlainTracedLines(const std::string& pool, const std::st
     TCaserec c;
     c.FillLetters = pool;
     c.GridLetters = grid;
-    const SearchPlan plan = PrepareSearch(3, LetterPool(c), cells, words);
-    std::vector<std::string> lines = PreparationTrace(plan);
-    int found = 0;
-    SearchEvents events;
-    events.Trace = [&](const std::string& line) { lines.push_back(line); };
-    events.Solution = [&](const std::string& solution) {
-        for (const std::string& line : SolutionLines(++found, solution, 3))
-            lines.push_back(line);
-        return true;
-    };
-    PlainSearch(plan, duplicates, events);
-    return lines;
+    return PlainTracedMemo(PrepareSearch(3, LetterPool(c), cells, words), duplicates);
 }
 
 TEST_F(PuzzleCliTest, SolveTracePrintsTheLiteralWalkLineByLine) {

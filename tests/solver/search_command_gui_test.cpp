@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "support/plain_engines.h"
 #include "support/window_fixture_gui.h"
 #include "widgets/form_controls_gui.h"
 #include "widgets/string_grid_gui.h"
@@ -175,4 +176,26 @@ TEST_F(WindowTest, ManualEntryKeptOnMeansNoSearch) {
     dialogs.VerifyDone();
     EXPECT_TRUE(w.ManualEntry);
     EXPECT_EQ(w.Label4->text(), QStringLiteral("unchanged"));
+}
+
+TEST_F(WindowTest, TheTracedMemoIsTheLiteralWalkLineByLine) {
+    for (bool duplicates : {false, true}) {
+        TForm1& w = StartWindow();
+        w.show();
+        TwoSolutionCase(w);
+        w.Debug->setChecked(true);
+        w.Duplicates->setChecked(duplicates);
+        const SearchPlan plan =
+            PrepareSearch(3, "AABENRTUY", "         ", {"ANY", "BAY", "ERA", "TEA", "TUB", "URN"});
+        const Lines expected = PlainTracedMemo(plan, duplicates);
+        const auto solutions = std::count(expected.begin(), expected.end(), "");
+        for (int n = 0; n < solutions; ++n) {
+            dialogs.ExpectYesNo("We found a solution! Save as solution??", Answer::No);
+            dialogs.ExpectYesNo("Continue searching?", Answer::Yes);
+        }
+        QTest::mouseClick(w.SearchBtn, Qt::LeftButton);
+        dialogs.VerifyDone();
+        EXPECT_GE(solutions, 2);
+        EXPECT_EQ(MemoLines(*w.SolutionMemo), expected) << duplicates;
+    }
 }

@@ -218,6 +218,20 @@ SearchResult PlainSearch(const SearchPlan& plan, bool duplicates, const SearchEv
     return PlainSearcher(plan, duplicates, events).Run();
 }
 
+std::vector<std::string> PlainTracedMemo(const SearchPlan& plan, bool duplicates) {
+    std::vector<std::string> lines = PreparationTrace(plan);
+    int found = 0;
+    SearchEvents events;
+    events.Trace = [&](const std::string& line) { lines.push_back(line); };
+    events.Solution = [&](const std::string& solution) {
+        for (const std::string& line : SolutionLines(++found, solution, plan.Size))
+            lines.push_back(line);
+        return true;
+    };
+    PlainSearch(plan, duplicates, events);
+    return lines;
+}
+
 std::optional<std::string> PlainGenerate(const std::vector<std::string>& sortedWords, int size,
                                          const GenerateEvents& events) {
     if (size < 3 || size > 5 || sortedWords.empty())

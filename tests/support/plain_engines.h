@@ -19,6 +19,10 @@
 
 SearchResult PlainSearch(const SearchPlan& plan, bool duplicates, const SearchEvents& events);
 
+// What the solution memo shows after a whole traced search, from the literal
+// walk: the preparation lines, every step, each solution as its block.
+std::vector<std::string> PlainTracedMemo(const SearchPlan& plan, bool duplicates);
+
 std::optional<std::string> PlainGenerate(const std::vector<std::string>& sortedWords, int size,
                                          const GenerateEvents& events);
 
