@@ -24,32 +24,31 @@
 
 namespace {
 
-std::atomic<long long> liveBytes{0};
 std::atomic<long long> allocations{0};
 
-void Release(void* p) {
-    if (p)
-        liveBytes -= static_cast<long long>(malloc_usable_size(p));
-    std::free(p);
+// The bytes the allocator has handed out and not had back, however they were
+// asked for.
+long long LiveBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
 }
 
 } // namespace
 
-// Every allocation of the process is counted, so that the store's memory and
-// the allocations of an enumeration can be read off.
+// Every allocation through new is counted, so that the allocations of an
+// enumeration can be read off.
 void* operator new(std::size_t size) {
     void* p = std::malloc(size ? size : 1);
     if (!p)
         throw std::bad_alloc();
-    liveBytes += static_cast<long long>(malloc_usable_size(p));
     ++allocations;
     return p;
 }
 void operator delete(void* p) noexcept {
-    Release(p);
+    std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
-    Release(p);
+    std::free(p);
 }
 
 namespace {
@@ -118,10 +117,10 @@ int main() {
     std::printf("enumerate the %zu 5-letter words: %8.3f ms, %lld allocations\n", words,
                 enumerateMs, enumerationAllocations);
 
-    const long long before = liveBytes;
+    const long long before = LiveBytes();
     auto measured = std::make_unique<TDic>(dialogs, "./");
     measured->LoadDicFile(kDicFile);
-    const long long storeBytes = liveBytes - before;
+    const long long storeBytes = LiveBytes() - before;
     const double budget =
         static_cast<double>(fileSize) + 8.0 * static_cast<double>(measured->LineCount());
     std::printf("memory of the loaded store:   %lld bytes for %zu lines\n", storeBytes,

@@ -30,7 +30,11 @@ bool BenchList(const std::string& file) {
     for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
         std::optional<std::string> plainGrid, fastGrid;
         const double plain = TimeGenerate(PlainGenerate, words, seed, plainGrid);
-        const double fast = TimeGenerate(GenerateGrid, words, seed, fastGrid);
+        const double fast = TimeGenerate(
+            [](const auto& list, int size, const GenerateEvents& events) {
+                return GenerateGrid(list, size, events);
+            },
+            words, seed, fastGrid);
         differ += plainGrid == fastGrid ? 0 : 1;
         ratios.push_back(plain / fast);
         plainTimes.push_back(plain);

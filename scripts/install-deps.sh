@@ -7,8 +7,9 @@ set -eu
 PACKAGES="g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev \
 libgtest-dev libgmock-dev libsimpleini-dev libicu-dev fonts-liberation clang-format"
 case "${1:-}" in
-# The benchmarks and the dictionary rebuild also read Debian's word lists.
---with-wordlists) PACKAGES="$PACKAGES wamerican wamerican-large wamerican-huge" ;;
+# The benchmarks and the dictionary rebuild also read Debian's word lists; the
+# benchmarks measure peak memory with /usr/bin/time.
+--with-wordlists) PACKAGES="$PACKAGES wamerican wamerican-large wamerican-huge wamerican-insane time" ;;
 # The fuzz targets are built with clang and its libFuzzer runtime.
 --with-fuzz) PACKAGES="$PACKAGES clang libclang-rt-dev" ;;
 esac

@@ -41,6 +41,7 @@ class QSpinBox;
 class QTabWidget;
 class QTimer;
 class QWidget;
+class GeneratorTables;
 class TAnswerCounter;
 class TDic;
 class TRadioGroup;
@@ -158,10 +159,15 @@ public:
     // new case from the grid, with the letters of hintLetters (row by row, "."
     // elsewhere; empty for none) as its hints, or "No solution found".
     std::vector<std::string> GeneratorWords(int size);
-    std::optional<std::string> GenerateSolutionGrid(const std::vector<std::string>& words, int size,
+    std::optional<std::string> GenerateSolutionGrid(const GeneratorTables& tables,
                                                     bool distinctWords);
     void FinishGeneration(const std::optional<std::string>& grid, int size,
                           const std::string& hintLetters);
+    // The generator's tables for MainDic's words of that size: those of the last
+    // generation when the dictionary's lines and the size are still the same.
+    const GeneratorTables& TablesForGenerate(int size);
+    std::shared_ptr<const GeneratorTables> GenTables;
+    std::uint64_t GenTablesLines = 0;
     // Game menu "New puzzle with one answer" (generator/one_answer_command_gui.cpp).
     void OneAnswerClick();
 

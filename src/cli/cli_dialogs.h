@@ -10,6 +10,3 @@ class CliDialogs : public BatchDialogs {
 public:
     void ShowMessage(const std::string& text) override;
 };
-
-// The folder of the running executable, ending in a separator.
-std::string CliProgramFolder();

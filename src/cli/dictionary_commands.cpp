@@ -45,7 +45,7 @@ int RunConvert(const CliArguments& arguments) {
     const std::string in = NonEmpty(args.Positional()[0], "IN");
     const std::string out = NonEmpty(args.Positional()[1], "OUT");
     CliDialogs dialogs;
-    TDic dic(dialogs, CliProgramFolder());
+    TDic dic(dialogs);
     dic.LoadDicFile(in);
     if (dialogs.Failed())
         return kFailure;
@@ -62,7 +62,7 @@ int RunWords(const CliArguments& arguments) {
     const auto minLength = static_cast<std::uint8_t>(args.IntOr("min", 1, 0, 255));
     const auto maxLength = static_cast<std::uint8_t>(args.IntOr("max", 255, 0, 255));
     CliDialogs dialogs;
-    TDic dic(dialogs, CliProgramFolder());
+    TDic dic(dialogs);
     dic.LoadDicFile(file);
     if (dialogs.Failed())
         return kFailure;

@@ -30,7 +30,7 @@ int SizeOption(const CliArgs& args) {
 bool LoadWords(const std::string& file, int size, WordList& words) {
     NonEmpty(file, "--dic");
     CliDialogs dialogs;
-    TDic dic(dialogs, CliProgramFolder());
+    TDic dic(dialogs);
     dic.LoadDicFile(file);
     if (dialogs.Failed())
         return false;
@@ -104,13 +104,14 @@ int RunGenerate(const CliArguments& arguments) {
     if (!LoadWords(args.Value("dic"), size, words))
         return kFailure;
     const WordList sorted = SortedWordList(std::move(words));
+    const GeneratorTables tables(sorted, size);
     std::mt19937 random(seed);
     GenerateEvents events;
     events.Draw = [&random](int n) { return RandomBelow(random, n); };
     events.KeepLooking = [](int) { return false; };
     events.DistinctWords = oneAnswer && !duplicates;
     for (long k = 0; k < count; ++k) {
-        const auto grid = GenerateGrid(sorted, size, events);
+        const auto grid = GenerateGrid(tables, events);
         if (!grid) {
             std::fflush(stdout);
             std::fprintf(stderr, "tessel-cli generate: no %dx%d grid found\n", size, size);

@@ -28,7 +28,7 @@ bool PathExists(const std::string& path) {
     return !path.empty() && stat(path.c_str(), &info) == 0;
 }
 
-bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes,
+bool ReadWholeFile(const std::string& path, std::size_t maxBytes, TextBuffer& bytes,
                    std::string& reason) {
     bytes.clear();
     // Non-blocking, so that a named pipe in the way cannot hang the program.
@@ -54,7 +54,7 @@ bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& b
         reason = "it is too large";
         return false;
     }
-    bytes.resize(static_cast<std::size_t>(info.st_size));
+    bytes.Resize(static_cast<std::size_t>(info.st_size));
     std::size_t filled = 0;
     while (filled < bytes.size()) {
         ssize_t got = read(file.fd, bytes.data() + filled, bytes.size() - filled);
@@ -69,6 +69,6 @@ bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& b
             break; // the file shrank while being read
         filled += static_cast<std::size_t>(got);
     }
-    bytes.resize(filled);
+    bytes.Resize(filled);
     return true;
 }

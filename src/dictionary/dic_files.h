@@ -6,10 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "dictionary/text_buffer.h"
+
 // True when something (a file, a folder, ...) of that name exists.
 bool PathExists(const std::string& path);
 
-// Reads a whole regular file of at most maxBytes bytes into bytes. On failure
-// returns false with the reason in words ("Permission denied", "it is a folder", ...).
-bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes,
+// Reads a whole regular file of at most maxBytes bytes into bytes (its memory
+// kept when large enough). On failure returns false with the reason in words
+// ("Permission denied", "it is a folder", ...).
+bool ReadWholeFile(const std::string& path, std::size_t maxBytes, TextBuffer& bytes,
                    std::string& reason);

@@ -63,6 +63,40 @@ inline std::string_view TDic::WalkLine(std::string_view text, LineWalk& walk) {
     return text.substr(start, LineEndBefore(text, start, walk.start) - start);
 }
 
+// Passes over the lines from walk.start on that ReadMarksIn leaves out, block
+// by block, and returns how many.
+inline std::size_t TDic::SkipLines(std::string_view text, LineWalk& walk, std::size_t readLetters) {
+    if (walk.start >= text.size())
+        return 0;
+    const std::uint64_t startBit = std::uint64_t{1} << (walk.start - walk.block);
+    if (walk.marksBlock == walk.block && (walk.marks & startBit))
+        return 0; // the usual case: the next line is one to read
+    if (walk.marksBlock != walk.block) {
+        std::uint64_t begins;
+        walk.marksBlock = walk.block;
+        walk.marks = ReadMarksIn(text, walk.block, readLetters, begins);
+    }
+    MarkedBlock at{walk.block, walk.begins | startBit, walk.marks};
+    std::size_t passed = 0;
+    if (!(at.lines & at.marks)) { // else the line to read is in this block
+        passed = SkipToLineToRead(text, at, readLetters);
+        walk.block = walk.marksBlock = at.block;
+        walk.marks = at.marks;
+    }
+    const std::uint64_t toRead = at.lines & at.marks;
+    if (!toRead) {
+        walk.start = text.size();
+        walk.begins = 0;
+        return passed;
+    }
+    const int first = std::countr_zero(toRead);
+    const std::uint64_t throughFirst = (std::uint64_t{2} << first) - 1;
+    passed += CountBits(at.lines & (throughFirst >> 1));
+    walk.start = walk.block + static_cast<std::size_t>(first);
+    walk.begins = at.lines & ~throughFirst;
+    return passed;
+}
+
 void TDic::ReserveWord(std::size_t length) {
     const std::size_t capacity = std::max({length, 2 * wordCapacity_, std::size_t{32}});
     std::unique_ptr<char[]> grown(new char[capacity]);
@@ -73,7 +107,12 @@ void TDic::ReserveWord(std::size_t length) {
 }
 
 // Each line is expanded onto the word of the line before: its first n letters
-// stay, the line's suffix follows.
+// stay, the line's suffix follows. A word in range has at most maxLength_
+// letters and takes its first letters from the words before it, so only the
+// first maxLength_ letters of a word are ever read: the letters after them are
+// not copied (they hold what an earlier word left there), and a line that
+// shares at least that many letters with the word before only has its length
+// counted. Most lines of a search's enumeration are of that kind.
 bool TDic::GetNextWord(std::string& Word, bool& FlagBit6, bool& FlagBit5, bool& FlagBit4) {
     const auto count = static_cast<std::int32_t>(LineCount());
     const std::int32_t end = std::min(count, lastLetter_ == 'z' || !IsLetter(lastLetter_)
@@ -85,41 +124,65 @@ bool TDic::GetNextWord(std::string& Word, bool& FlagBit6, bool& FlagBit5, bool& 
     LineWalk walk = walk_;
     const auto lastLetter = static_cast<unsigned char>(lastLetter_);
     const std::int64_t minLength = minLength_, maxLength = maxLength_;
+    // At least the first letter, which tells when the range is over.
+    const std::size_t readLetters = static_cast<std::size_t>(std::max<std::int64_t>(maxLength, 1));
+    std::size_t wordLength = wordLength_;
     char* word = word_.get();
     for (std::int32_t index = curIndex_ + 1; index < end; ++index) {
+        // While the word has all the letters that are read, a line that shares
+        // them all and adds one is out of range and changes none of them: such
+        // lines are only counted, and the length of the last one stands for
+        // any length beyond readLetters.
+        if (wordLength >= readLetters) {
+            if (const std::size_t passed = SkipLines(text, walk, readLetters)) {
+                index += static_cast<std::int32_t>(passed);
+                wordLength = readLetters + 1;
+                if (index >= end)
+                    break;
+            }
+        }
         const std::string_view line = WalkLine(text, walk);
         const unsigned flags = line.empty() ? 0 : static_cast<unsigned char>(line[0]);
-        const std::size_t keep = std::min<std::size_t>(flags & kPrefixMask, wordLength_);
+        const std::size_t keep = std::min<std::size_t>(flags & kPrefixMask, wordLength);
         const std::size_t suffix = line.empty() ? 0 : line.size() - 1;
-        const std::size_t length = keep + suffix;
-        if (length + kSuffixCopy > wordCapacity_) {
-            ReserveWord(length + kSuffixCopy);
-            word = word_.get();
+        wordLength = keep + suffix;
+        if (keep < readLetters) {
+            const std::size_t copy = std::min(suffix, readLetters - keep);
+            if (keep + copy + kSuffixCopy > wordCapacity_) {
+                wordLength_ = keep;
+                ReserveWord(keep + copy + kSuffixCopy);
+                word = word_.get();
+            }
+            // Suffixes are short: one fixed-size copy (which may take bytes beyond
+            // the line, later overwritten) does for nearly all of them.
+            if (copy <= kSuffixCopy &&
+                static_cast<std::size_t>(line.data() - text.data()) + 1 + kSuffixCopy <=
+                    text.size())
+                std::memcpy(word + keep, line.data() + 1, kSuffixCopy);
+            else
+                std::memcpy(word + keep, line.data() + 1, copy);
+        } else if (static_cast<std::int64_t>(wordLength) > maxLength) {
+            continue; // neither in range nor changing the letters that are read
         }
-        // Suffixes are short: one fixed-size copy (which may take bytes beyond the
-        // line, later overwritten) does for nearly all of them.
-        if (suffix <= kSuffixCopy &&
-            static_cast<std::size_t>(line.data() - text.data()) + 1 + kSuffixCopy <= text.size())
-            std::memcpy(word + keep, line.data() + 1, kSuffixCopy);
-        else
-            std::memcpy(word + keep, line.data() + 1, suffix);
-        wordLength_ = length;
-        FlagBit6 = flags & kFlagBit6;
-        FlagBit5 = flags & kFlagBit5;
-        FlagBit4 = flags & kFlagBit4;
-        if (length > 0 && static_cast<unsigned char>(word[0]) > lastLetter) {
+        if (wordLength > 0 && static_cast<unsigned char>(word[0]) > lastLetter) {
             curIndex_ = count; // the range is over; it stays over until SetRange
+            wordLength_ = wordLength;
             return false;
         }
-        if (static_cast<std::int64_t>(length) >= minLength &&
-            static_cast<std::int64_t>(length) <= maxLength) {
+        if (static_cast<std::int64_t>(wordLength) >= minLength &&
+            static_cast<std::int64_t>(wordLength) <= maxLength) {
             curIndex_ = index;
             walk_ = walk;
-            Word.assign(word, length);
+            wordLength_ = wordLength;
+            Word.assign(word, wordLength);
+            FlagBit6 = flags & kFlagBit6;
+            FlagBit5 = flags & kFlagBit5;
+            FlagBit4 = flags & kFlagBit4;
             return true;
         }
     }
     curIndex_ = std::max(curIndex_, end);
+    wordLength_ = wordLength;
     return false;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "dictionary/text_buffer.h"
+
 namespace diclines {
 
 constexpr unsigned char kLineMark = 0x80;
@@ -16,6 +18,8 @@ constexpr unsigned char kFlagBit5 = 0x20;
 constexpr unsigned char kFlagBit4 = 0x10;
 constexpr unsigned char kPrefixMask = 0x0F;
 constexpr std::size_t kMaxSharedPrefix = 15;
+// A plain text ends at its first byte 0x1A, if any.
+constexpr char kEndOfText = 0x1A;
 
 // A..Z become a..z; every other byte stays as it is.
 inline char LowerAscii(char c) {
@@ -56,16 +60,47 @@ inline bool FindWord(std::string_view line, std::size_t from, std::size_t& begin
 }
 
 // Cuts text at the first byte end, which ends the text.
-inline void TruncateAt(std::string& text, char end) {
+inline void TruncateAt(TextBuffer& text, char end) {
     if (const void* found = std::memchr(text.data(), end, text.size()))
-        text.resize(static_cast<std::size_t>(static_cast<const char*>(found) - text.data()));
+        text.Resize(static_cast<std::size_t>(static_cast<const char*>(found) - text.data()));
 }
 
 constexpr std::size_t kBlock = 64;
 
+// The set bits of x, counted without the processor's population-count
+// instruction, which the portable build does not assume (std::popcount would
+// then be a library call).
+inline std::size_t CountBits(std::uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555u);
+    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<std::size_t>((x * 0x0101010101010101u) >> 56);
+}
+
 // A bit for each byte of the block of kBlock bytes from block (a multiple of
 // kBlock) that begins a line of the text.
 std::uint64_t LineBeginsIn(std::string_view text, std::size_t block);
+
+// A bit for each byte of that block that, if it begins a line, makes it one an
+// enumeration holding the first readLetters letters of each word has to read:
+// a line sharing fewer letters with the word before, an empty line or a line of
+// the flag byte alone; begins is set to LineBeginsIn of the block, found in the
+// same reading. The text must be followed by a zero byte.
+std::uint64_t ReadMarksIn(std::string_view text, std::size_t block, std::size_t readLetters,
+                          std::uint64_t& begins);
+
+// A block of the text, the line starts left to look at in it, and its
+// ReadMarksIn.
+struct MarkedBlock {
+    std::size_t block = 0;
+    std::uint64_t lines = 0;
+    std::uint64_t marks = 0;
+};
+
+// Moves at on, block by block, to the first block where one of the lines left
+// is to be read (at.lines & at.marks), and returns how many lines it passed
+// over; when none is left, at.lines becomes 0 in the last block.
+std::size_t SkipToLineToRead(std::string_view text, MarkedBlock& at, std::size_t readLetters);
 
 // Where the line from start ends, given where the next begins (or the text's
 // end): before the line end (CR LF, LF or CR) in front of next, if any.

@@ -5,10 +5,12 @@
 // with a shared-prefix count of 0: the line count is a population count, and
 // only the few lines that may begin a new first letter are looked at one by
 // one. The flag bits are counted only in blocks where some line has one. No
-// per-line table is written.
+// per-line table is written. A byte of 0 ends a compressed text: the scan finds
+// the first one too, and the text is cut there and scanned again.
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "dictionary/dic_lines.h"
@@ -28,11 +30,13 @@ using namespace diclines;
 namespace {
 
 constexpr int kSentinel = 26; // LetterStart entry after 'z'
+constexpr std::size_t kNoZero = SIZE_MAX;
 
 // One bit per byte of a block, and the flag bits of its lines.
 struct BlockLines {
     std::uint64_t begins = 0;
     std::uint64_t noSharedPrefix = 0; // lines whose flag byte's low four bits are 0
+    std::uint64_t zeros = 0;          // bytes of 0, which end a compressed text
     std::int32_t flagBit6 = 0, flagBit5 = 0, flagBit4 = 0;
 };
 
@@ -46,6 +50,7 @@ TESSEL_INLINE BlockLines ScanBlock(const unsigned char* block) {
     BlockLines b;
     for (std::size_t i = 0; i < kBlock; ++i) {
         const unsigned char c = block[i];
+        b.zeros |= static_cast<std::uint64_t>(c == 0) << i;
         if (!BeginsLine(block[i - 1], c))
             continue;
         b.begins |= std::uint64_t{1} << i;
@@ -91,6 +96,8 @@ TESSEL_INLINE BlockLines ScanBlockSse2(const unsigned char* block) {
         __m128i begins;
         flags[k] = FlagBytes(block + 16 * k, begins);
         b.begins |= Bits(begins) << (16 * k);
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * k));
+        b.zeros |= Bits(_mm_cmpeq_epi8(x, zero)) << (16 * k);
         noPrefix |= Bits(_mm_cmpeq_epi8(_mm_and_si128(flags[k], prefix), zero)) << (16 * k);
         any = _mm_or_si128(any, flags[k]);
     }
@@ -140,6 +147,8 @@ __attribute__((target("avx2,popcnt"))) inline BlockLines ScanBlockAvx2(const uns
         __m256i begins;
         flags[k] = FlagBytes(block + 32 * k, begins);
         b.begins |= Bits(begins) << (32 * k);
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + 32 * k));
+        b.zeros |= Bits(_mm256_cmpeq_epi8(x, zero)) << (32 * k);
         noPrefix |= Bits(_mm256_cmpeq_epi8(_mm256_and_si256(flags[k], prefix), zero)) << (32 * k);
         any = _mm256_or_si256(any, flags[k]);
     }
@@ -160,6 +169,8 @@ struct IndexFigures {
     std::int32_t lines = 0;
     std::int32_t flagBit6 = 0, flagBit5 = 0, flagBit4 = 0;
     int previous = -1; // the letter before 'a'
+    // Where the text's first byte of 0 is, if it has one: the scan stops there.
+    std::size_t firstZero = kNoZero;
 };
 
 void SetLetterStarts(IndexFigures& index, int from, int to, std::int32_t line, std::uint32_t byte) {
@@ -208,6 +219,7 @@ TESSEL_INLINE BlockLines ScanCopy(std::string_view text, std::size_t base) {
         const std::uint64_t inText = (std::uint64_t{1} << (text.size() - base)) - 1;
         block.begins &= inText;
         block.noSharedPrefix &= inText;
+        block.zeros &= inText;
     }
     return block;
 }
@@ -231,6 +243,10 @@ TESSEL_INLINE IndexFigures IndexText(std::string_view text) {
     std::int32_t lines = 0, flagBit6 = 0, flagBit5 = 0, flagBit4 = 0;
     for (std::size_t base = 0; base < text.size(); base += kBlock) {
         const BlockLines block = ScanAt<Scan>(text, base);
+        if (block.zeros) {
+            index.firstZero = base + static_cast<std::size_t>(std::countr_zero(block.zeros));
+            return index; // the text ends there: the caller cuts it and scans again
+        }
         if (block.noSharedPrefix)
             IndexLetterStarts(index, text, base, block, lines);
         lines += std::popcount(block.begins);
@@ -276,12 +292,152 @@ IndexFigures IndexAnyText(std::string_view text) {
 
 } // namespace
 
+namespace {
+
+// A bit for each byte of the 64 from at that, were it the flag byte of a line,
+// would make a line an enumeration holding readLetters letters has to read:
+// fewer shared letters than that, a line end (an empty line), or a line end or
+// the text's end after it (the flag byte alone). Sets begins to the bytes that
+// begin a line, as ScanBlock finds them. at[-1] and at[64] must be readable.
+TESSEL_INLINE std::uint64_t ReadMarks(const unsigned char* at, std::size_t readLetters,
+                                      std::uint64_t& begins) {
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), zero = _mm_setzero_si128();
+    const __m128i prefix = _mm_set1_epi8(kPrefixMask);
+    const __m128i limit = _mm_set1_epi8(static_cast<char>(std::min<std::size_t>(readLetters, 16)));
+    std::uint64_t marks = 0;
+    begins = 0;
+    for (int k = 0; k < 4; ++k) {
+        const unsigned char* const bytes = at + 16 * k;
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes - 1));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 1));
+        const __m128i xLf = _mm_cmpeq_epi8(x, lf);
+        const __m128i xEnd = _mm_or_si128(xLf, _mm_cmpeq_epi8(x, cr));
+        const __m128i nextEnd =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(next, cr)),
+                         _mm_cmpeq_epi8(next, zero));
+        const __m128i few = _mm_cmplt_epi8(_mm_and_si128(x, prefix), limit);
+        marks |= Bits(_mm_or_si128(few, _mm_or_si128(xEnd, nextEnd))) << (16 * k);
+        begins |= Bits(_mm_or_si128(_mm_cmpeq_epi8(before, lf),
+                                    _mm_andnot_si128(xLf, _mm_cmpeq_epi8(before, cr))))
+                  << (16 * k);
+    }
+    return marks;
+#else
+    const auto lineEnd = [](unsigned char c) { return c == '\n' || c == '\r'; };
+    std::uint64_t marks = 0;
+    begins = 0;
+    for (std::size_t i = 0; i < kBlock; ++i) {
+        const bool read = (at[i] & kPrefixMask) < readLetters || lineEnd(at[i]) ||
+                          lineEnd(at[i + 1]) || at[i + 1] == 0;
+        marks |= static_cast<std::uint64_t>(read) << i;
+        begins |= static_cast<std::uint64_t>(BeginsLine(at[i - 1], at[i])) << i;
+    }
+    return marks;
+#endif
+}
+
+#ifdef TESSEL_AVX2
+// The same 32 bytes at a time, for processors that have AVX2.
+__attribute__((target("avx2,popcnt"))) inline std::uint64_t
+ReadMarksAvx2(const unsigned char* at, std::size_t readLetters, std::uint64_t& begins) {
+    const __m256i lf = _mm256_set1_epi8('\n'), cr = _mm256_set1_epi8('\r');
+    const __m256i zero = _mm256_setzero_si256(), prefix = _mm256_set1_epi8(kPrefixMask);
+    const __m256i limit =
+        _mm256_set1_epi8(static_cast<char>(std::min<std::size_t>(readLetters, 16)));
+    std::uint64_t marks = 0;
+    begins = 0;
+    for (int k = 0; k < 2; ++k) {
+        const unsigned char* const bytes = at + 32 * k;
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+        const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes - 1));
+        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + 1));
+        const __m256i xLf = _mm256_cmpeq_epi8(x, lf);
+        const __m256i xEnd = _mm256_or_si256(xLf, _mm256_cmpeq_epi8(x, cr));
+        const __m256i nextEnd = _mm256_or_si256(
+            _mm256_or_si256(_mm256_cmpeq_epi8(next, lf), _mm256_cmpeq_epi8(next, cr)),
+            _mm256_cmpeq_epi8(next, zero));
+        const __m256i few = _mm256_cmpgt_epi8(limit, _mm256_and_si256(x, prefix));
+        marks |= Bits(_mm256_or_si256(few, _mm256_or_si256(xEnd, nextEnd))) << (32 * k);
+        begins |= Bits(_mm256_or_si256(_mm256_cmpeq_epi8(before, lf),
+                                       _mm256_andnot_si256(xLf, _mm256_cmpeq_epi8(before, cr))))
+                  << (32 * k);
+    }
+    return marks;
+}
+#endif
+
+using MarksOf = std::uint64_t (*)(const unsigned char*, std::size_t, std::uint64_t&);
+
+template <MarksOf Marks>
+TESSEL_INLINE std::uint64_t ReadMarksAt(std::string_view text, std::size_t block,
+                                        std::size_t readLetters, std::uint64_t& begins) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    if (block > 0 && text.size() - block >= kBlock)
+        return Marks(bytes + block, readLetters, begins); // text[size] is the closing zero
+    // The first block (which has no byte before it) and the last one (which may
+    // be short) are read from a copy, after a LF and followed by zeros.
+    unsigned char copy[1 + kBlock + 1] = {};
+    copy[0] = block == 0 ? '\n' : bytes[block - 1];
+    const std::size_t inText = std::min(kBlock, text.size() - block);
+    std::memcpy(copy + 1, bytes + block, inText);
+    const std::uint64_t marks = Marks(copy + 1, readLetters, begins);
+    if (inText < kBlock)
+        begins &= (std::uint64_t{1} << inText) - 1;
+    return marks;
+}
+
+template <MarksOf Marks>
+TESSEL_INLINE std::size_t SkipBlocks(std::string_view text, MarkedBlock& at,
+                                     std::size_t readLetters) {
+    std::size_t passed = 0;
+    while (!(at.lines & at.marks)) {
+        passed += static_cast<std::size_t>(std::popcount(at.lines));
+        if (at.block + kBlock >= text.size()) {
+            at.lines = 0;
+            return passed;
+        }
+        at.block += kBlock;
+        at.marks = ReadMarksAt<Marks>(text, at.block, readLetters, at.lines);
+    }
+    return passed;
+}
+
+#ifdef TESSEL_AVX2
+// Built for processors with AVX2, whose population count is one instruction.
+__attribute__((target("avx2,popcnt"), flatten)) std::size_t
+SkipBlocksAvx2(std::string_view text, MarkedBlock& at, std::size_t readLetters) {
+    return SkipBlocks<ReadMarksAvx2>(text, at, readLetters);
+}
+#endif
+
+} // namespace
+
+std::uint64_t diclines::ReadMarksIn(std::string_view text, std::size_t block,
+                                    std::size_t readLetters, std::uint64_t& begins) {
+    return ReadMarksAt<ReadMarks>(text, block, readLetters, begins);
+}
+
+std::size_t diclines::SkipToLineToRead(std::string_view text, MarkedBlock& at,
+                                       std::size_t readLetters) {
+#ifdef TESSEL_AVX2
+    if (HasAvx2())
+        return SkipBlocksAvx2(text, at, readLetters);
+#endif
+    return SkipBlocks<ReadMarks>(text, at, readLetters);
+}
+
 std::uint64_t diclines::LineBeginsIn(std::string_view text, std::size_t block) {
     return ScanAt<kScanBlock>(text, block).begins;
 }
 
 void TDic::BuildIndex() {
-    const IndexFigures index = IndexAnyText(text_);
+    IndexFigures index = IndexAnyText(text_);
+    if (index.firstZero != kNoZero) {
+        text_.Resize(index.firstZero);
+        index = IndexAnyText(text_);
+    }
     lineCount_ = static_cast<std::size_t>(index.lines);
     letterStart_ = index.letterStart;
     letterStartByte_ = index.letterStartByte;

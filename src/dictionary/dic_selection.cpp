@@ -20,9 +20,11 @@ constexpr std::size_t kMaxDicIniBytes = 1 << 20;
 // Reads "Dic.ini" into ini. A missing, unreadable, huge or binary file leaves ini
 // empty, so that every key takes its default.
 void ReadDicIni(const std::string& path, CSimpleIniA& ini) {
-    std::string text, reason;
+    TextBuffer text;
+    std::string reason;
     if (!ReadWholeFile(path, kMaxDicIniBytes, text, reason) ||
-        text.find('\0') != std::string::npos || ini.LoadData(text) < 0)
+        std::string_view(text).find('\0') != std::string_view::npos ||
+        ini.LoadData(text.data(), text.size()) < 0)
         ini.Reset();
 }
 
@@ -42,12 +44,10 @@ std::unique_ptr<TDic>& OwnedSpareDic() {
 
 } // namespace
 
-TDic::TDic(Dialogs& dialogs, std::string programFolder)
-    : dialogs_(dialogs), programFolder_(std::move(programFolder)) {
+TDic::TDic(Dialogs& dialogs, std::string programFolder) : TDic(dialogs) {
+    programFolder_ = std::move(programFolder);
     if (!programFolder_.empty() && programFolder_.back() != '/')
         programFolder_ += '/';
-    ClearLines();
-    letterStart_.fill(0);
     CSimpleIniA ini;
     ReadDicIni(DicIniPath(), ini);
     const auto configured = [&](const char* key, const char* defaultName) {
@@ -107,17 +107,6 @@ void TDic::LoadMediumDic() {
 void TDic::LoadLargeDic() {
     LoadConfiguredDic(
         {"Large Dictionary", "Full.Dic", "Select Large dictionary", &TDic::largeDicPath_});
-}
-
-OpenDialogState& TDic::OpenDialog1() {
-    static OpenDialogState dialog{
-        "Select a dictionary",
-        "",
-        "Dictionaries (*.dic)|*.dic|Text files (*.txt)|*.txt|Any file (*.*)|*.*",
-        "*.dic",
-        "",
-        1};
-    return dialog;
 }
 
 std::int32_t TDic::FlagBit6Count() const {

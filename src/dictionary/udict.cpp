@@ -3,6 +3,7 @@
 #include "dictionary/udict.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
 
@@ -17,7 +18,6 @@ namespace {
 
 // Line offsets are 32-bit, so a dictionary file stays below 2 GiB.
 constexpr std::size_t kMaxDicFileBytes = std::numeric_limits<std::int32_t>::max();
-constexpr char kEndOfText = 0x1A;
 
 // A compressed file is recognised by the first byte of its first line, read by
 // the plain-text rules: a CR not followed by LF is dropped; an empty first line
@@ -29,60 +29,6 @@ bool IsCompressedText(std::string_view text) {
     if (i >= text.size() || text[i] == '\n' || text[i] == '\r' || text[i] == kEndOfText)
         return false;
     return static_cast<unsigned char>(text[i]) & kLineMark;
-}
-
-// A word with its first eight letters packed into an integer, highest first and
-// padded with zero bytes: for words of the letters a..z, comparing the keys
-// compares the words' first eight letters, a word before every longer word that
-// begins with it.
-struct KeyedWord {
-    std::uint64_t key;
-    std::string_view word;
-    bool operator<(const KeyedWord& other) const {
-        if (key != other.key)
-            return key < other.key;
-        return word.size() > 8 && other.word.size() > 8 ? word.substr(8) < other.word.substr(8)
-                                                        : word.size() < other.word.size();
-    }
-};
-
-KeyedWord Keyed(std::string_view word) {
-    std::uint64_t key = 0;
-    const std::size_t n = std::min<std::size_t>(word.size(), 8);
-    for (std::size_t i = 0; i < n; ++i)
-        key |= static_cast<std::uint64_t>(static_cast<unsigned char>(word[i])) << (56 - 8 * i);
-    return {key, word};
-}
-
-// The words of one (lower-cased) line, read like NextWordInLine from position 1
-// while the position stays below the line's length: reading resumes two past each
-// word, so a one-character line gives nothing, nor does a single letter right
-// after the separator that ends the word before it.
-void CollectLineWords(std::string_view line, std::vector<KeyedWord>& words) {
-    std::size_t pos = 0; // 0-based: the 1-based position minus 1
-    std::size_t begin = 0, end = 0;
-    while (pos + 1 < line.size() && FindWord(line, pos, begin, end)) {
-        words.push_back(Keyed(line.substr(begin, end - begin)));
-        pos = end + 1;
-    }
-}
-
-// Lines of a plain text end at LF or CR LF, and a lone CR is dropped so that its
-// neighbours join: both come to dropping every CR. Then A..Z are lower-cased and
-// the words of each line collected, pointing into text.
-std::vector<KeyedWord> CollectWords(std::string& text) {
-    if (std::memchr(text.data(), '\r', text.size()))
-        text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-    std::transform(text.begin(), text.end(), text.begin(), LowerAscii);
-    std::vector<KeyedWord> words;
-    words.reserve(text.size() / 8);
-    std::string_view rest(text);
-    for (std::size_t lineEnd; (lineEnd = rest.find('\n')) != std::string_view::npos;) {
-        CollectLineWords(rest.substr(0, lineEnd), words);
-        rest.remove_prefix(lineEnd + 1);
-    }
-    CollectLineWords(rest, words);
-    return words;
 }
 
 std::string LowerExtension(const std::string& fileName) {
@@ -130,37 +76,31 @@ std::string NextWordInLine(std::string_view TextLine, int& Pos) {
     return std::string(TextLine.substr(begin, end - begin));
 }
 
+TDic::TDic(Dialogs& dialogs) : dialogs_(dialogs) {
+    ClearLines();
+    letterStart_.fill(0);
+}
+
+OpenDialogState& TDic::OpenDialog1() {
+    static OpenDialogState dialog{
+        "Select a dictionary",
+        "",
+        "Dictionaries (*.dic)|*.dic|Text files (*.txt)|*.txt|Any file (*.*)|*.*",
+        "*.dic",
+        "",
+        1};
+    return dialog;
+}
+
 // The text's buffer is kept for the next load, which then writes into memory
 // already in use instead of fresh pages.
 void TDic::ClearLines() {
+    static std::atomic<std::uint64_t> loads{0};
+    linesVersion_ = ++loads;
     text_.clear();
     lineStarts_.reset();
     lineCount_ = 0;
     maxWordLength_.reset();
-}
-
-// Sorted in the byte order of the words, which for words of the letters a..z is
-// their alphabetical order, and front-coded.
-void TDic::ImportPlainText(std::string& text) {
-    TruncateAt(text, kEndOfText);
-    std::vector<KeyedWord> words = CollectWords(text);
-    std::sort(words.begin(), words.end());
-    std::size_t letters = 0;
-    for (const KeyedWord& keyed : words)
-        letters += keyed.word.size();
-    text_.clear();
-    text_.reserve(letters + 2 * words.size());
-    std::string_view prev;
-    for (const KeyedWord& keyed : words) {
-        std::size_t n = SharedPrefix(prev, keyed.word);
-        if (n < keyed.word.size()) { // a line of the flag byte alone repeats the word before
-            text_.push_back(FlagByte(n, false, false, false));
-            text_.append(keyed.word.substr(n));
-            text_.push_back('\n');
-        }
-        prev = keyed.word;
-    }
-    BuildIndex();
 }
 
 void TDic::LoadDicFile(const std::string& FileName) {
@@ -189,7 +129,7 @@ void TDic::LoadDicFile(const std::string& FileName) {
     if (IsCompressedText(text_)) {
         StoreCompressedText();
     } else {
-        std::string text = std::move(text_);
+        TextBuffer text = std::move(text_);
         ImportPlainText(text);
     }
     dicLoaded_ = true;
@@ -201,10 +141,9 @@ void TDic::LoadDicFile(const std::string& FileName) {
 // The store stays within the text plus 8 bytes a line (4 of them for the line
 // table, when made): a buffer kept from a larger file before is given back.
 void TDic::StoreCompressedText() {
-    TruncateAt(text_, '\0');
-    BuildIndex();
+    BuildIndex(); // which cuts the text at its first byte of 0
     if (text_.capacity() > text_.size() + 2 * lineCount_)
-        text_.shrink_to_fit();
+        text_.ShrinkToFit();
 }
 
 void TDic::SaveDicFile(const std::string& FileName) {
@@ -248,4 +187,7 @@ bool TDic::DicModified() const {
 }
 const std::string& TDic::DicFileName() const {
     return dicFileName_;
+}
+std::uint64_t TDic::LinesVersion() const {
+    return linesVersion_;
 }

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/text_buffer.h"
 #include "util/dialogs.h"
 
 std::string CompressWord(std::string_view Prev, std::string_view Word, bool FlagBit6, bool FlagBit5,
@@ -33,6 +34,9 @@ public:
     // Create: an empty dictionary whose program folder (ending in a path
     // separator) holds "Dic.ini" and the default dictionary files.
     TDic(Dialogs& dialogs, std::string programFolder);
+    // An empty dictionary that reads no "Dic.ini" and has no configured files:
+    // for the tools, which name the file they load.
+    explicit TDic(Dialogs& dialogs);
 
     void LoadDicFile(const std::string& FileName);
     void SaveDicFile(const std::string& FileName);
@@ -55,6 +59,10 @@ public:
     bool DicModified() const;
     const std::string& DicFileName() const;
     std::int32_t MaxWordLength() const;
+    // A number that changes at every load (failed ones too) and is never the
+    // same for two loads in the process: what was made from the lines stays
+    // good while it is unchanged.
+    std::uint64_t LinesVersion() const;
     std::int32_t FlagBit6Count() const;
     std::int32_t FlagBit5Count() const;
     std::int32_t FlagBit4Count() const;
@@ -80,7 +88,7 @@ private:
     // Keeps a compressed file's text, read into text_, as it stands.
     void StoreCompressedText();
     // Imports a plain-text file: words sorted and compressed.
-    void ImportPlainText(std::string& text);
+    void ImportPlainText(TextBuffer& text);
     // Makes room for a word of that length, keeping the letters held.
     void ReserveWord(std::size_t length);
     // Starts an enumeration; lengths are not limited to 8 bits here.
@@ -100,8 +108,9 @@ private:
     // DicLines: text_ is the file's text as read (or the lines of an import, each
     // followed by LF); a line runs up to its line end (CR LF, LF or CR) or to the
     // end of the text. Lines are found by walking forward from a known start.
-    std::string text_;
+    TextBuffer text_;
     std::size_t lineCount_ = 0;
+    std::uint64_t linesVersion_ = 0;
     // Where each line begins, and the text's size after them; made on the
     // first Line() call.
     mutable std::unique_ptr<std::uint32_t[]> lineStarts_;
@@ -130,13 +139,17 @@ private:
         std::size_t start = 0;
         std::size_t block = 0;
         std::uint64_t begins = 0;
+        // ReadMarksIn of the block marksBlock for the enumeration's readLetters.
+        std::size_t marksBlock = SIZE_MAX;
+        std::uint64_t marks = 0;
     };
     LineWalk walk_;
     static LineWalk WalkFrom(std::string_view text, std::size_t start);
     // The line at walk.start; moves walk on to the next.
     static std::string_view WalkLine(std::string_view text, LineWalk& walk);
-    // The word of line curIndex_, wordLength_ letters; the next line is expanded
-    // onto it in place.
+    static std::size_t SkipLines(std::string_view text, LineWalk& walk, std::size_t readLetters);
+    // The word of line curIndex_, wordLength_ letters of which the first
+    // maxLength_ are held; the next line is expanded onto it in place.
     std::unique_ptr<char[]> word_;
     std::size_t wordLength_ = 0;
     std::size_t wordCapacity_ = 0;

@@ -19,7 +19,7 @@ void TForm1::genBtnClick() {
         return;
     ClearForGenerate();
     const int size = CurCase.Size;
-    FinishGeneration(GenerateSolutionGrid(GeneratorWords(size), size, false), size, "");
+    FinishGeneration(GenerateSolutionGrid(TablesForGenerate(size), false), size, "");
 }
 
 std::vector<std::string> TForm1::GeneratorWords(int size) {
@@ -27,8 +27,8 @@ std::vector<std::string> TForm1::GeneratorWords(int size) {
     return SortedWordList(CollectWords([this](std::string& word) { return NextPlainWord(word); }));
 }
 
-std::optional<std::string> TForm1::GenerateSolutionGrid(const std::vector<std::string>& words,
-                                                        int size, bool distinctWords) {
+std::optional<std::string> TForm1::GenerateSolutionGrid(const GeneratorTables& tables,
+                                                        bool distinctWords) {
     Tag = 0;
     ShowStopPanel(GenBtn->x(), GenBtn->y());
     GenerateEvents events;
@@ -46,7 +46,7 @@ std::optional<std::string> TForm1::GenerateSolutionGrid(const std::vector<std::s
         return Tag == 0;
     };
     events.DistinctWords = distinctWords;
-    return GenerateGrid(words, size, events);
+    return GenerateGrid(tables, events);
 }
 
 void TForm1::FinishGeneration(const std::optional<std::string>& grid, int size,
@@ -74,6 +74,14 @@ void TForm1::FinishGeneration(const std::optional<std::string>& grid, int size,
     ShowCase(CurCase);
     HideStopPanel();
     Grid->setFocus();
+}
+
+const GeneratorTables& TForm1::TablesForGenerate(int size) {
+    if (GenTables && GenTables->Size() == size && GenTablesLines == MainDic.LinesVersion())
+        return *GenTables;
+    GenTables = std::make_shared<const GeneratorTables>(GeneratorWords(size), size);
+    GenTablesLines = MainDic.LinesVersion();
+    return *GenTables;
 }
 
 void TForm1::ClearForGenerate() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <set>
 
@@ -9,55 +10,28 @@
 
 namespace {
 
-constexpr int kMaxSize = 5;
-constexpr int kLetters = 26;
+constexpr int kMaxSize = GeneratorTables::kMaxSize;
 
-// The prefixes of the word list as a tree: node 0 is the empty prefix, and
-// child[node][L] is the prefix extended by letter L, or -1 when no word begins so.
-class PrefixTree {
-public:
-    explicit PrefixTree(const std::vector<std::string>& words) : child_(1, Empty()) {
-        for (const std::string& word : words) {
-            int node = 0;
-            for (char c : word) {
-                if (child_[node][c - 'A'] < 0) {
-                    child_[node][c - 'A'] = static_cast<int>(child_.size());
-                    child_.push_back(Empty());
-                }
-                node = child_[node][c - 'A'];
-            }
-        }
-    }
-    int Child(int node, int letter) const { return child_[node][letter]; }
+bool ListFitsSize(const std::vector<std::string>& words, int size) {
+    if (size < 3 || size > kMaxSize || words.empty())
+        return false;
+    return std::all_of(words.begin(), words.end(), [size](const std::string& word) {
+        return static_cast<int>(word.size()) == size;
+    });
+}
 
-private:
-    static std::array<int, kLetters> Empty() {
-        std::array<int, kLetters> none;
-        none.fill(-1);
-        return none;
-    }
-    std::vector<std::array<int, kLetters>> child_;
-};
+// Letters two neighbouring words of the sorted list share from the first on.
+int SharedLetters(const std::string& a, const std::string& b) {
+    const auto differ = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return static_cast<int>(differ.first - a.begin());
+}
 
 using RowNodes = std::array<int, kMaxSize>;
 
 class Filler {
 public:
-    Filler(const std::vector<std::string>& words, int size, const GenerateEvents& events)
-        : words_(words), size_(size), count_(static_cast<int>(words.size())), events_(events),
-          tree_(words), letters_(words.size() * size), runEnd_(words.size() * size) {
-        for (int i = 0; i < count_; ++i)
-            for (int r = 0; r < size_; ++r)
-                letters_[At(i, r)] = static_cast<std::uint8_t>(words_[i][r] - 'A');
-        // runEnd_(i, r): the first word after i that differs from it in rows 0..r.
-        for (int i = count_ - 1; i >= 0; --i) {
-            bool same = i + 1 < count_;
-            for (int r = 0; r < size_; ++r) {
-                same = same && words_[i + 1][r] == words_[i][r];
-                runEnd_[At(i, r)] = same ? runEnd_[At(i + 1, r)] : i + 1;
-            }
-        }
-    }
+    Filler(const GeneratorTables& tables, const GenerateEvents& events)
+        : tables_(tables), size_(tables.Size()), count_(tables.WordCount()), events_(events) {}
 
     std::optional<std::string> Run() {
         RowNodes roots{};
@@ -77,14 +51,12 @@ public:
     }
 
 private:
-    std::size_t At(int word, int row) const { return static_cast<std::size_t>(word) * size_ + row; }
-
     // The grid of the columns placed so far, row by row.
     std::string GridText() const {
         std::string grid;
         for (int r = 0; r < size_; ++r)
             for (int c = 0; c < size_; ++c)
-                grid += words_[column_[c]][r];
+                grid += static_cast<char>('A' + tables_.Letter(column_[c], r));
         return grid;
     }
 
@@ -99,44 +71,101 @@ private:
         return Walk(col, rows, start, count_) || Walk(col, rows, 0, start);
     }
 
-    // Tries the words from..to-1 in column col, in order. A word whose letters
-    // do not extend the rows' prefixes is passed over together with the words
-    // after it that share its letters up to the first failing row.
+    // Tries the words from..to-1 in column col, in order, passing over every
+    // word whose letters do not extend the rows' prefixes: the walk goes down
+    // the tree of the words' prefixes, from node at depth row, only by letters
+    // that extend both the column's prefix and row's prefix, so the words it
+    // reaches are those that fit, in the list's order.
     bool Walk(int col, const RowNodes& rows, int from, int to) {
-        for (int i = from; i < to;) {
-            RowNodes next;
-            int r = 0;
-            for (; r < size_; ++r) {
-                next[r] = tree_.Child(rows[r], letters_[At(i, r)]);
-                if (next[r] < 0)
-                    break;
-            }
-            if (r < size_) {
-                i = std::min(runEnd_[At(i, r)], to);
-                continue;
-            }
+        RowNodes next;
+        return Descend(col, rows, next, 0, 0, from, to);
+    }
+
+    bool Descend(int col, const RowNodes& rows, RowNodes& next, int node, int row, int from,
+                 int to) {
+        if (tables_.EndWord(node) <= from || tables_.FirstWord(node) >= to)
+            return false;
+        if (row == size_)
+            return TryWords(col, next, std::max(tables_.FirstWord(node), from),
+                            std::min(tables_.EndWord(node), to));
+        for (std::uint32_t letters = tables_.Extensions(node) & tables_.Extensions(rows[row]);
+             letters; letters &= letters - 1) {
+            const int letter = std::countr_zero(letters);
+            next[row] = tables_.Child(rows[row], letter);
+            if (Descend(col, rows, next, tables_.Child(node, letter), row + 1, from, to))
+                return true;
+            if (stopped_)
+                return false;
+        }
+        return false;
+    }
+
+    // Words from..to-1 are one word, repeated in the list: each is placed in turn.
+    bool TryWords(int col, const RowNodes& next, int from, int to) {
+        for (int i = from; i < to; ++i) {
             column_[col] = i;
             if (FillColumn(col + 1, next))
                 return true;
             if (stopped_)
                 return false;
-            ++i;
         }
         return false;
     }
 
-    const std::vector<std::string>& words_;
+    const GeneratorTables& tables_;
     const int size_;
     const int count_;
     const GenerateEvents& events_;
-    const PrefixTree tree_;
-    std::vector<std::uint8_t> letters_;
-    std::vector<int> runEnd_;
     std::array<int, kMaxSize> column_{};
     bool stopped_ = false;
 };
 
 } // namespace
+
+GeneratorTables::GeneratorTables(const std::vector<std::string>& sortedWords, int size) {
+    if (!ListFitsSize(sortedWords, size))
+        return;
+    size_ = size;
+    count_ = static_cast<int>(sortedWords.size());
+    letters_.resize(sortedWords.size() * static_cast<std::size_t>(size));
+    for (int i = 0; i < count_; ++i)
+        for (int r = 0; r < size_; ++r)
+            letters_[At(i, r)] = static_cast<std::uint8_t>(sortedWords[i][r] - 'A');
+    BuildPrefixTree(sortedWords);
+}
+
+// In a sorted list a word adds one node for each letter after those it shares
+// with the word before, so the tree's size is known before it is filled; the
+// words below a node are a run of the list, the run grows with each word that
+// passes through the node.
+void GeneratorTables::BuildPrefixTree(const std::vector<std::string>& words) {
+    std::size_t nodes = 1;
+    for (int i = 0; i < count_; ++i)
+        nodes +=
+            static_cast<std::size_t>(size_ - (i > 0 ? SharedLetters(words[i - 1], words[i]) : 0));
+    std::array<int, kLetters> none;
+    none.fill(-1);
+    child_.assign(nodes, none);
+    extensions_.assign(nodes, 0);
+    firstWord_.assign(nodes, 0);
+    endWord_.assign(nodes, 0);
+    endWord_[0] = count_;
+    int used = 1;
+    for (int i = 0; i < count_; ++i) {
+        int node = 0;
+        for (int r = 0; r < size_; ++r) {
+            const int letter = Letter(i, r);
+            int& next = child_[node][letter];
+            if (next < 0) {
+                next = used++;
+                extensions_[node] |= std::uint32_t{1} << letter;
+                firstWord_[next] = i;
+            }
+            node = next;
+            endWord_[node] = i + 1;
+        }
+    }
+}
 
 bool GridWordsDiffer(const std::string& grid, int size) {
     std::set<std::string> words;
@@ -160,10 +189,12 @@ std::vector<std::string> SortedWordList(std::vector<std::string> words) {
 
 std::optional<std::string> GenerateGrid(const std::vector<std::string>& sortedWords, int size,
                                         const GenerateEvents& events) {
-    if (size < 3 || size > kMaxSize || sortedWords.empty())
+    return GenerateGrid(GeneratorTables(sortedWords, size), events);
+}
+
+std::optional<std::string> GenerateGrid(const GeneratorTables& tables,
+                                        const GenerateEvents& events) {
+    if (!tables.MakesGrids())
         return std::nullopt;
-    for (const std::string& word : sortedWords)
-        if (static_cast<int>(word.size()) != size)
-            return std::nullopt;
-    return Filler(sortedWords, size, events).Run();
+    return Filler(tables, events).Run();
 }

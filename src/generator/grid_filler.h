@@ -4,6 +4,8 @@
 // column walks the word list from its own random start, wrapping around, and a
 // column is kept only when every row read so far begins some word of the list.
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,7 +29,55 @@ bool GridWordsDiffer(const std::string& grid, int size);
 // The list as the generator walks it: upper case, in ascending order.
 std::vector<std::string> SortedWordList(std::vector<std::string> words);
 
+// What the generator reads while it fills a grid, made once from a sorted word
+// list and a size and then shared by every grid made from that list: the
+// words' letters and the tree of the list's prefixes. A node of the tree is a
+// prefix; it knows the letters that extend it and the run of words of the
+// sorted list that begin with it.
+class GeneratorTables {
+public:
+    static constexpr int kMaxSize = 5;
+    static constexpr int kLetters = 26;
+
+    // sortedWords: from SortedWordList. A size outside 3..5, an empty list or a
+    // word of another length gives tables that make no grid.
+    GeneratorTables(const std::vector<std::string>& sortedWords, int size);
+
+    bool MakesGrids() const { return count_ > 0; }
+    int Size() const { return size_; }
+    int WordCount() const { return count_; }
+    // The letter (0 for A .. 25 for Z) of word i in row r.
+    int Letter(int word, int row) const { return letters_[At(word, row)]; }
+    // The prefix node extended by letter, or -1 when no word begins so; node 0
+    // is the empty prefix.
+    int Child(int node, int letter) const { return child_[node][letter]; }
+    // Bit L set when letter L extends the node's prefix.
+    std::uint32_t Extensions(int node) const { return extensions_[node]; }
+    // The words that begin with the node's prefix: FirstWord(node) to
+    // EndWord(node) - 1.
+    int FirstWord(int node) const { return firstWord_[node]; }
+    int EndWord(int node) const { return endWord_[node]; }
+
+private:
+    std::size_t At(int word, int row) const {
+        return static_cast<std::size_t>(word) * static_cast<std::size_t>(size_) +
+               static_cast<std::size_t>(row);
+    }
+    void BuildPrefixTree(const std::vector<std::string>& words);
+
+    int size_ = 0;
+    int count_ = 0;
+    std::vector<std::uint8_t> letters_;
+    std::vector<std::array<int, kLetters>> child_;
+    std::vector<std::uint32_t> extensions_;
+    std::vector<int> firstWord_, endWord_;
+};
+
 // sortedWords: all words of length size (3..5), from SortedWordList. Returns the
 // grid row by row, or nothing when no grid was found or the run was stopped.
 std::optional<std::string> GenerateGrid(const std::vector<std::string>& sortedWords, int size,
+                                        const GenerateEvents& events);
+
+// The same from tables made before: the same draws give the same grid.
+std::optional<std::string> GenerateGrid(const GeneratorTables& tables,
                                         const GenerateEvents& events);

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 
 #include "app/U_Tessel3.h"
+#include "generator/grid_filler.h"
 #include "generator/unique_hints.h"
 #include "puzzle/case.h"
 #include "util/random.h"
@@ -16,7 +17,7 @@ void TForm1::OneAnswerClick() {
     // The rule holds for the whole command, whatever the box does meanwhile.
     const bool duplicates = Duplicates->isChecked();
     const std::vector<std::string> words = GeneratorWords(size);
-    std::optional<std::string> grid = GenerateSolutionGrid(words, size, !duplicates);
+    std::optional<std::string> grid = GenerateSolutionGrid(TablesForGenerate(size), !duplicates);
     std::string hintLetters;
     if (grid) {
         const std::optional<std::vector<int>> hints =

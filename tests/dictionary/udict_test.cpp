@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <random>
+
 #include "dictionary/dic_test_files.h"
 #include "support/scripted_dialogs.h"
 
@@ -108,6 +111,19 @@ protected:
         ASSERT_TRUE(dic.DicLoaded());
     }
     std::vector<std::string> AllWords() { return Words(dic, 'a', 1, 'z', 255); }
+    // Every range min..max of those lengths gives the words of all (the whole
+    // list, in order) of lengths min to max, in order.
+    void ExpectLengthRanges(const std::vector<std::string>& all, const std::vector<int>& lengths) {
+        for (int min : lengths)
+            for (int max : lengths) {
+                std::vector<std::string> expected;
+                for (const std::string& word : all)
+                    if (static_cast<int>(word.size()) >= min &&
+                        static_cast<int>(word.size()) <= max)
+                        expected.push_back(word);
+                EXPECT_EQ(expected, Words(dic, 'a', min, 'z', max)) << min << ".." << max;
+            }
+    }
 
     TempFolder folder;
     ScriptedDialogs dialogs;
@@ -188,6 +204,26 @@ TEST_F(DicFileTest, CompressedLinesAreTakenAsTheyStand) {
     EXPECT_EQ((std::vector<std::string>{"dog", "dog", "dot", "zoo"}), AllWords());
 }
 
+// A byte of 0 ends a compressed text wherever it stands in the 64-byte blocks
+// the text is read in: the lines are those of the text before it.
+TEST_F(DicFileTest, AZeroByteEndsACompressedTextWhereverItIs) {
+    std::string text;
+    for (int i = 0; text.size() < 300; ++i)
+        text += CodedLine(i == 0 ? 0x80 : 0x82, std::string(1 + i % 7, 'k')) + "\r\n";
+    for (const std::size_t at :
+         {std::size_t{1}, std::size_t{63}, std::size_t{64}, std::size_t{65}, std::size_t{130},
+          std::size_t{191}, std::size_t{256}, text.size() - 1}) {
+        std::string cut = text;
+        cut[at] = '\0';
+        Load(cut, "words.dic");
+        TDic expected{dialogs, folder.Folder()};
+        WriteBytes(folder.File("cut.dic"), text.substr(0, at));
+        expected.LoadDicFile(folder.File("cut.dic"));
+        EXPECT_EQ(Lines(expected), Lines(dic)) << at;
+        EXPECT_EQ(expected.LetterStart(), dic.LetterStart()) << at;
+    }
+}
+
 // Lines of many lengths and all three line ends, so that line ends (a CR LF
 // split between them too) fall at every place of the 64-byte blocks the text is
 // read in; six lines a first letter, the first with n = 0, every fifth flagged.
@@ -263,6 +299,61 @@ TEST_F(DicFileTest, EnumerationRanges) {
     for (const auto& c : cases)
         EXPECT_EQ(c.words, Words(dic, c.first, c.minLength, c.last, c.maxLength))
             << c.first << c.minLength << c.last << c.maxLength;
+}
+
+// Words of one length built on the letters of longer and shorter words before
+// them, a repeated word (a line of the flag byte alone) and a prefix longer than
+// the word before: every length range gives the whole list's words of those
+// lengths, in order.
+TEST_F(DicFileTest, ALengthRangeGivesTheWordsOfThoseLengthsWhateverTheWordsBefore) {
+    Load(CodedLine(0x80, "abcdefghij") + "\r\n" + CodedLine(0x83, "x") + "\r\n" +
+             CodedLine(0x89, "yz") + "\r\n" + CodedLine(0x82, "c") + "\r\n" + CodedLine(0x83, "") +
+             "\r\n" + CodedLine(0x8F, "q") + "\r\n" + CodedLine(0x81, "bcde") + "\r\n" +
+             CodedLine(0x85, "") + "\r\n" + CodedLine(0x80, "b") + "\r\n" +
+             CodedLine(0x81, "bbbbbbbbbbbbbbbbbbbb") + "\r\n" + CodedLine(0x8C, "c") + "\r\n" +
+             CodedLine(0x82, "d") + "\r\n",
+         "words.dic");
+    const std::vector<std::string> all = Words(dic, 'a', 0, 'z', 255);
+    ASSERT_EQ(
+        (std::vector<std::string>{"abcdefghij", "abcx", "abcxyz", "abc", "abc", "abcq", "abcde",
+                                  "abcde", "b", "bbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbc", "bbd"}),
+        all);
+    std::vector<int> lengths(23);
+    std::iota(lengths.begin(), lengths.end(), 0);
+    ExpectLengthRanges(all, lengths);
+}
+
+// Some thousand lines over many 64-byte blocks, of every shared-prefix count
+// (also beyond the word before), with empty lines, lines of the flag byte
+// alone, long suffixes and all three line ends: every length range gives the
+// whole list's words of those lengths, in order, the words expanded one by one.
+TEST_F(DicFileTest, LengthRangesAgreeWithTheWholeListOnAnUnevenFile) {
+    std::mt19937 random(11);
+    const auto below = [&random](int n) { return static_cast<int>(random() % n); };
+    const char* const lineEnds[] = {"\r\n", "\n", "\r"};
+    std::string text, prev;
+    std::vector<std::string> all;
+    for (int i = 0; i < 3000; ++i) {
+        std::string line;
+        if (i > 0 && below(40) == 0) {
+            all.push_back(prev = "");
+        } else {
+            const int shared = i == 0 ? 0 : below(16);
+            std::string suffix(static_cast<std::size_t>(below(9) == 0 ? below(30) : below(4)), ' ');
+            for (char& c : suffix)
+                c = static_cast<char>('a' + below(3));
+            if (shared == 0 && suffix.empty())
+                suffix = "a";
+            line = CodedLine(0x80 | shared, suffix);
+            bool flagBit6, flagBit5, flagBit4;
+            all.push_back(prev = ExpandWord(prev, line, flagBit6, flagBit5, flagBit4));
+        }
+        // An empty line ends in CR LF, so that it never joins a CR before it.
+        text += line + (line.empty() ? "\r\n" : lineEnds[below(3)]);
+    }
+    Load(text, "words.dic");
+    ASSERT_EQ(all, Words(dic, 'a', 0, 'z', 255));
+    ExpectLengthRanges(all, {0, 1, 2, 3, 4, 5, 7, 9, 12, 15, 16, 17, 20, 25, 31, 40});
 }
 
 TEST_F(DicFileTest, RangesEndingAtTheLastLetterThatHasWords) {

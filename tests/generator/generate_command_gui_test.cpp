@@ -9,6 +9,7 @@
 #include "puzzle/case.h"
 #include "support/sample_cases.h"
 #include "support/window_fixture_gui.h"
+#include "util/random.h"
 #include "widgets/form_controls_gui.h"
 #include "widgets/string_grid_gui.h"
 
@@ -85,4 +86,36 @@ TEST_F(WindowTest, StopClickEndsTheGeneration) {
     EXPECT_EQ(w.CurCase.Solution, "TUBERAANY");
     EXPECT_EQ(GridTexts(), kDefaultCaseCells);
     EXPECT_TRUE(w.StopPanel->isHidden());
+}
+
+// The tables of one Generate serve the next with the same dictionary and size;
+// the grids are those that tables made afresh give for the same draws.
+TEST_F(WindowTest, GeneratingAgainGivesTheGridsOfAFreshStart) {
+    const auto twoGrids = [this](TForm1& w) {
+        SeedProgramRandom(11);
+        QTest::mouseClick(w.GenBtn, Qt::LeftButton);
+        const std::string first = w.CurCase.Solution;
+        QTest::mouseClick(w.GenBtn, Qt::LeftButton);
+        return Lines{first, w.CurCase.Solution};
+    };
+    TForm1& w = StartWindow();
+    w.show();
+    const Lines again = twoGrids(w);
+    form.reset();
+    const Lines fresh = twoGrids(StartWindow());
+    EXPECT_EQ(again, fresh);
+    dialogs.VerifyDone();
+}
+
+// A new dictionary, even under the same name, gets tables of its own words.
+TEST_F(WindowTest, GeneratingAfterADictionaryChangeUsesTheNewWords) {
+    TForm1& w = StartWindow();
+    w.show();
+    QTest::mouseClick(w.GenBtn, Qt::LeftButton);
+    WriteFile("General.Dic", "aaa\n");
+    ClickItem(*w.DicGrp, 1);
+    ClickItem(*w.DicGrp, 0);
+    QTest::mouseClick(w.GenBtn, Qt::LeftButton);
+    dialogs.VerifyDone();
+    EXPECT_EQ(w.CurCase.Solution, "AAAAAAAAA");
 }

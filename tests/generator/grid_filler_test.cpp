@@ -4,6 +4,7 @@
 
 #include "generator/grid_filler.h"
 #include "support/plain_engines.h"
+#include "util/random.h"
 
 namespace {
 
@@ -84,10 +85,43 @@ TEST_P(Generators, AnEmptyListDrawsNothing) {
     EXPECT_TRUE(draws.ranges.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(FastAndPlain, Generators, ::testing::Values(&GenerateGrid, &PlainGenerate),
+INSTANTIATE_TEST_SUITE_P(FastAndPlain, Generators,
+                         ::testing::Values(Generator{&GenerateGrid}, Generator{&PlainGenerate}),
                          [](const auto& info) {
                              return std::string(info.param == &PlainGenerate ? "Plain" : "Fast");
                          });
+
+// A batch of grids from one set of tables, against tables made afresh for
+// every grid, with one run of draws each: the same grids in the same order.
+// The list repeats a word and has runs of shared prefixes.
+TEST(GeneratorTables, SharedByABatchGiveTheGridsOfFreshTables) {
+    const std::vector<std::string> words =
+        SortedWordList({"pat", "ore", "den", "pod", "are", "ten", "ten", "ode", "ant", "pen",
+                        "toe", "dot", "rat", "ear", "tar", "eat", "tea", "one", "net", "ape"});
+    const GeneratorTables tables(words, 3);
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        std::mt19937 shared(seed), fresh(seed);
+        GenerateEvents fromShared, fromFresh;
+        fromShared.Draw = [&shared](int n) { return RandomBelow(shared, n); };
+        fromFresh.Draw = [&fresh](int n) { return RandomBelow(fresh, n); };
+        for (int grid = 0; grid < 5; ++grid) {
+            const auto expected = GenerateGrid(words, 3, fromFresh);
+            ASSERT_TRUE(expected.has_value());
+            EXPECT_EQ(GenerateGrid(tables, fromShared), expected) << "seed " << seed;
+        }
+    }
+}
+
+TEST(GeneratorTables, MakeNoGridFromAListThatCannotFillTheSize) {
+    ScriptedDraws draws;
+    for (const auto& [words, size] : std::vector<std::pair<std::vector<std::string>, int>>{
+             {{}, 3}, {{"ARE", "TENT"}, 3}, {{"ARE"}, 2}, {{"ABCDEF"}, 6}}) {
+        const GeneratorTables tables(words, size);
+        EXPECT_FALSE(tables.MakesGrids());
+        EXPECT_EQ(GenerateGrid(tables, draws.Events()), std::nullopt);
+    }
+    EXPECT_TRUE(draws.ranges.empty());
+}
 
 TEST(DistinctWordsWalk, PassesOverAGridThatRepeatsAWordAndGoesOn) {
     // The draws of EachColumnWalksFromItsOwnStart reach POD ORE DEN, whose rows

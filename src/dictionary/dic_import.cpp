@@ -1,0 +1,217 @@
+// Importing a plain text into a TDic: its words sorted, without repeats, and
+// front-coded.
+//
+// The words are sorted bucket by bucket, a bucket for each run of first three
+// letters: a pass over the text counts the words of each bucket, and then a
+// pass for each half of the list notes where its words begin, 4 bytes a word,
+// so that the text and those offsets are all that is held for the list; the
+// words of one bucket at a time are then sorted on their next letters packed
+// into integers.
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "dictionary/dic_lines.h"
+#include "dictionary/udict.h"
+
+using namespace diclines;
+
+namespace {
+
+// The words of a bucket share their first three letters (the shorter ones are
+// all of one length), so they are compared from their fourth letter on: a word
+// with its letters 4 to 19 packed into two integers, highest first and padded
+// with zero bytes. For words of the letters a..z, comparing the keys compares
+// those letters, a word before every longer word that begins with it; only
+// words that agree on all of them compare the rest.
+constexpr std::size_t kSharedInBucket = 3;
+constexpr std::size_t kKeyLetters = 16;
+
+struct KeyedWord {
+    std::uint64_t high, low;
+    std::string_view word;
+    bool operator<(const KeyedWord& other) const {
+        if (high != other.high)
+            return high < other.high;
+        if (low != other.low)
+            return low < other.low;
+        constexpr std::size_t keyed = kSharedInBucket + kKeyLetters;
+        return word.size() > keyed && other.word.size() > keyed
+                   ? word.substr(keyed) < other.word.substr(keyed)
+                   : word.size() < other.word.size();
+    }
+};
+
+std::uint64_t PackedLetters(std::string_view word, std::size_t from) {
+    std::uint64_t key = 0;
+    const std::size_t end = std::min(word.size(), from + 8);
+    for (std::size_t i = from; i < end; ++i)
+        key |= static_cast<std::uint64_t>(static_cast<unsigned char>(word[i]))
+               << (56 - 8 * (i - from));
+    return key;
+}
+
+KeyedWord Keyed(std::string_view word) {
+    return {PackedLetters(word, kSharedInBucket), PackedLetters(word, kSharedInBucket + 8), word};
+}
+
+// The bucket of a word of the letters a..z: its first letter, then its second
+// and third (kSharedInBucket letters) or 0 where it has none, so that the
+// buckets' order is the words'.
+constexpr std::size_t kBuckets = 26 * 27 * 27;
+
+std::size_t BucketOf(std::string_view word) {
+    const auto letter = [&word](std::size_t i) {
+        return i < word.size() ? static_cast<std::size_t>(word[i] - 'a' + 1) : 0;
+    };
+    return (letter(0) - 1) * 27 * 27 + letter(1) * 27 + letter(2);
+}
+
+// The words of one (lower-cased) line, read like NextWordInLine from position 1
+// while the position stays below the line's length: reading resumes two past each
+// word, so a one-character line gives nothing, nor does a single letter right
+// after the separator that ends the word before it.
+template <typename OnWord> void ForEachLineWord(std::string_view line, OnWord& onWord) {
+    std::size_t pos = 0; // 0-based: the 1-based position minus 1
+    std::size_t begin = 0, end = 0;
+    while (pos + 1 < line.size() && FindWord(line, pos, begin, end)) {
+        onWord(line.substr(begin, end - begin));
+        pos = end + 1;
+    }
+}
+
+// Lines end at LF (the CRs are gone before).
+template <typename OnWord> void ForEachWord(std::string_view text, OnWord onWord) {
+    std::string_view rest = text;
+    for (std::size_t lineEnd; (lineEnd = rest.find('\n')) != std::string_view::npos;) {
+        ForEachLineWord(rest.substr(0, lineEnd), onWord);
+        rest.remove_prefix(lineEnd + 1);
+    }
+    ForEachLineWord(rest, onWord);
+}
+
+// Lines of a plain text end at LF or CR LF, and a lone CR is dropped so that its
+// neighbours join: both come to dropping every CR. Then A..Z are lower-cased.
+void PrepareText(TextBuffer& text) {
+    char* const begin = text.data();
+    char* end = begin + text.size();
+    if (std::memchr(begin, '\r', text.size())) {
+        end = std::remove(begin, end, '\r');
+        text.Resize(static_cast<std::size_t>(end - begin));
+    }
+    std::transform(begin, end, begin, LowerAscii);
+}
+
+// How many words each bucket holds: the words of buckets a to b - 1 are
+// bucketStart[b] - bucketStart[a].
+struct BucketCounts {
+    std::vector<std::uint32_t> bucketStart; // kBuckets + 1 entries
+    std::size_t letters = 0;
+    std::size_t Words() const { return bucketStart[kBuckets]; }
+};
+
+BucketCounts CountBuckets(std::string_view text) {
+    BucketCounts counts;
+    counts.bucketStart.assign(kBuckets + 1, 0);
+    ForEachWord(text, [&counts](std::string_view word) {
+        ++counts.bucketStart[BucketOf(word) + 1];
+        counts.letters += word.size();
+    });
+    for (std::size_t b = 0; b < kBuckets; ++b)
+        counts.bucketStart[b + 1] += counts.bucketStart[b];
+    return counts;
+}
+
+// Where the words of buckets first to end - 1 begin in the text, bucket after
+// bucket (in the text's order within a bucket).
+void OffsetsOfBuckets(std::string_view text, const BucketCounts& counts, std::size_t first,
+                      std::size_t end, std::vector<std::uint32_t>& offsets) {
+    const std::uint32_t base = counts.bucketStart[first];
+    offsets.resize(counts.bucketStart[end] - base);
+    std::vector<std::uint32_t> next(counts.bucketStart.begin() + static_cast<std::ptrdiff_t>(first),
+                                    counts.bucketStart.begin() + static_cast<std::ptrdiff_t>(end));
+    ForEachWord(text, [&](std::string_view word) {
+        const std::size_t b = BucketOf(word);
+        if (b >= first && b < end)
+            offsets[next[b - first]++ - base] =
+                static_cast<std::uint32_t>(word.data() - text.data());
+    });
+}
+
+// The end of the run of buckets from first that together hold at most half of
+// the words (one bucket at least): the offsets are noted for such a run at a
+// time, for one more pass over the text.
+std::size_t EndOfBucketRun(const BucketCounts& counts, std::size_t first) {
+    const std::size_t most = std::max<std::size_t>(counts.Words() / 2, 1);
+    std::size_t end = first + 1;
+    while (end < kBuckets && counts.bucketStart[end + 1] - counts.bucketStart[first] <= most)
+        ++end;
+    return end;
+}
+
+// A word runs from its offset to the first byte that is not a letter, at the
+// latest the zero after the text.
+std::string_view WordAt(const char* text, std::uint32_t offset) {
+    const char* const begin = text + offset;
+    const char* end = begin;
+    while (IsLetter(*end))
+        ++end;
+    return {begin, static_cast<std::size_t>(end - begin)};
+}
+
+// Sorts the words of offsets into keyed, reused from bucket to bucket.
+void SortBucket(const char* text, const std::uint32_t* offsets, std::size_t count,
+                std::vector<KeyedWord>& keyed) {
+    constexpr std::size_t kAhead = 16; // the words are far apart in the text
+    keyed.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count)
+            __builtin_prefetch(text + offsets[i + kAhead]);
+        keyed.push_back(Keyed(WordAt(text, offsets[i])));
+    }
+    std::sort(keyed.begin(), keyed.end());
+}
+
+// Writes the line of word after prev at out and returns where it ends; a word
+// that would give a line of the flag byte alone repeats the word before and
+// gives none.
+char* WriteLine(std::string_view prev, std::string_view word, char* out) {
+    const std::size_t n = SharedPrefix(prev, word);
+    if (n == word.size())
+        return out;
+    *out++ = FlagByte(n, false, false, false);
+    out = std::copy(word.begin() + static_cast<std::ptrdiff_t>(n), word.end(), out);
+    *out++ = '\n';
+    return out;
+}
+
+} // namespace
+
+// Sorted in the byte order of the words, which for words of the letters a..z is
+// their alphabetical order, and front-coded.
+void TDic::ImportPlainText(TextBuffer& text) {
+    TruncateAt(text, kEndOfText);
+    PrepareText(text);
+    const BucketCounts counts = CountBuckets(text);
+    text_.Resize(counts.letters + 2 * counts.Words());
+    char* out = text_.data();
+    std::vector<std::uint32_t> offsets;
+    std::vector<KeyedWord> keyed;
+    std::string_view prev;
+    for (std::size_t first = 0, end; first < kBuckets; first = end) {
+        end = EndOfBucketRun(counts, first);
+        OffsetsOfBuckets(text, counts, first, end, offsets);
+        for (std::size_t b = first; b < end; ++b) {
+            const std::uint32_t from = counts.bucketStart[b] - counts.bucketStart[first];
+            SortBucket(text.data(), offsets.data() + from,
+                       counts.bucketStart[b + 1] - counts.bucketStart[b], keyed);
+            for (const KeyedWord& word : keyed) {
+                out = WriteLine(prev, word.word, out);
+                prev = word.word;
+            }
+        }
+    }
+    text_.Resize(static_cast<std::size_t>(out - text_.data()));
+    BuildIndex();
+}

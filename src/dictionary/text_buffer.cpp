@@ -1,0 +1,60 @@
+#include "dictionary/text_buffer.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <sys/mman.h>
+
+namespace {
+
+// A large text is given memory in whole huge pages and asks for them: the
+// kernel then sets up one page where it would set up 512, which is much of the
+// time of reading a large file.
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+char* AllocateText(std::size_t bytes) {
+    if (bytes < kHugePage)
+        return static_cast<char*>(std::malloc(bytes));
+    const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void* memory = std::aligned_alloc(kHugePage, rounded);
+#ifdef MADV_HUGEPAGE
+    if (memory)
+        madvise(memory, rounded, MADV_HUGEPAGE);
+#endif
+    return static_cast<char*>(memory);
+}
+
+} // namespace
+
+void TextBuffer::Free::operator()(char* bytes) const {
+    std::free(bytes);
+}
+
+TextBuffer& TextBuffer::operator=(TextBuffer&& other) noexcept {
+    bytes_ = std::move(other.bytes_);
+    size_ = std::exchange(other.size_, 0);
+    capacity_ = std::exchange(other.capacity_, 0);
+    return *this;
+}
+
+void TextBuffer::Resize(std::size_t n) {
+    if (n > capacity_)
+        Reallocate(n);
+    size_ = n;
+    if (bytes_)
+        bytes_[n] = '\0';
+}
+
+void TextBuffer::ShrinkToFit() {
+    if (capacity_ > size_)
+        Reallocate(size_);
+}
+
+void TextBuffer::Reallocate(std::size_t capacity) {
+    std::unique_ptr<char[], Free> moved(AllocateText(capacity + 1));
+    if (!moved)
+        throw std::bad_alloc();
+    std::memcpy(moved.get(), data(), size_ + 1);
+    bytes_ = std::move(moved);
+    capacity_ = capacity;
+}

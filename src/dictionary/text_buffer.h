@@ -1,0 +1,45 @@
+#pragma once
+// A byte buffer for a dictionary's text whose new bytes are left as they are
+// instead of zeroed: a file is read straight into it, and a text of known
+// length is written into it in place. The bytes are always followed by one
+// zero byte, which the scans of the text may read.
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+class TextBuffer {
+public:
+    TextBuffer() = default;
+    // The moved-from buffer is left empty.
+    TextBuffer(TextBuffer&& other) noexcept { *this = std::move(other); }
+    TextBuffer& operator=(TextBuffer&& other) noexcept;
+
+    std::size_t size() const { return size_; }
+    std::size_t capacity() const { return capacity_; }
+    bool empty() const { return size_ == 0; }
+    char* data() { return bytes_ ? bytes_.get() : &zero_; }
+    const char* data() const { return bytes_ ? bytes_.get() : &zero_; }
+    operator std::string_view() const { return {data(), size_}; }
+
+    // The size becomes n; bytes beyond the old size are not set. The memory is
+    // kept when it holds n bytes, so a smaller size never moves the text.
+    void Resize(std::size_t n);
+    // Size 0; the memory is kept for the next text.
+    void clear() { Resize(0); }
+    // Gives back the memory beyond the text.
+    void ShrinkToFit();
+
+private:
+    // Moves the text into memory for capacity bytes and the zero after them.
+    void Reallocate(std::size_t capacity);
+
+    struct Free {
+        void operator()(char* bytes) const;
+    };
+    std::unique_ptr<char[], Free> bytes_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+    char zero_ = '\0'; // the text of an empty buffer that has no memory yet
+};
