@@ -1,6 +1,7 @@
 #include "solver/fast_walk.h"
 
 #include <algorithm>
+#include <bit>
 
 FastWalk::FastWalk(const SlotTables& tables, const SearchPlan& plan, bool duplicates,
                    std::function<bool()> stepCheck)
@@ -10,7 +11,10 @@ FastWalk::FastWalk(const SlotTables& tables, const SearchPlan& plan, bool duplic
     for (int i = 0; i < size_ * size_; ++i)
         start_[i] = plan.Cells[i];
     const int slotCount = tables_.SlotCount();
-    store_.Resize(tables_.LevelStride() * (slotCount + 1));
+    store_.Resize(PropagatedRegion(slotCount + 1));
+    cellSets_[0].fill(kAllLetters);
+    for (auto& positions : lineSets_[0])
+        positions.fill(kAllLetters);
     for (int t = 0; t < slotCount; ++t) {
         const SlotTable& slot = tables_.Slot(t);
         for (int k = 0; k < slot.wordCount; ++k)
@@ -72,7 +76,8 @@ std::vector<int> FastWalk::FirstWords() {
     return words;
 }
 
-// Counts a step and tells whether the walk goes on.
+// Counts a step (a node of the walk, or a placement about to be propagated)
+// and tells whether the walk goes on.
 bool FastWalk::NextStep() {
     ++steps_;
     if (stepCheck_())
@@ -161,6 +166,8 @@ bool FastWalk::CrossingsAllow(int level, const Cells& grid, const SlotTable& slo
         if (grid[slot.cell[i]] != ' ')
             continue;
         const std::uint32_t bit = std::uint32_t{1} << word[i];
+        if (!(cellSets_[level][slot.cell[i]] & bit))
+            return false;
         if (!(cells.asked[i] & bit)) {
             cells.asked[i] |= bit;
             if (CrossingTakes(level, slot, i, word[i], cells))
@@ -178,7 +185,7 @@ bool FastWalk::CrossingTakes(int level, const SlotTable& slot, int i, int letter
                              CellLetters& cells) {
     const int t = slot.cross[i];
     const FitSet& crossing = CrossingWith(level, slot, i, letter, cells);
-    return crossing.count != 0 && AnySupplied(t, crossing, filled_[t]);
+    return crossing.count != 0 && AnySupplied(level, t, crossing, filled_[t]);
 }
 
 // The fitting words of the line crossing position i of the slot that have the
@@ -189,7 +196,7 @@ const FitSet& FastWalk::CrossingWith(int level, const SlotTable& slot, int i, in
         const SlotTable& line = tables_.Slot(slot.cross[i]);
         cells.narrowed[i] =
             store_.Narrowed(fits_[slot.cross[i]], tables_.LetterBitset(line, slot.line, letter),
-                            (level + 1) * tables_.LevelStride() + line.fitOffset);
+                            CandidateRegion(level + 1) + line.fitOffset);
         cells.narrowedTo[i] = letter;
     }
     return cells.narrowed[i];
@@ -226,7 +233,10 @@ void FastWalk::TryWord(int level, const Cells& grid, int t, int k, CellLetters& 
         chosen_[t] = k;
         placed_ |= 1u << t;
         FillCrossings(grid, slot, word, 1);
-        Descend(level + 1, next);
+        // Propagating may take long near the top of the walk: it counts as a
+        // step of its own, so the stop check and the piece's limit see it.
+        if (NextStep() && Propagate(level, next, trail))
+            Descend(level + 1, next);
         FillCrossings(grid, slot, word, -1);
         placed_ &= ~(1u << t);
         --usedCount_;
@@ -281,19 +291,29 @@ bool FastWalk::NarrowCrossings(int level, const Cells& grid, const SlotTable& sl
         const int t = slot.cross[i];
         trail.Keep(t, fits_[t]);
         fits_[t] = CrossingWith(level, slot, i, word[i], cells);
-        if (fits_[t].count == 0 || !AnySupplied(t, fits_[t], WithLetter(filled_[t], word[i])))
+        if (fits_[t].count == 0 ||
+            !AnySupplied(level, t, fits_[t], WithLetter(filled_[t], word[i])))
             return false;
     }
     return true;
 }
 
 // True when some fitting word of line t has letters for its free cells that
-// the pool can supply. The word that last passed this test is tried first: it
-// usually still does, and saves the scan.
-bool FastWalk::AnySupplied(int t, const FitSet& fitting, const PackedCounts& filled) {
+// the pool can supply and the cells' letter sets allow. The word that last
+// passed this test is tried first: it usually still does, and saves the scan.
+bool FastWalk::AnySupplied(int level, int t, const FitSet& fitting, const PackedCounts& filled) {
     const SlotTable& line = tables_.Slot(t);
     const PackedCounts allowance = pool_.Allowance(filled);
-    const auto supplied = [&](int k) { return Within(tables_.Needs(line, k), allowance); };
+    std::array<std::uint32_t, kMaxSize> allowed{};
+    for (int i = 0; i < size_; ++i)
+        allowed[i] = cellSets_[level][line.cell[i]];
+    const auto supplied = [&](int k) {
+        const std::uint8_t* word = tables_.Letters(line, k);
+        for (int i = 0; i < size_; ++i)
+            if (!(allowed[i] >> word[i] & 1))
+                return false;
+        return Within(tables_.Needs(line, k), allowance);
+    };
     if (store_.Holds(fitting, supplier_[t]) && supplied(supplier_[t]))
         return true;
     return store_.UntilWord(fitting, [&](int k) {
@@ -311,4 +331,115 @@ void FastWalk::FillCrossings(const Cells& grid, const SlotTable& slot, const std
     for (int i = 0; i < size_; ++i)
         if (grid[slot.cell[i]] == ' ')
             AddLetter(filled_[slot.cross[i]], word[i], sign);
+}
+
+// Keeps the cells' letter sets and the free slots' fitting words consistent
+// after a placement: a word stays only while every letter it puts in a free
+// cell is in that cell's set and the pool can supply it; a letter stays in a
+// cell's set only while both its lines keep a word with it there. A set that
+// shrinks sends the crossing slot to be filtered again. False when a slot is
+// left without words or the cells cannot take the pool's letters.
+bool FastWalk::Propagate(int level, const Cells& grid, FitTrail& trail) {
+    CellSets& letters = cellSets_[level + 1];
+    letters = cellSets_[level];
+    LineSets& lines = lineSets_[level + 1];
+    lines = lineSets_[level];
+    std::uint32_t dirty = trail.Slots();
+    while (dirty != 0) {
+        const int t = SmallestSlot(dirty);
+        dirty &= ~(std::uint32_t{1} << t);
+        if (!KeepPossibleWords(level, grid, t, trail))
+            return false;
+        const SlotTable& slot = tables_.Slot(t);
+        for (int i = 0; i < size_; ++i) {
+            const int cell = slot.cell[i];
+            if (grid[cell] != ' ' || (letters[cell] & lines[t][i]) == letters[cell])
+                continue;
+            letters[cell] &= lines[t][i];
+            const int cross = slot.cross[i];
+            if ((lines[cross][slot.line] & ~letters[cell]) != 0)
+                dirty |= (std::uint32_t{1} << cross) & ~placed_;
+        }
+    }
+    return PoolFitsCellSets(grid, letters);
+}
+
+// The slot of the set with the fewest fitting words.
+int FastWalk::SmallestSlot(std::uint32_t slots) {
+    int best = std::countr_zero(slots), fewest = store_.Count(fits_[best]);
+    for (slots &= slots - 1; slots != 0; slots &= slots - 1) {
+        const int t = std::countr_zero(slots);
+        if (store_.Count(fits_[t]) < fewest) {
+            best = t;
+            fewest = store_.Count(fits_[t]);
+        }
+    }
+    return best;
+}
+
+// Narrows the fitting words of slot t to those the cells' letter sets and the
+// pool allow, and collects per position the letters they have there.
+bool FastWalk::KeepPossibleWords(int level, const Cells& grid, int t, FitTrail& trail) {
+    const SlotTable& slot = tables_.Slot(t);
+    const CellSets& letters = cellSets_[level + 1];
+    std::array<std::uint32_t, kMaxSize>& seen = lineSets_[level + 1][t];
+    // Only free cells whose set lacks some letter the line may have there
+    // need checking; only free cells need their letters collected.
+    std::array<int, kMaxSize> checked{}, free{};
+    std::array<std::uint32_t, kMaxSize> allowed{};
+    int checkedCount = 0, freeCount = 0;
+    for (int i = 0; i < size_; ++i) {
+        const int cell = slot.cell[i];
+        if (grid[cell] != ' ')
+            continue;
+        free[freeCount++] = i;
+        if ((seen[i] & ~letters[cell]) != 0) {
+            allowed[checkedCount] = letters[cell];
+            checked[checkedCount++] = i;
+        }
+        seen[i] = 0;
+    }
+    const PackedCounts allowance = pool_.Allowance(filled_[t]);
+    const FitSet before = fits_[t];
+    const FitSet kept =
+        store_.Kept(before, PropagatedRegion(level + 1) + slot.fitOffset, [&](int k) {
+            const std::uint8_t* word = tables_.Letters(slot, k);
+            for (int c = 0; c < checkedCount; ++c)
+                if (!(allowed[c] >> word[checked[c]] & 1))
+                    return false;
+            if (!Within(tables_.Needs(slot, k), allowance))
+                return false;
+            for (int f = 0; f < freeCount; ++f)
+                seen[free[f]] |= std::uint32_t{1} << word[free[f]];
+            return true;
+        });
+    if (kept.count == 0)
+        return false;
+    if (kept.count != store_.Count(fits_[t])) {
+        trail.Keep(t, before);
+        fits_[t] = kept;
+    }
+    return true;
+}
+
+// The pool's letters must go exactly into the free cells: every letter needs
+// as many cells that can take it as the pool holds of it, and no letter may be
+// the only one possible in more cells than that.
+bool FastWalk::PoolFitsCellSets(const Cells& grid, const CellSets& letters) const {
+    std::array<int, kLetters> able{}, forced{};
+    for (int cell = 0; cell < size_ * size_; ++cell) {
+        if (grid[cell] != ' ')
+            continue;
+        const std::uint32_t set = letters[cell];
+        if (set == 0)
+            return false;
+        if ((set & (set - 1)) == 0)
+            ++forced[std::countr_zero(set)];
+        for (std::uint32_t bits = set; bits != 0; bits &= bits - 1)
+            ++able[std::countr_zero(bits)];
+    }
+    for (int letter = 0; letter < kLetters; ++letter)
+        if (able[letter] < pool_.Count(letter) || forced[letter] > pool_.Count(letter))
+            return false;
+    return true;
 }

@@ -3,10 +3,13 @@
 // slot-by-slot walk that the pool's letters can fill, without visiting most of
 // the dead placements: a word is tried only when the pool can supply its
 // letters and every line crossing one of its free cells keeps a fitting word
-// the pool can supply. Below a given prefix (the words of the first slots, in
-// slot order) it fills the most constrained slot first, so it finds the
-// solutions in another order; it hands them back sorted into the plain walk's
-// order. One walk belongs to one thread; the word tables are shared.
+// the pool can supply and the cells allow. After every placement each free
+// cell's set of possible letters and each open slot's fitting words are made
+// consistent with each other and with the pool, and the pool's letters are
+// checked against the cells that can take them. Below a given prefix (the words of the first slots,
+// in slot order) it fills the most constrained slot first, so it finds the solutions in another
+// order; it hands them back sorted into the plain walk's order. One walk belongs to one thread; the
+// word tables are shared.
 
 #include <array>
 #include <cstdint>
@@ -39,6 +42,7 @@ struct PieceLimits {
 class FastWalk {
 public:
     // stepCheck is called at every step and returns true to stop the search.
+    // Steps are the nodes of the walk and the placements it propagates.
     FastWalk(const SlotTables& tables, const SearchPlan& plan, bool duplicates,
              std::function<bool()> stepCheck);
 
@@ -59,21 +63,38 @@ public:
     std::int64_t Steps() const { return steps_; }
 
 private:
-    // The fitting sets a placement narrowed, as they were before, to be put
-    // back when the placement is undone.
+    // The fitting sets a placement narrowed, as they were before it (the first
+    // kept for a slot), to be put back when the placement is undone.
     class FitTrail {
     public:
-        void Clear() { count_ = 0; }
-        void Keep(int slot, const FitSet& before) { kept_[count_++] = {slot, before}; }
+        void Clear() {
+            count_ = 0;
+            slots_ = 0;
+        }
+        void Keep(int slot, const FitSet& before) {
+            if (slots_ >> slot & 1)
+                return;
+            slots_ |= 1u << slot;
+            kept_[count_++] = {slot, before};
+        }
+        std::uint32_t Slots() const { return slots_; }
         void Restore(std::array<FitSet, kMaxSlots>& fits) const {
             for (int i = count_ - 1; i >= 0; --i)
                 fits[kept_[i].first] = kept_[i].second;
         }
 
     private:
-        std::array<std::pair<int, FitSet>, kMaxSize> kept_{};
+        std::array<std::pair<int, FitSet>, kMaxSlots> kept_{};
         int count_ = 0;
+        std::uint32_t slots_ = 0;
     };
+
+    // Per cell, the letters it may still take: bit L for letter 'A' + L.
+    using CellSets = std::array<std::uint32_t, kMaxSize * kMaxSize>;
+    // Per slot and position, letters its fitting words may have there (at
+    // least those they have).
+    using LineSets = std::array<std::array<std::uint32_t, kMaxSize>, kMaxSlots>;
+    static constexpr std::uint32_t kAllLetters = (std::uint32_t{1} << kLetters) - 1;
 
     // What one node has learnt about the cells of the slot it fills: per cell,
     // the letters asked about so far and those of them the crossing line can
@@ -108,7 +129,15 @@ private:
                                CellLetters& cells);
     bool NarrowCrossings(int level, const Cells& grid, const SlotTable& slot,
                          const std::uint8_t* word, FitTrail& trail, CellLetters& cells);
-    bool AnySupplied(int t, const FitSet& fitting, const PackedCounts& filled);
+    bool AnySupplied(int level, int t, const FitSet& fitting, const PackedCounts& filled);
+    bool Propagate(int level, const Cells& grid, FitTrail& trail);
+    bool KeepPossibleWords(int level, const Cells& grid, int t, FitTrail& trail);
+    int SmallestSlot(std::uint32_t slots);
+    bool PoolFitsCellSets(const Cells& grid, const CellSets& letters) const;
+    std::size_t CandidateRegion(int level) const { return 2 * level * tables_.LevelStride(); }
+    std::size_t PropagatedRegion(int level) const {
+        return (2 * level + 1) * tables_.LevelStride();
+    }
     bool UsedOnPath(int id) const;
     bool TakeLetters(const Cells& grid, const SlotTable& slot, const std::uint8_t* word);
     void GiveBackLetters(const Cells& grid, const SlotTable& slot, const std::uint8_t* word);
@@ -121,10 +150,12 @@ private:
     const std::function<bool()> stepCheck_;
     bool poolFits_ = false;
     Cells start_{};
-    FitStore store_;                           // one region of fitting sets per level
+    FitStore store_; // per level, two regions of fitting sets: the crossings' and the filtered
     std::array<FitSet, kMaxSlots> fits_{};     // per slot: its fitting words on the current path
     std::array<FitTrail, kMaxSlots> trails_{}; // per level: what its placement narrowed
-    std::array<int, kMaxSlots> supplier_{};    // per slot: the word last found suppliable
+    std::array<CellSets, kMaxSlots + 1> cellSets_{}; // per level: the cells' letter sets
+    std::array<LineSets, kMaxSlots + 1> lineSets_{}; // per level: the lines' letter sets
+    std::array<int, kMaxSlots> supplier_{};          // per slot: the word last found suppliable
     PoolLeft pool_;
     std::array<PackedCounts, kMaxSlots> filled_{}; // per slot: the letters of its filled cells
     std::array<int, kMaxSlots> used_{};            // word identities on the current path

@@ -121,6 +121,34 @@ public:
         return {target, from.shape, any ? FitSet::kUncounted : 0};
     }
 
+    // The words k of the set for which keep(k) holds, stored at target (which
+    // may be where the set itself stands), counted.
+    template <typename Keep> FitSet Kept(const FitSet& from, std::size_t target, Keep&& keep) {
+        const std::uint64_t* source = bits_.data() + from.at;
+        const std::uint64_t* fromSummary = bits_.data() + from.Summary();
+        std::uint64_t* to = bits_.data() + target;
+        std::uint64_t* toSummary = to + from.shape.blocks;
+        int count = 0;
+        for (int word = 0; word < from.shape.summaries; ++word) {
+            std::uint64_t kept = 0;
+            for (std::uint64_t bits = fromSummary[word]; bits != 0; bits &= bits - 1) {
+                const int block = word * 64 + std::countr_zero(bits);
+                std::uint64_t left = 0;
+                for (std::uint64_t candidates = source[block]; candidates != 0;
+                     candidates &= candidates - 1)
+                    if (keep(block * 64 + std::countr_zero(candidates)))
+                        left |= candidates & -candidates;
+                to[block] = left;
+                if (left != 0) {
+                    kept |= bits & -bits;
+                    count += CountBits(left);
+                }
+            }
+            toSummary[word] = kept;
+        }
+        return {target, from.shape, count};
+    }
+
 private:
     std::vector<std::uint64_t> bits_;
 };

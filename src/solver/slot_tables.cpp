@@ -9,7 +9,7 @@ bool SlotTables::Searchable(const SearchPlan& plan) {
 SlotTables::SlotTables(const SearchPlan& plan) : size_(plan.Size) {
     const int slotCount = static_cast<int>(plan.Slots.size());
     slots_.resize(slotCount);
-    std::size_t bitCount = 0, letterCount = 0, wordCount = 0;
+    std::size_t bitCount = 0, wordCount = 0;
     for (int t = 0; t < slotCount; ++t) {
         const TSlotrec& record = plan.Slots[t];
         SlotTable& slot = slots_[t];
@@ -27,20 +27,16 @@ SlotTables::SlotTables(const SearchPlan& plan) : size_(plan.Size) {
         const int owner = OwnerOfWords(t);
         if (owner != t) {
             slot.firstBitset = slots_[owner].firstBitset;
-            slot.firstLetter = slots_[owner].firstLetter;
             slot.firstWord = slots_[owner].firstWord;
             continue;
         }
         slot.firstBitset = bitCount;
-        slot.firstLetter = letterCount;
         slot.firstWord = wordCount;
         bitCount += static_cast<std::size_t>(size_) * kLetters * slot.shape.Words();
-        letterCount += static_cast<std::size_t>(slot.wordCount) * size_;
         wordCount += slot.wordCount;
     }
     letterBits_.assign(bitCount, 0);
-    counts_.assign(wordCount, PackedCounts{});
-    letters_.resize(letterCount);
+    words_.resize(wordCount);
     ids_.resize(wordCount);
     std::unordered_map<std::string, int> identity;
     for (int t = 0; t < slotCount; ++t)
@@ -72,10 +68,9 @@ void SlotTables::IndexWords(const SlotTable& slot, std::unordered_map<std::strin
             identity.emplace(word, static_cast<int>(identity.size())).first->second;
         for (int i = 0; i < size_; ++i) {
             const int letter = word[i] - 'A';
-            letters_[slot.firstLetter + static_cast<std::size_t>(k) * size_ + i] =
-                static_cast<std::uint8_t>(letter);
+            words_[slot.firstWord + k].letters[i] = static_cast<std::uint8_t>(letter);
             MarkBit(letterBits_.data() + BitsetOffset(slot, i, letter), slot.shape, k);
-            AddLetter(counts_[slot.firstWord + k], letter, 1);
+            AddLetter(words_[slot.firstWord + k].needs, letter, 1);
         }
     }
 }

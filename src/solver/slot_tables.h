@@ -28,8 +28,7 @@ struct SlotTable {
     int wordCount = 0;
     BitsetShape shape;
     std::size_t firstBitset = 0;       // in the letter bitsets
-    std::size_t firstLetter = 0;       // in the letter codes, wordCount*size of them
-    std::size_t firstWord = 0;         // in the identities and letter counts
+    std::size_t firstWord = 0;         // in the identities and word records
     std::size_t fitOffset = 0;         // this slot's fitting set within one level's storage
     std::array<int, kMaxSize> cell{};  // cell index of position i
     std::array<int, kMaxSize> cross{}; // slot crossing position i
@@ -51,11 +50,11 @@ public:
     std::size_t LevelStride() const { return levelStride_; }
 
     const std::uint8_t* Letters(const SlotTable& slot, int k) const {
-        return letters_.data() + slot.firstLetter + static_cast<std::size_t>(k) * size_;
+        return words_[slot.firstWord + k].letters.data();
     }
     int WordId(const SlotTable& slot, int k) const { return ids_[slot.firstWord + k]; }
     const PackedCounts& Needs(const SlotTable& slot, int k) const {
-        return counts_[slot.firstWord + k];
+        return words_[slot.firstWord + k].needs;
     }
     const std::uint64_t* LetterBitset(const SlotTable& slot, int position, int letter) const {
         return letterBits_.data() + BitsetOffset(slot, position, letter);
@@ -73,8 +72,13 @@ private:
     int size_ = 0;
     std::vector<SlotTable> slots_;
     std::vector<std::uint64_t> letterBits_;
-    std::vector<PackedCounts> counts_;
-    std::vector<std::uint8_t> letters_;
+    // What the walk reads of a word, its letter counts and letter codes, kept
+    // together: filtering a slot reads both for every word it keeps.
+    struct WordRecord {
+        PackedCounts needs{};
+        std::array<std::uint8_t, kMaxSize> letters{};
+    };
+    std::vector<WordRecord> words_;
     std::vector<int> ids_;
     std::size_t levelStride_ = 0;
 };

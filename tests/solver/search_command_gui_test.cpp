@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "support/plain_engines.h"
 #include "support/window_fixture_gui.h"
@@ -132,20 +133,24 @@ TEST_F(WindowTest, SolutionCountWordingAndRunTimeWithoutWholeDays) {
 }
 
 TEST_F(WindowTest, StopClickEndsTheSearch) {
-    // Every 4-letter word of a to d, and a pool with an E no word holds: the
-    // search would run through a vast tree and find nothing.
+    // Every 5-letter word of a to d with an even number of a's, and a pool
+    // with five A's: every line holds an even number of them, so no grid has
+    // five, which no line on its own shows. The search would run through a
+    // vast tree and find nothing.
     std::string words;
-    for (int i = 0; i < 256; ++i) {
-        for (int k = 3; k >= 0; --k)
-            words += static_cast<char>('a' + (i >> (2 * k) & 3));
-        words += '\n';
+    for (int i = 0; i < 1024; ++i) {
+        std::string word;
+        for (int k = 4; k >= 0; --k)
+            word += static_cast<char>('a' + (i >> (2 * k) & 3));
+        if (std::count(word.begin(), word.end(), 'a') % 2 == 0)
+            words += word + '\n';
     }
     WriteFile("General.Dic", words);
     TForm1& w = StartWindow();
     w.show();
-    ClickItem(*w.Sizegrp, 1);
-    w.CurCase.FillLetters = "AAAABBBBCCCCDDDE";
-    w.CurCase.GridLetters = std::string(16, '.');
+    ClickItem(*w.Sizegrp, 2);
+    w.CurCase.FillLetters = "AAAAABBBBBBCCCCCCDDDDDDDD";
+    w.CurCase.GridLetters = std::string(25, '.');
     w.CurCase.Solution.clear();
     bool clicked = false;
     QTimer::singleShot(40, &w, [&] {
