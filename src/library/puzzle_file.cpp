@@ -37,6 +37,9 @@ int DigitValue(char ch, int base) {
     return value < base ? value : -1;
 }
 
+// A UTF-8 signature may open the file; the INI reader passes over it.
+const std::string_view Utf8Signature = "\xEF\xBB\xBF";
+
 bool IsLineEnd(char ch) {
     return ch == '\n' || ch == '\r';
 }
@@ -48,7 +51,7 @@ bool IsLineEnd(char ch) {
 // are ignored.
 std::string WithoutUnclosedSectionLines(std::string_view text) {
     std::string result(text);
-    std::size_t start = 0;
+    std::size_t start = text.starts_with(Utf8Signature) ? Utf8Signature.size() : 0;
     while (start < result.size()) {
         std::size_t end = start;
         while (end < result.size() && !IsLineEnd(result[end]))
@@ -357,8 +360,6 @@ void AppendSection(std::string& text, const PuzzleSection& s, std::string_view l
     text.append("[").append(s.Name).append("]").append(lineEnd);
     text.append(PuzzleKeyLines(s, lineEnd));
 }
-
-const std::string_view Utf8Signature = "\xEF\xBB\xBF";
 
 } // namespace
 
