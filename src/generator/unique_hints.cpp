@@ -50,7 +50,7 @@ public:
             others_.push_back(Differences(solution));
             return ++met < kOthersPerSearch;
         };
-        RunSearchOnThreads(plan, duplicates_, events, 1);
+        RunSearch(plan, duplicates_, events);
         return met == 0 && !stopped_;
     }
     // True when the last search found the grid itself.
