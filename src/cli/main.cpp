@@ -1,8 +1,11 @@
 // tessel-cli: the puzzle's core on the command line.
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -50,6 +53,15 @@ const std::map<std::string, std::function<int(const CliArguments&)>>& Commands()
     return commands;
 }
 
+// A command is one short run: the memory it frees is better kept for what it
+// allocates next than given back to the system, which would hand out fresh
+// pages again, each written for the first time at the cost of a page fault.
+// Large blocks come from the same heap for that reason.
+void KeepFreedMemory() {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+}
+
 } // namespace
 
 int FinishOutput() {
@@ -57,6 +69,7 @@ int FinishOutput() {
 }
 
 int main(int argc, char** argv) {
+    KeepFreedMemory();
     std::ios::sync_with_stdio(false);
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
         std::cout << kUsage;

@@ -1,7 +1,9 @@
 #include "solver/candidates.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <iterator>
 
 #include "util/letters.h"
 
@@ -21,15 +23,38 @@ std::string LetterPool(const TCaserec& c) {
     return pool;
 }
 
+namespace {
+
+// How often each character occurs in a pool.
+using CharCounts = std::array<int, 256>;
+
+CharCounts CountChars(const std::string& pool) {
+    CharCounts counts{};
+    for (char c : pool)
+        ++counts[static_cast<unsigned char>(c)];
+    return counts;
+}
+
+// True when the word's characters, repetitions included, are among the counted
+// ones; the counts are as they were when it returns.
+bool SpelledFromCounts(const std::string& word, CharCounts& counts) {
+    std::size_t taken = 0;
+    bool spelled = true;
+    while (taken < word.size())
+        if (--counts[static_cast<unsigned char>(word[taken++])] < 0) {
+            spelled = false;
+            break;
+        }
+    while (taken > 0)
+        ++counts[static_cast<unsigned char>(word[--taken])];
+    return spelled;
+}
+
+} // namespace
+
 bool SpelledFromPool(const std::string& word, const std::string& pool) {
-    std::string scratch = pool;
-    for (auto letter = word.rbegin(); letter != word.rend(); ++letter) {
-        auto found = scratch.find(*letter);
-        if (found == std::string::npos)
-            return false;
-        scratch.erase(found, 1);
-    }
-    return true;
+    CharCounts counts = CountChars(pool);
+    return SpelledFromCounts(word, counts);
 }
 
 void SortSlotsByCount(std::vector<WordList>& lists, std::vector<int>& order) {
@@ -55,6 +80,22 @@ bool FitsLine(const std::string& cells, int size, char kind, int line, const std
     return true;
 }
 
+// The candidates that fit each line of the kind, in candidate order. Each list
+// is given its room at once: growing it word by word would copy the words
+// already in it and write to ever new memory.
+std::vector<WordList> WordsPerLine(const std::string& cells, int size, char kind,
+                                   const WordList& candidates) {
+    std::vector<WordList> lists(size);
+    for (int line = 0; line < size; ++line) {
+        const auto fits = [&](const std::string& word) {
+            return FitsLine(cells, size, kind, line, word);
+        };
+        lists[line].reserve(std::count_if(candidates.begin(), candidates.end(), fits));
+        std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(lists[line]), fits);
+    }
+    return lists;
+}
+
 } // namespace
 
 SearchPlan PrepareSearch(int size, std::string pool, std::string cells, const WordList& words) {
@@ -63,21 +104,14 @@ SearchPlan PrepareSearch(int size, std::string pool, std::string cells, const Wo
     SortLetters(pool);
     plan.Pool = std::move(pool);
     plan.Cells = std::move(cells);
+    CharCounts poolCounts = CountChars(plan.Pool);
     for (const std::string& word : words)
         if (static_cast<int>(word.size()) == size && OnlyLettersAToZ(word) &&
-            SpelledFromPool(word, plan.Pool))
+            SpelledFromCounts(word, poolCounts))
             plan.Candidates.push_back(word);
 
-    plan.ColWords.assign(size, {});
-    plan.RowWords.assign(size, {});
-    for (const std::string& word : plan.Candidates) {
-        for (int c = 0; c < size; ++c)
-            if (FitsLine(plan.Cells, size, 'C', c, word))
-                plan.ColWords[c].push_back(word);
-        for (int r = 0; r < size; ++r)
-            if (FitsLine(plan.Cells, size, 'R', r, word))
-                plan.RowWords[r].push_back(word);
-    }
+    plan.ColWords = WordsPerLine(plan.Cells, size, 'C', plan.Candidates);
+    plan.RowWords = WordsPerLine(plan.Cells, size, 'R', plan.Candidates);
     for (int i = 0; i < size; ++i) {
         plan.ColOrder.push_back(i);
         plan.RowOrder.push_back(i);
