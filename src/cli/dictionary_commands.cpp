@@ -63,6 +63,7 @@ int RunWords(const CliArguments& arguments) {
     const auto maxLength = static_cast<std::uint8_t>(args.IntOr("max", 255, 0, 255));
     CliDialogs dialogs;
     TDic dic(dialogs);
+    dic.MapLoadedFiles();
     dic.LoadDicFile(file);
     if (dialogs.Failed())
         return kFailure;

@@ -31,6 +31,7 @@ bool LoadWords(const std::string& file, int size, WordList& words) {
     NonEmpty(file, "--dic");
     CliDialogs dialogs;
     TDic dic(dialogs);
+    dic.MapLoadedFiles();
     dic.LoadDicFile(file);
     if (dialogs.Failed())
         return false;

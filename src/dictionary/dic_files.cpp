@@ -29,7 +29,7 @@ bool PathExists(const std::string& path) {
 }
 
 bool ReadWholeFile(const std::string& path, std::size_t maxBytes, TextBuffer& bytes,
-                   std::string& reason) {
+                   std::string& reason, FileBytes how) {
     bytes.clear();
     // Non-blocking, so that a named pipe in the way cannot hang the program.
     FileHandle file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
@@ -54,6 +54,8 @@ bool ReadWholeFile(const std::string& path, std::size_t maxBytes, TextBuffer& by
         reason = "it is too large";
         return false;
     }
+    if (how == FileBytes::Mapped && bytes.MapFile(file.fd, static_cast<std::size_t>(info.st_size)))
+        return true;
     bytes.Resize(static_cast<std::size_t>(info.st_size));
     std::size_t filled = 0;
     while (filled < bytes.size()) {

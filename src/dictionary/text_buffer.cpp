@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,7 +28,10 @@ char* AllocateText(std::size_t bytes) {
 } // namespace
 
 void TextBuffer::Free::operator()(char* bytes) const {
-    std::free(bytes);
+    if (mapped)
+        munmap(bytes, mapped);
+    else
+        std::free(bytes);
 }
 
 TextBuffer& TextBuffer::operator=(TextBuffer&& other) noexcept {
@@ -48,6 +52,27 @@ void TextBuffer::Resize(std::size_t n) {
 void TextBuffer::ShrinkToFit() {
     if (capacity_ > size_)
         Reallocate(size_);
+}
+
+bool TextBuffer::MapFile(int fd, std::size_t size) {
+    const long page = sysconf(_SC_PAGESIZE);
+    if (size == 0 || page <= 0 || size % static_cast<std::size_t>(page) == 0)
+        return false;
+    // Mapped for reading first: filling in a writable private mapping would
+    // copy every page. Written to later, a page is copied then.
+    void* memory = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (memory == MAP_FAILED)
+        return false;
+    if (mprotect(memory, size, PROT_READ | PROT_WRITE) != 0) {
+        munmap(memory, size);
+        return false;
+    }
+    bytes_ = std::unique_ptr<char[], Free>(static_cast<char*>(memory), Free{size});
+    size_ = capacity_ = size;
+    // The last page is zero beyond the file's end, unless the file grew
+    // since its size was taken.
+    bytes_[size] = '\0';
+    return true;
 }
 
 void TextBuffer::Reallocate(std::size_t capacity) {

@@ -30,12 +30,23 @@ public:
     void clear() { Resize(0); }
     // Gives back the memory beyond the text.
     void ShrinkToFit();
+    // Holds the first size bytes of the open file as a private mapping of it
+    // instead of a copy: nothing is read until used, and the pages of the
+    // system's file cache are used as they are. Written bytes become the
+    // buffer's own; the others follow the file while the buffer holds it, and
+    // reading them ends the process if another program cuts the file short
+    // meanwhile. False, and nothing changed,
+    // when the file cannot be mapped or fills its last page (which then has
+    // no room for the zero byte after the text).
+    bool MapFile(int fd, std::size_t size);
 
 private:
     // Moves the text into memory for capacity bytes and the zero after them.
     void Reallocate(std::size_t capacity);
 
+    // Frees memory from the allocator, or unmaps a mapping of that many bytes.
     struct Free {
+        std::size_t mapped; // 0 for memory from the allocator (value-initialized)
         void operator()(char* bytes) const;
     };
     std::unique_ptr<char[], Free> bytes_;

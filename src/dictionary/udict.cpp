@@ -120,7 +120,7 @@ void TDic::LoadDicFile(const std::string& FileName) {
     const MouseCursor cursor = dialogs_.GetCursor();
     dialogs_.SetCursor(MouseCursor::Wait);
     std::string reason;
-    if (!ReadWholeFile(name, kMaxDicFileBytes, text_, reason)) {
+    if (!ReadWholeFile(name, kMaxDicFileBytes, text_, reason, fileBytes_)) {
         dicLoaded_ = false;
         dialogs_.SetCursor(cursor);
         dialogs_.ShowMessage("Dictionary file " + Shortened(name) + " cannot be read: " + reason);

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/dic_files.h"
 #include "dictionary/text_buffer.h"
 #include "util/dialogs.h"
 
@@ -39,6 +40,11 @@ public:
     explicit TDic(Dialogs& dialogs);
 
     void LoadDicFile(const std::string& FileName);
+    // For short-lived programs: the files loaded from now on are mapped into
+    // memory rather than copied when they can be (TextBuffer::MapFile), which
+    // loads them faster. The window copies them, as another program may
+    // rewrite a file in place while it is loaded.
+    void MapLoadedFiles() { fileBytes_ = FileBytes::Mapped; }
     void SaveDicFile(const std::string& FileName);
     Answer SaveIfChanged();
 
@@ -114,6 +120,7 @@ private:
     // Where each line begins, and the text's size after them; made on the
     // first Line() call.
     mutable std::unique_ptr<std::uint32_t[]> lineStarts_;
+    FileBytes fileBytes_ = FileBytes::Copied;
     bool dicLoaded_ = false;
     bool dicModified_ = false;
     std::string dicFileName_;

@@ -224,6 +224,27 @@ TEST_F(DicFileTest, AZeroByteEndsACompressedTextWhereverItIs) {
     }
 }
 
+// A mapped file loads as a copied one: a compressed text, one cut by a byte
+// of 0, and a plain text to import. A dictionary that held a mapped file
+// loads the next one as well.
+TEST_F(DicFileTest, AMappedFileLoadsAsACopiedOne) {
+    const std::string compressed =
+        CodedLine(0x80, "cat") + "\r\n" + CodedLine(0x83, "s") + "\r\n" + CodedLine(0x80, "dog");
+    const std::vector<std::string> texts = {compressed, compressed + std::string(1, '\0') + "x",
+                                            "pear apple\nfig\r\n"};
+    TDic mapped{dialogs, folder.Folder()};
+    mapped.MapLoadedFiles();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::string name = "words" + std::to_string(i) + (i < 2 ? ".dic" : ".txt");
+        Load(texts[i], name);
+        mapped.LoadDicFile(folder.File(name));
+        ASSERT_TRUE(mapped.DicLoaded()) << i;
+        EXPECT_EQ(Lines(dic), Lines(mapped)) << i;
+        EXPECT_EQ(AllWords(), Words(mapped, 'a', 1, 'z', 255)) << i;
+        EXPECT_EQ(ReadBytes(folder.File(name)), texts[i]) << i;
+    }
+}
+
 // Lines of many lengths and all three line ends, so that line ends (a CR LF
 // split between them too) fall at every place of the 64-byte blocks the text is
 // read in; six lines a first letter, the first with n = 0, every fifth flagged.
