@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "puzzle/case.h"
 #include "solver/answer_count.h"
 #include "solver/search_engine.h"
+#include "util/letters.h"
 #include "util/random.h"
 
 namespace {
@@ -26,8 +28,10 @@ int SizeOption(const CliArgs& args) {
 }
 
 // The plain words of one length from the dictionary file, upper-cased, in the
-// dictionary's order; false when the file could not be read (already reported).
-bool LoadWords(const std::string& file, int size, WordList& words) {
+// dictionary's order, those alone that keep (if given) keeps; false when the
+// file could not be read (already reported).
+bool LoadWords(const std::string& file, int size, WordList& words,
+               const std::function<bool(const std::string&)>& keep = nullptr) {
     NonEmpty(file, "--dic");
     CliDialogs dialogs;
     TDic dic(dialogs);
@@ -36,7 +40,12 @@ bool LoadWords(const std::string& file, int size, WordList& words) {
     if (dialogs.Failed())
         return false;
     dic.SetRange('a', static_cast<std::uint8_t>(size), 'z', static_cast<std::uint8_t>(size));
-    words = CollectWords([&dic](std::string& word) { return dic.GetNextPlainWord(word); });
+    words = CollectWords([&](std::string& word) {
+        while (dic.GetNextPlainWord(word))
+            if (!keep || keep(UpperLetters(word)))
+                return true;
+        return false;
+    });
     return true;
 }
 
@@ -139,8 +148,12 @@ int RunSolve(const CliArguments& arguments) {
     const TCaserec& c = puzzle.Case;
     const int size = c.Size;
     const std::string letters = LetterPool(c);
+    // Only the words the pool can spell can be candidates: the others are not
+    // kept, which saves the memory and the copies of most of the list.
+    PoolSpeller speller(letters);
     WordList words;
-    if (!LoadWords(args.Value("dic"), size, words))
+    if (!LoadWords(args.Value("dic"), size, words,
+                   [&speller](const std::string& word) { return speller.Spells(word); }))
         return kFailure;
 
     std::string start = c.GridLetters;

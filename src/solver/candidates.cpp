@@ -1,7 +1,6 @@
 #include "solver/candidates.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <iterator>
 
@@ -23,38 +22,27 @@ std::string LetterPool(const TCaserec& c) {
     return pool;
 }
 
-namespace {
-
-// How often each character occurs in a pool.
-using CharCounts = std::array<int, 256>;
-
-CharCounts CountChars(const std::string& pool) {
-    CharCounts counts{};
-    for (char c : pool)
-        ++counts[static_cast<unsigned char>(c)];
-    return counts;
+bool SpelledFromPool(const std::string& word, const std::string& pool) {
+    return PoolSpeller(pool).Spells(word);
 }
 
-// True when the word's characters, repetitions included, are among the counted
-// ones; the counts are as they were when it returns.
-bool SpelledFromCounts(const std::string& word, CharCounts& counts) {
+PoolSpeller::PoolSpeller(const std::string& pool) {
+    for (char c : pool)
+        ++counts_[static_cast<unsigned char>(c)];
+}
+
+// Counts the word's characters off and then back on.
+bool PoolSpeller::Spells(const std::string& word) {
     std::size_t taken = 0;
     bool spelled = true;
     while (taken < word.size())
-        if (--counts[static_cast<unsigned char>(word[taken++])] < 0) {
+        if (--counts_[static_cast<unsigned char>(word[taken++])] < 0) {
             spelled = false;
             break;
         }
     while (taken > 0)
-        ++counts[static_cast<unsigned char>(word[--taken])];
+        ++counts_[static_cast<unsigned char>(word[--taken])];
     return spelled;
-}
-
-} // namespace
-
-bool SpelledFromPool(const std::string& word, const std::string& pool) {
-    CharCounts counts = CountChars(pool);
-    return SpelledFromCounts(word, counts);
 }
 
 void SortSlotsByCount(std::vector<WordList>& lists, std::vector<int>& order) {
@@ -104,10 +92,9 @@ SearchPlan PrepareSearch(int size, std::string pool, std::string cells, const Wo
     SortLetters(pool);
     plan.Pool = std::move(pool);
     plan.Cells = std::move(cells);
-    CharCounts poolCounts = CountChars(plan.Pool);
+    PoolSpeller speller(plan.Pool);
     for (const std::string& word : words)
-        if (static_cast<int>(word.size()) == size && OnlyLettersAToZ(word) &&
-            SpelledFromCounts(word, poolCounts))
+        if (static_cast<int>(word.size()) == size && OnlyLettersAToZ(word) && speller.Spells(word))
             plan.Candidates.push_back(word);
 
     plan.ColWords = WordsPerLine(plan.Cells, size, 'C', plan.Candidates);

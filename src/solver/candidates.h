@@ -3,6 +3,7 @@
 // words that can be spelled from it, their distribution over the columns and
 // rows by the pre-filled cells, and the slot order (fewest candidates first).
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +30,17 @@ std::string LetterPool(const TCaserec& c);
 
 // True when the word's letters, repetitions included, are contained in the pool.
 bool SpelledFromPool(const std::string& word, const std::string& pool);
+
+// A pool's letter counts, for asking of many words whether the pool spells them.
+class PoolSpeller {
+public:
+    explicit PoolSpeller(const std::string& pool);
+    // As SpelledFromPool(word, pool).
+    bool Spells(const std::string& word);
+
+private:
+    std::array<int, 256> counts_{}; // per character; as counted whenever Spells returns
+};
 
 // Sorts lists by ascending word count by exchanges of pairs (i, j), i < j, and
 // applies the same exchanges to order. Equal counts are never exchanged.
