@@ -1,10 +1,10 @@
 #!/bin/sh
 # tessel-cli generate and solve as whole processes: a batch of 1000 5x5 grids
 # from the medium and the large dictionary (time a grid, before this work
-# 2.5-2.9 ms), and a typical 5x5 solve with the medium dictionary (one
-# solution, about 5,700 search steps; before: about 8 ms, of which 4.5 start,
-# dictionary load and word collection). The solve's own share is the time
-# --stats reports; the rest of the process is start, load and collection.
+# 2.5-2.9 ms), and typical 5x5 solves with the medium dictionary (one
+# solution each, the first about 5,700 search steps). A solve's own share is
+# the time --stats reports; the rest of the process is start, load and
+# collection.
 # Usage: cli_puzzle_bench.sh BUILD_FOLDER
 set -eu
 build=$(cd "${1:-build}" && pwd)
@@ -17,10 +17,22 @@ for dic in General Full; do
     awk -v us="$us" -v dic="$dic" 'BEGIN { printf "generate --size 5 --count 1000, %s.Dic: %.3f ms a grid (before: 2.5-2.9 ms; wanted: at most 0.3)\n", dic, us / 1000000 }'
 done
 
+# The typical solve, then three more cases of one solution with a single hint
+# (from generate --one-answer with seed 7). --stats gives whole milliseconds,
+# so the search's share is printed for the first only.
+solve_us() {
+    median_us 5 100 "$cli" solve --dic "$build/General.Dic" --size 5 --pool "$1" --grid "$2"
+}
 set -- solve --dic "$build/General.Dic" --size 5 --pool REBUSADOREGENIEAMENDSADS \
     --grid .......................E.
-solve_us=$(median_us 5 100 "$cli" "$@")
 search_s=$("$cli" "$@" --stats 2>&1 > /dev/null | sed -n 's/.*steps, \([0-9.]*\) s$/\1/p')
-awk -v us="$solve_us" -v s="$search_s" 'BEGIN {
-    printf "typical 5x5 solve: %.2f ms whole process (before: about 8; wanted: at most 3)\n", us / 1000
-    printf "  of which the search (tables, threads, search): %.2f ms; start, dictionary load and word collection: %.2f ms (before: about 4.5)\n", s * 1000, us / 1000 - s * 1000 }'
+awk -v us="$(solve_us REBUSADOREGENIEAMENDSADS .......................E.)" -v s="$search_s" 'BEGIN {
+    printf "typical 5x5 solve: %.2f ms whole process (before: about 8, then 5.5-6.6; wanted: at most 3)\n", us / 1000
+    printf "  of which the search (tables, threads, search): %.2f ms; start, dictionary load and word collection: %.2f ms (before: about 4.5, then about 2.5)\n", s * 1000, us / 1000 - s * 1000 }'
+for case in ADDDEEEEEGILNNPRRRSSSTUU:.............I........... \
+    AADEEEEHIMNOORRRSSSSTTUY:.P....................... \
+    AAAADEEEGHILLNORRRSSTTTY:........I................; do
+    pool=${case%:*} grid=${case#*:}
+    awk -v us="$(solve_us "$pool" "$grid")" -v grid="$grid" \
+        'BEGIN { printf "  5x5 solve of grid %s: %.2f ms whole process\n", grid, us / 1000 }'
+done
