@@ -36,6 +36,7 @@ constexpr auto kLongAnswer = std::chrono::milliseconds(1);
 constexpr auto kPumpEvery = std::chrono::milliseconds(5);
 constexpr int kHelperCheckEvery = 64;
 constexpr int kCallerCheckEvery = 256;
+constexpr int kStartCheckEvery = 16;
 
 class ParallelSearch {
 public:
@@ -225,9 +226,13 @@ private:
     bool CallerStep() {
         if (events_.Pump && events_.Pump())
             Stop();
-        if (++callerSteps_ % kCallerCheckEvery == 0 && !stop_) {
-            if (helpers_.empty() && threads_ > 1 && Clock::now() - start_ >= tuning_.helperDelay)
-                StartHelpers();
+        ++callerSteps_;
+        // Steps may take microseconds each: the clock is read often enough
+        // that the helpers start close to their delay.
+        if (callerSteps_ % kStartCheckEvery == 0 && helpers_.empty() && threads_ > 1 && !stop_ &&
+            Clock::now() - start_ >= tuning_.helperDelay)
+            StartHelpers();
+        if (callerSteps_ % kCallerCheckEvery == 0 && !stop_) {
             std::unique_lock lock(mutex_);
             ReportDoneFront(lock);
         }
