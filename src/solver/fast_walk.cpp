@@ -225,7 +225,8 @@ void FastWalk::TryWord(int level, const Cells& grid, int t, int k, CellLetters& 
         return;
     FitTrail& trail = trails_[level];
     trail.Clear();
-    if (NarrowCrossings(level, grid, slot, word, trail, cells)) {
+    if (NarrowCrossings(level, grid, slot, word, trail, cells) &&
+        KeepFirstOrdered(level, t, k, trail)) {
         Cells next = grid;
         for (int i = 0; i < size_; ++i)
             next[slot.cell[i]] = static_cast<char>('A' + word[i]);
@@ -243,6 +244,22 @@ void FastWalk::TryWord(int level, const Cells& grid, int t, int k, CellLetters& 
     }
     trail.Restore(fits_);
     GiveBackLetters(grid, slot, word);
+}
+
+// Once slot 0 or the slot ordered after it is filled with the word at list
+// position k, narrows the other one to the words on its side of k.
+bool FastWalk::KeepFirstOrdered(int level, int t, int k, FitTrail& trail) {
+    const int later = laterThanFirst_;
+    if (later < 0 || (t != 0 && t != later))
+        return true;
+    const int other = t == 0 ? later : 0;
+    if (placed_ >> other & 1)
+        return true;
+    trail.Keep(other, fits_[other]);
+    fits_[other] =
+        store_.Kept(fits_[other], PropagatedRegion(level + 1) + tables_.Slot(other).fitOffset,
+                    [&](int j) { return t == 0 ? j >= k : j <= k; });
+    return fits_[other].count != 0;
 }
 
 void FastWalk::Found(const Cells& grid) {
