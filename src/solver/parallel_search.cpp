@@ -124,8 +124,10 @@ private:
     // a solution is reported.
     void ReportDoneFront(std::unique_lock<std::mutex>& lock) {
         while (!stop_) {
-            ReportTransposesBeforeFront(lock);
-            if (stop_ || pieces_.empty() || pieces_.front().state != Piece::State::Done)
+            // The front may change while transposes are reported.
+            if (ReportTransposesBeforeFront(lock))
+                continue;
+            if (pieces_.empty() || pieces_.front().state != Piece::State::Done)
                 return;
             std::vector<FoundSolution> solutions = std::move(pieces_.front().solutions);
             const std::vector<int> prefix = std::move(pieces_.front().prefix);
@@ -142,17 +144,19 @@ private:
     }
 
     // Reports the transposes waiting before the first piece not reported
-    // (all of them when none is left): every solution there is known.
-    void ReportTransposesBeforeFront(std::unique_lock<std::mutex>& lock) {
+    // (all of them when none is left): every solution there is known. Tells
+    // whether there were any.
+    bool ReportTransposesBeforeFront(std::unique_lock<std::mutex>& lock) {
         std::vector<FoundSolution> ready;
         while (!transposes_.empty() &&
                (pieces_.empty() || CompareWithPrefix(*transposes_.begin(), FrontStart()) < 0))
             ready.push_back(transposes_.extract(transposes_.begin()).value());
         if (ready.empty())
-            return;
+            return false;
         lock.unlock();
         Report(ready);
         lock.lock();
+        return true;
     }
 
     // Where the front piece's subtrees start.
