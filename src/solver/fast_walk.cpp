@@ -402,8 +402,8 @@ bool FastWalk::KeepPossibleWords(int level, const Cells& grid, int t, FitTrail& 
     std::array<std::uint32_t, kMaxSize>& seen = lineSets_[level + 1][t];
     // A word is ruled out by a letter its line may have in a free cell (the
     // line's letter set holds every letter its words have there) that the
-    // cell's set has lost: the bitsets of those letters mark such words. Only
-    // free cells need their letters collected.
+    // cell's set has lost or the pool has no more of: the bitsets of those
+    // letters mark such words. Only free cells need their letters collected.
     std::array<const std::uint64_t*, kMaxSize * kLetters> ruledOut{};
     std::array<int, kMaxSize> free{};
     int ruledOutCount = 0, freeCount = 0;
@@ -412,7 +412,8 @@ bool FastWalk::KeepPossibleWords(int level, const Cells& grid, int t, FitTrail& 
         if (grid[cell] != ' ')
             continue;
         free[freeCount++] = i;
-        for (std::uint32_t gone = seen[i] & ~letters[cell]; gone != 0; gone &= gone - 1)
+        for (std::uint32_t gone = seen[i] & ~(letters[cell] & pool_.Present()); gone != 0;
+             gone &= gone - 1)
             ruledOut[ruledOutCount++] = tables_.LetterBitset(slot, i, std::countr_zero(gone));
         seen[i] = 0;
     }
