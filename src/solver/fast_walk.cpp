@@ -225,7 +225,8 @@ void FastWalk::TryWord(int level, const Cells& grid, int t, int k, CellLetters& 
         return;
     FitTrail& trail = trails_[level];
     trail.Clear();
-    if (NarrowCrossings(level, grid, slot, word, trail, cells)) {
+    if (NarrowCrossings(level, grid, slot, word, trail, cells) &&
+        KeepFirstOrdered(level, t, k, trail)) {
         Cells next = grid;
         for (int i = 0; i < size_; ++i)
             next[slot.cell[i]] = static_cast<char>('A' + word[i]);
@@ -243,6 +244,22 @@ void FastWalk::TryWord(int level, const Cells& grid, int t, int k, CellLetters& 
     }
     trail.Restore(fits_);
     GiveBackLetters(grid, slot, word);
+}
+
+// Once slot 0 or the slot ordered after it is filled with the word at list
+// position k, narrows the other one to the words on its side of k.
+bool FastWalk::KeepFirstOrdered(int level, int t, int k, FitTrail& trail) {
+    const int later = laterThanFirst_;
+    if (later < 0 || (t != 0 && t != later))
+        return true;
+    const int other = t == 0 ? later : 0;
+    if (placed_ >> other & 1)
+        return true;
+    trail.Keep(other, fits_[other]);
+    fits_[other] =
+        store_.Kept(fits_[other], PropagatedRegion(level + 1) + tables_.Slot(other).fitOffset,
+                    [&](int j) { return t == 0 ? j >= k : j <= k; });
+    return fits_[other].count != 0;
 }
 
 void FastWalk::Found(const Cells& grid) {
@@ -383,32 +400,36 @@ bool FastWalk::KeepPossibleWords(int level, const Cells& grid, int t, FitTrail& 
     const SlotTable& slot = tables_.Slot(t);
     const CellSets& letters = cellSets_[level + 1];
     std::array<std::uint32_t, kMaxSize>& seen = lineSets_[level + 1][t];
-    // Only free cells whose set lacks some letter the line may have there
-    // need checking; only free cells need their letters collected.
-    std::array<int, kMaxSize> checked{}, free{};
-    std::array<std::uint32_t, kMaxSize> allowed{};
-    int checkedCount = 0, freeCount = 0;
+    // A word is ruled out by a letter its line may have in a free cell (the
+    // line's letter set holds every letter its words have there) that the
+    // cell's set has lost or the pool has no more of: the bitsets of those
+    // letters mark such words. Only free cells need their letters collected.
+    std::array<const std::uint64_t*, kMaxSize * kLetters> ruledOut{};
+    std::array<int, kMaxSize> free{};
+    int ruledOutCount = 0, freeCount = 0;
     for (int i = 0; i < size_; ++i) {
         const int cell = slot.cell[i];
         if (grid[cell] != ' ')
             continue;
         free[freeCount++] = i;
-        if ((seen[i] & ~letters[cell]) != 0) {
-            allowed[checkedCount] = letters[cell];
-            checked[checkedCount++] = i;
-        }
+        for (std::uint32_t gone = seen[i] & ~(letters[cell] & pool_.Present()); gone != 0;
+             gone &= gone - 1)
+            ruledOut[ruledOutCount++] = tables_.LetterBitset(slot, i, std::countr_zero(gone));
         seen[i] = 0;
     }
     const PackedCounts allowance = pool_.Allowance(filled_[t]);
     const FitSet before = fits_[t];
-    const FitSet kept =
-        store_.Kept(before, PropagatedRegion(level + 1) + slot.fitOffset, [&](int k) {
-            const std::uint8_t* word = tables_.Letters(slot, k);
-            for (int c = 0; c < checkedCount; ++c)
-                if (!(allowed[c] >> word[checked[c]] & 1))
-                    return false;
+    const auto letterMask = [&](int block) {
+        std::uint64_t out = 0;
+        for (int r = 0; r < ruledOutCount; ++r)
+            out |= ruledOut[r][block];
+        return ~out;
+    };
+    const FitSet kept = store_.KeptWithin(
+        before, PropagatedRegion(level + 1) + slot.fitOffset, letterMask, [&](int k) {
             if (!Within(tables_.Needs(slot, k), allowance))
                 return false;
+            const std::uint8_t* word = tables_.Letters(slot, k);
             for (int f = 0; f < freeCount; ++f)
                 seen[free[f]] |= std::uint32_t{1} << word[free[f]];
             return true;

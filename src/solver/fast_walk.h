@@ -49,6 +49,10 @@ public:
     // False when the free cells cannot take the pool's letters: no grid can.
     bool PoolFitsFreeCells() const { return poolFits_; }
 
+    // Leaves out the solutions whose word in slot `later` comes earlier in the
+    // list than the word in slot 0 (the two slots share one list).
+    void KeepFirstNoLaterThan(int later) { laterThanFirst_ = later; }
+
     // The words of the first slot that may start a solution, in list order.
     std::vector<int> FirstWords();
 
@@ -129,6 +133,7 @@ private:
                                CellLetters& cells);
     bool NarrowCrossings(int level, const Cells& grid, const SlotTable& slot,
                          const std::uint8_t* word, FitTrail& trail, CellLetters& cells);
+    bool KeepFirstOrdered(int level, int t, int k, FitTrail& trail);
     bool AnySupplied(int level, int t, const FitSet& fitting, const PackedCounts& filled);
     bool Propagate(int level, const Cells& grid, FitTrail& trail);
     bool KeepPossibleWords(int level, const Cells& grid, int t, FitTrail& trail);
@@ -149,6 +154,7 @@ private:
     const bool duplicates_;
     const std::function<bool()> stepCheck_;
     bool poolFits_ = false;
+    int laterThanFirst_ = -1; // a slot whose word may not come before slot 0's
     Cells start_{};
     FitStore store_; // per level, two regions of fitting sets: the crossings' and the filtered
     std::array<FitSet, kMaxSlots> fits_{};     // per slot: its fitting words on the current path

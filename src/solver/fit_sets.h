@@ -124,6 +124,14 @@ public:
     // The words k of the set for which keep(k) holds, stored at target (which
     // may be where the set itself stands), counted.
     template <typename Keep> FitSet Kept(const FitSet& from, std::size_t target, Keep&& keep) {
+        return KeptWithin(
+            from, target, [](int) { return ~std::uint64_t{0}; }, keep);
+    }
+
+    // The same, asking keep only about the words that mask(block) leaves in
+    // each block.
+    template <typename Mask, typename Keep>
+    FitSet KeptWithin(const FitSet& from, std::size_t target, Mask&& mask, Keep&& keep) {
         const std::uint64_t* source = bits_.data() + from.at;
         const std::uint64_t* fromSummary = bits_.data() + from.Summary();
         std::uint64_t* to = bits_.data() + target;
@@ -134,7 +142,7 @@ public:
             for (std::uint64_t bits = fromSummary[word]; bits != 0; bits &= bits - 1) {
                 const int block = word * 64 + std::countr_zero(bits);
                 std::uint64_t left = 0;
-                for (std::uint64_t candidates = source[block]; candidates != 0;
+                for (std::uint64_t candidates = source[block] & mask(block); candidates != 0;
                      candidates &= candidates - 1)
                     if (keep(block * 64 + std::countr_zero(candidates)))
                         left |= candidates & -candidates;

@@ -7,10 +7,12 @@
 #include <list>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 #include <vector>
 
 #include "solver/fast_walk.h"
+#include "solver/transpose_mirror.h"
 #include "util/usable_cores.h"
 
 namespace {
@@ -32,6 +34,15 @@ struct Piece {
 };
 using Pieces = std::list<Piece>;
 
+// How a solution's words stand to the subtrees below the prefix: -1 before
+// them in walk order, 0 among them, 1 after them.
+int CompareWithPrefix(const FoundSolution& solution, const std::vector<int>& prefix) {
+    for (std::size_t t = 0; t < prefix.size(); ++t)
+        if (solution.words[t] != prefix[t])
+            return solution.words[t] < prefix[t] ? -1 : 1;
+    return 0;
+}
+
 constexpr auto kLongAnswer = std::chrono::milliseconds(1);
 constexpr auto kPumpEvery = std::chrono::milliseconds(5);
 constexpr int kHelperCheckEvery = 64;
@@ -43,7 +54,7 @@ public:
     ParallelSearch(const SearchPlan& plan, bool duplicates, const SearchEvents& events,
                    const SearchTuning& tuning)
         : plan_(plan), duplicates_(duplicates), events_(events), tuning_(tuning), tables_(plan),
-          threads_(ThreadCount(tuning.threads)) {}
+          mirror_(TransposeMirror::Of(tables_, plan)), threads_(ThreadCount(tuning.threads)) {}
 
     ParallelSearch(const ParallelSearch&) = delete;
     ParallelSearch& operator=(const ParallelSearch&) = delete;
@@ -52,6 +63,7 @@ public:
 
     SearchResult Run() {
         FastWalk walk(tables_, plan_, duplicates_, [this] { return CallerStep(); });
+        LeaveOutTransposes(walk);
         if (!walk.PoolFitsFreeCells())
             return result_;
         start_ = Clock::now();
@@ -99,13 +111,27 @@ private:
                 lock.lock();
             }
         }
+        if (!stop_ && !failure_)
+            ReportDoneFront(lock);
     }
 
-    // Reports the done pieces at the front of the list, in order; the lock is
-    // released while a solution is reported.
+    void LeaveOutTransposes(FastWalk& walk) const {
+        if (mirror_)
+            walk.KeepFirstNoLaterThan(mirror_->FirstMirror());
+    }
+
+    // Reports the done pieces at the front of the list, in order, with the
+    // transposes that come before and among them; the lock is released while
+    // a solution is reported.
     void ReportDoneFront(std::unique_lock<std::mutex>& lock) {
-        while (!stop_ && !pieces_.empty() && pieces_.front().state == Piece::State::Done) {
+        while (!stop_) {
+            // The front may change while transposes are reported.
+            if (ReportTransposesBeforeFront(lock))
+                continue;
+            if (pieces_.empty() || pieces_.front().state != Piece::State::Done)
+                return;
             std::vector<FoundSolution> solutions = std::move(pieces_.front().solutions);
+            const std::vector<int> prefix = std::move(pieces_.front().prefix);
             pieces_.pop_front();
             NoteFront();
             const bool wasFull = held_ >= tuning_.heldSolutions;
@@ -113,9 +139,61 @@ private:
             if (wasFull && held_ < tuning_.heldSolutions)
                 workChanged_.notify_all();
             lock.unlock();
-            Report(solutions);
+            Report(WithTransposes(prefix, std::move(solutions)));
             lock.lock();
         }
+    }
+
+    // Reports the transposes waiting before the first piece not reported
+    // (all of them when none is left): every solution there is known. Tells
+    // whether there were any.
+    bool ReportTransposesBeforeFront(std::unique_lock<std::mutex>& lock) {
+        std::vector<FoundSolution> ready;
+        while (!transposes_.empty() &&
+               (pieces_.empty() || CompareWithPrefix(*transposes_.begin(), FrontStart()) < 0))
+            ready.push_back(transposes_.extract(transposes_.begin()).value());
+        if (ready.empty())
+            return false;
+        lock.unlock();
+        Report(ready);
+        lock.lock();
+        return true;
+    }
+
+    // Where the front piece's subtrees start.
+    std::vector<int> FrontStart() const {
+        const Piece& front = pieces_.front();
+        std::vector<int> start = front.prefix;
+        if (front.state == Piece::State::Range)
+            start.push_back(front.words[front.next]);
+        return start;
+    }
+
+    // The solutions of a walked piece merged with the waiting transposes that
+    // lie below its prefix; the transposes of its solutions left out of the
+    // walk (all in later pieces) wait in turn.
+    std::vector<FoundSolution> WithTransposes(const std::vector<int>& prefix,
+                                              std::vector<FoundSolution> solutions) {
+        if (!mirror_)
+            return solutions;
+        std::vector<FoundSolution> merged, later;
+        merged.reserve(solutions.size());
+        auto waiting = transposes_.begin();
+        for (FoundSolution& solution : solutions) {
+            for (; waiting != transposes_.end() && *waiting < solution &&
+                   CompareWithPrefix(*waiting, prefix) == 0;
+                 waiting = transposes_.erase(waiting))
+                merged.push_back(*waiting);
+            if (mirror_->HasLeftOutTranspose(solution))
+                later.push_back(mirror_->Transposed(solution));
+            merged.push_back(std::move(solution));
+        }
+        for (; waiting != transposes_.end() && CompareWithPrefix(*waiting, prefix) == 0;
+             waiting = transposes_.erase(waiting))
+            merged.push_back(*waiting);
+        for (FoundSolution& transposed : later)
+            transposes_.insert(std::move(transposed));
+        return merged;
     }
 
     void Report(const std::vector<FoundSolution>& solutions) {
@@ -253,6 +331,7 @@ private:
                     WaitWhileAnswerIsLong();
                 return stop_.load(std::memory_order_relaxed);
             });
+            LeaveOutTransposes(walk);
             std::unique_lock lock(mutex_);
             for (;;) {
                 const bool idle = !Takeable();
@@ -325,6 +404,7 @@ private:
     const SearchEvents& events_;
     const SearchTuning tuning_;
     const SlotTables tables_;
+    const std::optional<TransposeMirror> mirror_;
     const int threads_;
     SearchResult result_;
     Clock::time_point start_;
@@ -345,6 +425,9 @@ private:
     std::atomic<int> idleThreads_{0}; // threads waiting with no piece to take
     std::vector<std::thread> helpers_;
     std::vector<std::int64_t> helperSteps_;
+    // Transposes of reported solutions, to be reported in their place; only
+    // the calling thread touches them.
+    std::multiset<FoundSolution> transposes_;
 };
 
 } // namespace

@@ -6,9 +6,12 @@
 // back as the pieces one slot deeper, so that the work at the front of the
 // list is always small: the calling thread reports each piece's solutions as
 // soon as every piece before it is done, and walks pieces itself meanwhile.
-// Helper threads start only when the search has run a few milliseconds; they
-// pause while a solution's callback takes long (a question is open) and while
-// many solutions wait to be reported.
+// When no cell is pre-filled and every line takes the same word list, the
+// walks leave out the solutions whose transposes come earlier in walk order,
+// and the calling thread reports each such transpose in its place among the
+// later pieces. Helper threads start only when the search has run a few
+// milliseconds; they pause while a solution's callback takes long (a question
+// is open) and while many solutions wait to be reported.
 
 #include <chrono>
 #include <cstddef>

@@ -59,7 +59,11 @@ public:
     void Set(int letter, int count) {
         left_[letter] = count;
         SetLetterCount(packed_, letter, count);
+        present_ = (present_ & ~(std::uint32_t{1} << letter)) |
+                   static_cast<std::uint32_t>(count > 0) << letter;
     }
+    // Bit L set while the pool holds letter 'A' + L.
+    std::uint32_t Present() const { return present_; }
     void Add(int letter, int count) { Set(letter, left_[letter] + count); }
     // What a line can take: the pool's letters plus those of its filled cells.
     PackedCounts Allowance(const PackedCounts& filled) const { return CappedSum(packed_, filled); }
@@ -67,4 +71,5 @@ public:
 private:
     std::array<int, kLetters> left_{};
     PackedCounts packed_{};
+    std::uint32_t present_ = 0;
 };

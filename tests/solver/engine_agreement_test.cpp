@@ -8,6 +8,7 @@
 #include <functional>
 #include <random>
 
+#include "solver/parallel_search.h"
 #include "support/plain_engines.h"
 #include "util/random.h"
 
@@ -193,6 +194,40 @@ TEST(EngineAgreement, AStopFromThePumpLeavesAPrefixOfThePlainEnginesSolutions) {
             ++stopsBetweenSolutions;
     }
     EXPECT_GT(stopsBetweenSolutions, 10); // the stops do not all come before or after all
+}
+
+// With no pre-filled cells the transposes of solutions are reported in the
+// places of later pieces; pieces split at every chance put them anywhere.
+TEST(EngineAgreement, CasesWithoutHintsInTinyPiecesGiveThePlainEnginesSolutions) {
+    std::mt19937 random(606);
+    int transposedPairs = 0;
+    for (int attempt = 0; attempt < 120; ++attempt) {
+        const int size = 3 + RandomBelow(random, 2);
+        const std::vector<std::string> words =
+            RandomWords(random, size, 3 + RandomBelow(random, 3), 12 + RandomBelow(random, 24));
+        const std::string pool = words[RandomBelow(random, static_cast<int>(words.size()))];
+        std::string letters;
+        for (int i = 0; i < size * size; ++i)
+            letters += words[RandomBelow(random, static_cast<int>(words.size()))][i % size];
+        const SearchPlan plan =
+            PrepareSearch(size, RandomBelow(random, 2) == 0 ? letters : pool + letters.substr(size),
+                          std::string(size * size, ' '), words);
+        const bool duplicates = RandomBelow(random, 2) == 1;
+        SearchTuning tiny;
+        tiny.threads = 1 + RandomBelow(random, 4);
+        tiny.helperDelay = std::chrono::microseconds(0);
+        tiny.pieceStepsFewest = tiny.pieceStepsMost = 1 + RandomBelow(random, 8);
+        tiny.pieceSolutions = RandomBelow(random, 3);
+        const Engine inTinyPieces = [&tiny](const SearchPlan& p, bool d, const SearchEvents& e) {
+            return RunPrunedSearch(p, d, e, tiny);
+        };
+        const Outcome plain = RunEngine(PlainSearch, plan, duplicates, false, 1 << 30);
+        const Outcome fast = RunEngine(inTinyPieces, plan, duplicates, false, 1 << 30);
+        ASSERT_EQ(fast.solutions, plain.solutions) << "attempt " << attempt;
+        ASSERT_EQ(fast.solutionCount, plain.solutionCount) << "attempt " << attempt;
+        transposedPairs += plain.solutionCount >= 2 ? 1 : 0;
+    }
+    EXPECT_GT(transposedPairs, 20);
 }
 
 TEST(EngineAgreement, SameGridsForTheSameDraws) {
