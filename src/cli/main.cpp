@@ -1,6 +1,8 @@
 // tessel-cli: the puzzle's core on the command line.
 
+#include <csignal>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <functional>
@@ -62,6 +64,21 @@ void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
 }
 
+// A dictionary is read through a mapping of its file. Should another program
+// cut the file short meanwhile, reading the lost part raises SIGBUS: the
+// command then ends with a one-line error instead of a crash.
+void EndCleanlyWhenAFileIsCutShort() {
+    struct sigaction action = {};
+    action.sa_handler = [](int) {
+        static const char message[] =
+            "tessel-cli: a file it was reading was cut short by another program\n";
+        (void)!write(STDERR_FILENO, message, sizeof message - 1);
+        _exit(2);
+    };
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGBUS, &action, nullptr);
+}
+
 } // namespace
 
 int FinishOutput() {
@@ -69,6 +86,7 @@ int FinishOutput() {
 }
 
 int main(int argc, char** argv) {
+    EndCleanlyWhenAFileIsCutShort();
     KeepFreedMemory();
     std::ios::sync_with_stdio(false);
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
