@@ -29,7 +29,7 @@ struct SearchTuning {
     std::size_t pieceSolutions = 1024;
     // Helpers take no new piece while this many solutions wait to be reported.
     std::size_t heldSolutions = 4096;
-    static constexpr int kMostThreads = 8;
+    static constexpr int kMostThreads = 16;
 };
 
 SearchResult RunPrunedSearch(const SearchPlan& plan, bool duplicates, const SearchEvents& events,
