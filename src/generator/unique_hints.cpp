@@ -19,9 +19,10 @@ public:
     HintChooser(const std::string& grid, int size, const WordList& words, bool duplicates,
                 const std::function<bool()>& stop)
         : grid_(grid), size_(size), duplicates_(duplicates), stop_(stop) {
-        for (const std::string& word : DistinctWords(words))
-            if (static_cast<int>(word.size()) == size && SpelledFromPool(word, grid))
-                candidates_.push_back(word);
+        // The words the grid's letters spell are the same for every search; the
+        // first preparation picks them out once.
+        candidates_ = PrepareSearch(size, grid, std::string(grid.size(), ' '), DistinctWords(words))
+                          .Candidates;
     }
 
     CellSet AllCells() const { return (CellSet{1} << (size_ * size_)) - 1; }
