@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -61,13 +60,10 @@ PlayState TForm1::CurrentPlayState() const {
 }
 
 void TForm1::RestorePlayState(const PlayState& state) {
-    if (state.ManualEntry && !ManualEntry) {
-        ManualEntry = true;
-        Prefill->setEnabled(false);
-        SetCurrentBtn->show();
-    } else if (!state.ManualEntry && ManualEntry) {
+    if (state.ManualEntry && !ManualEntry)
+        BeginManualEntry();
+    else if (!state.ManualEntry && ManualEntry)
         EndManualEntry();
-    }
     {
         // The hint count comes back as it was; it draws no hints anew.
         const QSignalBlocker quiet(Prefill);
