@@ -69,6 +69,9 @@ void TForm1::RestorePlayState(const PlayState& state) {
         const QSignalBlocker quiet(Prefill);
         Prefill->setValue(state.HintCount);
     }
+    // A restart may have drawn other hints: the case then has other answers.
+    const bool otherStart =
+        CurCase.FillLetters != state.StartFill || CurCase.GridLetters != state.StartGrid;
     CurCase.FillLetters = state.StartFill;
     CurCase.GridLetters = state.StartGrid;
     ShowCells(*Grid, state.Cells);
@@ -76,6 +79,8 @@ void TForm1::RestorePlayState(const PlayState& state) {
     Grid->SetCol(state.Cursor.Col);
     Grid->SetRow(state.Cursor.Row);
     ClearCheckResult();
+    if (otherStart)
+        CountAnswersOfCase();
 }
 
 void TForm1::RecordStep(const PlayState& before) {
