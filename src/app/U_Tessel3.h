@@ -133,6 +133,8 @@ public:
     // --- Dictionary (dictionary/) ------------------------------------------------
     void DicGrpClick();
     bool NextPlainWord(std::string& Word);
+    // The main dictionary's plain words of that length, upper case, in its order.
+    std::vector<std::string> WordsOfLength(int length);
 
     // --- Search (solver/) --------------------------------------------------------
     void SearchBtnClick();

@@ -23,8 +23,7 @@ void TForm1::genBtnClick() {
 }
 
 std::vector<std::string> TForm1::GeneratorWords(int size) {
-    MainDic.SetRange('a', static_cast<std::uint8_t>(size), 'z', static_cast<std::uint8_t>(size));
-    return SortedWordList(CollectWords([this](std::string& word) { return NextPlainWord(word); }));
+    return SortedWordList(WordsOfLength(size));
 }
 
 std::optional<std::string> TForm1::GenerateSolutionGrid(const GeneratorTables& tables,

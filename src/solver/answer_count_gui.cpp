@@ -63,8 +63,7 @@ void TForm1::CountAnswersOfCase() {
         return;
     }
     const int size = CurCase.Size;
-    MainDic.SetRange('a', static_cast<std::uint8_t>(size), 'z', static_cast<std::uint8_t>(size));
-    WordList words = CollectWords([this](std::string& word) { return NextPlainWord(word); });
+    WordList words = WordsOfLength(size);
     AnswersLbl->setText(QString::fromUtf8("Counting answers\u2026"));
     AnswerCounter->Start(CurCase, std::move(words), Duplicates->isChecked());
 }

@@ -39,8 +39,7 @@ void TForm1::CheckLettersClick() {
         return;
     }
     const int size = CurCase.Size;
-    MainDic.SetRange('a', static_cast<std::uint8_t>(size), 'z', static_cast<std::uint8_t>(size));
-    const WordList words = CollectWords([this](std::string& word) { return NextPlainWord(word); });
+    const WordList words = WordsOfLength(size);
     StopSearch = false;
     ShowStopPanel(GenBtn->x(), GenBtn->y());
     const LetterCheck check =

@@ -64,8 +64,7 @@ void TForm1::SearchBtnClick() {
 
 void TForm1::SearchCurrentCase(const std::string& pool, bool duplicates) {
     const int size = CurCase.Size;
-    MainDic.SetRange('a', static_cast<std::uint8_t>(size), 'z', static_cast<std::uint8_t>(size));
-    const WordList words = CollectWords([this](std::string& word) { return NextPlainWord(word); });
+    const WordList words = WordsOfLength(size);
     std::string cells;
     for (int r = 0; r < size; ++r)
         for (int c = 0; c < size; ++c)
