@@ -142,6 +142,13 @@ int RunSolve(const CliArguments& arguments) {
     CliArgs args(arguments, {"dic", "size", "pool", "grid", "code"},
                  {"dups", "first", "stats", "count-only", "trace"});
     args.NoPositional();
+    const bool first = args.Flag("first");
+    const bool countOnly = args.Flag("count-only");
+    const bool trace = args.Flag("trace");
+    if (first && countOnly)
+        throw CliError("--first and --count-only do not go together");
+    if (trace && countOnly)
+        throw CliError("--trace and --count-only do not go together");
     const StoredPuzzle puzzle = args.ValueOr("code", "").empty()
                                     ? StoredPuzzle{CaseFromOptions(args), false}
                                     : CaseFromCode(args);
@@ -161,13 +168,6 @@ int RunSolve(const CliArguments& arguments) {
         if (cell == '.')
             cell = ' ';
     const auto began = std::chrono::steady_clock::now();
-    const bool first = args.Flag("first");
-    const bool countOnly = args.Flag("count-only");
-    const bool trace = args.Flag("trace");
-    if (first && countOnly)
-        throw CliError("--first and --count-only do not go together");
-    if (trace && countOnly)
-        throw CliError("--trace and --count-only do not go together");
     // A count takes each word once, as the window's answer count does.
     const SearchPlan plan =
         PrepareSearch(size, letters, start, countOnly ? DistinctWords(words) : words);
