@@ -178,6 +178,9 @@ public:
     void GridKeyPress(char& Key);
     void UnusedKeyDown(std::uint16_t Key);
     void SetCurrentBtnClick();
+    // Starts manual entry mode: sets ManualEntry, shows SetCurrentBtn and makes the
+    // hint count unusable until the entry ends.
+    void BeginManualEntry();
     // Ends manual entry mode: clears ManualEntry, hides SetCurrentBtn and makes the
     // hint count usable again.
     void EndManualEntry();

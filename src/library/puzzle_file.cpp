@@ -196,6 +196,13 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
 
 namespace {
 
+// Section and key names are matched as the INI reader matches them: A-Z as a-z.
+bool SameIniName(std::string_view a, std::string_view b) {
+    const auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 bool IsLetterAToZ(char ch) {
     return ch >= 'A' && ch <= 'Z';
 }
@@ -237,14 +244,9 @@ std::string RefusedPuzzleMessage(const std::string& name, const std::string& det
 }
 
 int EntryToSelect(const std::vector<std::string>& names, const std::string& name) {
-    // Section names are matched as the INI reader matches them: A-Z as a-z.
-    const auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch; };
-    const auto sameName = [&](const std::string& entry) {
-        return entry.size() == name.size() &&
-               std::equal(entry.begin(), entry.end(), name.begin(),
-                          [&](char a, char b) { return lower(a) == lower(b); });
-    };
-    const auto found = std::find_if(names.begin(), names.end(), sameName);
+    const auto found = std::find_if(names.begin(), names.end(), [&](const std::string& entry) {
+        return SameIniName(entry, name);
+    });
     if (found != names.end())
         return static_cast<int>(found - names.begin());
     return names.empty() ? -1 : 0;
@@ -292,12 +294,6 @@ std::string_view Trimmed(std::string_view text) {
     if (first == std::string_view::npos)
         return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-bool SameIniName(std::string_view a, std::string_view b) {
-    const auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 // A line as the INI reader takes it: a section line names a section, a key line

@@ -18,12 +18,10 @@ void TForm1::UnusedKeyDown(std::uint16_t) {
     if (!ConfirmSaveCase())
         return;
     const PlayState before = CurrentPlayState(); // starting the entry is one step
-    ManualEntry = true;
+    BeginManualEntry();
     Prefill->setValue(0);
-    Prefill->setEnabled(false);
     if (Unused->text().size() != 1)
         Unused->clear();
-    SetCurrentBtn->show();
     const int size = Sizegrp->ItemIndex() + 3;
     dialogs.ShowMessage(EnterLettersMessage(size * size));
     Grid->ClearCells();
@@ -58,6 +56,12 @@ void TForm1::SetCurrentBtnClick() {
     // mode is still on here, so the change runs no hint handler.
     Prefill->setValue(CurCase.PrefilledCount);
     EndManualEntry();
+}
+
+void TForm1::BeginManualEntry() {
+    ManualEntry = true;
+    Prefill->setEnabled(false);
+    SetCurrentBtn->show();
 }
 
 void TForm1::EndManualEntry() {

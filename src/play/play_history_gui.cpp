@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -61,18 +60,18 @@ PlayState TForm1::CurrentPlayState() const {
 }
 
 void TForm1::RestorePlayState(const PlayState& state) {
-    if (state.ManualEntry && !ManualEntry) {
-        ManualEntry = true;
-        Prefill->setEnabled(false);
-        SetCurrentBtn->show();
-    } else if (!state.ManualEntry && ManualEntry) {
+    if (state.ManualEntry && !ManualEntry)
+        BeginManualEntry();
+    else if (!state.ManualEntry && ManualEntry)
         EndManualEntry();
-    }
     {
         // The hint count comes back as it was; it draws no hints anew.
         const QSignalBlocker quiet(Prefill);
         Prefill->setValue(state.HintCount);
     }
+    // A restart may have drawn other hints: the case then has other answers.
+    const bool otherStart =
+        CurCase.FillLetters != state.StartFill || CurCase.GridLetters != state.StartGrid;
     CurCase.FillLetters = state.StartFill;
     CurCase.GridLetters = state.StartGrid;
     ShowCells(*Grid, state.Cells);
@@ -80,6 +79,8 @@ void TForm1::RestorePlayState(const PlayState& state) {
     Grid->SetCol(state.Cursor.Col);
     Grid->SetRow(state.Cursor.Row);
     ClearCheckResult();
+    if (otherStart)
+        CountAnswersOfCase();
 }
 
 void TForm1::RecordStep(const PlayState& before) {

@@ -3,6 +3,7 @@
 // as steps, and a history that starts empty with every case shown.
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -128,6 +129,20 @@ TEST_F(PlayHistoryTest, RestartIsOneStepThatCanBeUndone) {
     EXPECT_EQ(Letters(), "  B      ");
     EXPECT_EQ(Pool(), "AAENRTUY");
     EXPECT_FALSE(w.History.CanRedo());
+}
+
+TEST_F(PlayHistoryTest, UndoingARestartThatDrewNewHintsCountsTheAnswersAgain) {
+    TForm1& w = Start();
+    QTest::keyClick(w.Prefill, Qt::Key_Down); // no hints: the case is shown anew
+    w.WaitForAnswerCount();
+    const QString withoutHints = w.AnswersLbl->text();
+    QTest::mouseClick(w.ResetBtn, Qt::LeftButton); // back to one hint, drawn anew
+    w.WaitForAnswerCount();
+    ASSERT_NE(w.AnswersLbl->text(), withoutHints);
+    w.Grid->setFocus();
+    Undo();
+    w.WaitForAnswerCount();
+    EXPECT_EQ(w.AnswersLbl->text(), withoutHints);
 }
 
 TEST_F(PlayHistoryTest, ShowingACaseStartsAnEmptyHistory) {
