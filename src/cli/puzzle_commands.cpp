@@ -56,6 +56,13 @@ void CheckLetters(const std::string& text, const char* what, bool emptyCells) {
                            (emptyCells ? " and \".\"" : "") + ", not \"" + Shortened(text) + "\"");
 }
 
+// Refuses an option whose text is not cells characters long; unit names them.
+void CheckLength(const std::string& text, const char* what, int cells, const char* unit) {
+    if (static_cast<int>(text.size()) != cells)
+        throw CliError(std::string(what) + " must hold " + std::to_string(cells) + " " + unit +
+                       ", not " + std::to_string(text.size()));
+}
+
 // The case of --size, --pool and --grid, checked as the search needs it.
 TCaserec CaseFromOptions(const CliArgs& args) {
     TCaserec c;
@@ -65,9 +72,7 @@ TCaserec CaseFromOptions(const CliArgs& args) {
     c.GridLetters = args.ValueOr("grid", std::string(cells, '.'));
     CheckLetters(c.FillLetters, "--pool", false);
     CheckLetters(c.GridLetters, "--grid", true);
-    if (static_cast<int>(c.GridLetters.size()) != cells)
-        throw CliError("--grid must hold " + std::to_string(cells) + " characters, not " +
-                       std::to_string(c.GridLetters.size()));
+    CheckLength(c.GridLetters, "--grid", cells, "characters");
     const std::string letters = LetterPool(c);
     if (static_cast<int>(letters.size()) != cells)
         throw CliError("--pool and the letters of --grid must make " + std::to_string(cells) +
@@ -142,6 +147,13 @@ int RunSolve(const CliArguments& arguments) {
     CliArgs args(arguments, {"dic", "size", "pool", "grid", "code"},
                  {"dups", "first", "stats", "count-only", "trace"});
     args.NoPositional();
+    const bool first = args.Flag("first");
+    const bool countOnly = args.Flag("count-only");
+    const bool trace = args.Flag("trace");
+    if (first && countOnly)
+        throw CliError("--first and --count-only do not go together");
+    if (trace && countOnly)
+        throw CliError("--trace and --count-only do not go together");
     const StoredPuzzle puzzle = args.ValueOr("code", "").empty()
                                     ? StoredPuzzle{CaseFromOptions(args), false}
                                     : CaseFromCode(args);
@@ -161,13 +173,6 @@ int RunSolve(const CliArguments& arguments) {
         if (cell == '.')
             cell = ' ';
     const auto began = std::chrono::steady_clock::now();
-    const bool first = args.Flag("first");
-    const bool countOnly = args.Flag("count-only");
-    const bool trace = args.Flag("trace");
-    if (first && countOnly)
-        throw CliError("--first and --count-only do not go together");
-    if (trace && countOnly)
-        throw CliError("--trace and --count-only do not go together");
     // A count takes each word once, as the window's answer count does.
     const SearchPlan plan =
         PrepareSearch(size, letters, start, countOnly ? DistinctWords(words) : words);
@@ -207,9 +212,8 @@ int RunCode(const CliArguments& arguments) {
     TCaserec& c = puzzle.Case;
     c.Solution = args.ValueOr("solution", "");
     CheckLetters(c.Solution, "--solution", false);
-    if (!c.Solution.empty() && c.Solution.size() != static_cast<std::size_t>(c.Size * c.Size))
-        throw CliError("--solution must hold " + std::to_string(c.Size * c.Size) +
-                       " letters, not " + std::to_string(c.Solution.size()));
+    if (!c.Solution.empty())
+        CheckLength(c.Solution, "--solution", c.Size * c.Size, "letters");
     c.Dictionary = static_cast<std::int32_t>(args.IntOr("dic", 0, 0, 1));
     PrintLine(EncodePuzzleCode(puzzle));
     return FinishOutput();
