@@ -6,6 +6,10 @@
 #include <bit>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "dictionary/dic_lines.h"
 #include "dictionary/udict.h"
 
@@ -14,6 +18,74 @@ using namespace diclines;
 namespace {
 
 constexpr std::size_t kSuffixCopy = 16;
+constexpr unsigned kFlagBits = kFlagBit6 | kFlagBit5 | kFlagBit4;
+
+inline bool IsLineEnd(char c) {
+    return c == '\n' || c == '\r';
+}
+
+// Where the line whose suffix begins at from ends: at its line end, or at the
+// text's end. The text holds no byte of 0 (BuildIndex cut it there), so the zero
+// after it is where the last line ends; 16 bytes are looked at at once where
+// the text, its zero included, has them.
+inline std::size_t SuffixEnd(std::string_view text, std::size_t from) {
+    std::size_t at = from;
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), zero = _mm_setzero_si128();
+    for (; at + 16 <= text.size() + 1; at += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        const __m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, cr)),
+                                          _mm_cmpeq_epi8(x, zero));
+        if (const auto found = static_cast<unsigned>(_mm_movemask_epi8(ends)))
+            return at + static_cast<std::size_t>(std::countr_zero(found));
+    }
+#endif
+    while (at < text.size() && !IsLineEnd(text[at]))
+        ++at;
+    return at;
+}
+
+// The first readLetters letters of the word of the line at start, expanded onto
+// the word before (wordLength letters, of which those are held in word), and
+// the new word's length; returns the line's flag byte (0 for an empty line).
+// word has room for kMaxSharedPrefix + kSuffixCopy letters and readLetters.
+inline unsigned ExpandLine(std::string_view text, std::size_t start, std::size_t readLetters,
+                           char* word, std::size_t& wordLength) {
+    const bool empty = IsLineEnd(text[start]);
+    const unsigned flags = empty ? 0 : static_cast<unsigned char>(text[start]);
+    const std::size_t keep = std::min<std::size_t>(flags & kPrefixMask, wordLength);
+    const std::size_t suffix = empty ? 0 : SuffixEnd(text, start + 1) - start - 1;
+    wordLength = keep + suffix;
+    // Suffixes are short: one fixed-size copy (which may take bytes beyond the
+    // line, or write beyond the letters held, later overwritten) does for nearly
+    // all of them.
+    if (suffix < kSuffixCopy && start + 1 + kSuffixCopy <= text.size() + 1)
+        std::memcpy(word + keep, text.data() + start + 1, kSuffixCopy);
+    else if (keep < readLetters)
+        std::memcpy(word + keep, text.data() + start + 1, std::min(suffix, readLetters - keep));
+    return flags;
+}
+
+// Moves the walk on from a block whose lines left are none to read: past those
+// lines and, while the word holds all letters read, past every block without a
+// line to read. False when no line is left.
+bool NextBlockToRead(std::string_view text, std::size_t readLetters, std::size_t& block,
+                     std::uint64_t& lines, std::uint64_t& marks, std::size_t& wordLength) {
+    if (wordLength >= readLetters) {
+        MarkedBlock at{block, lines, marks};
+        if (SkipToLineToRead(text, at, readLetters) > 0)
+            wordLength = readLetters + 1;
+        block = at.block;
+        lines = at.lines;
+        marks = at.marks;
+        return lines != 0;
+    }
+    if (block + kBlock >= text.size())
+        return false;
+    block += kBlock;
+    marks = ReadMarksIn(text, block, readLetters, lines);
+    return true;
+}
 
 } // namespace
 
@@ -26,7 +98,7 @@ void TDic::StartRange(char FirstLetter, int MinLength, char LastLetter, int MaxL
     FirstLetter = LowerAscii(FirstLetter);
     LastLetter = LowerAscii(LastLetter);
     if (!IsLetter(FirstLetter) || !IsLetter(LastLetter)) {
-        curIndex_ = static_cast<std::int32_t>(LineCount());
+        range_.over = true;
         return;
     }
     lastLetter_ = LastLetter;
@@ -34,9 +106,20 @@ void TDic::StartRange(char FirstLetter, int MinLength, char LastLetter, int MaxL
     maxLength_ = MaxLength;
     if (indexDirty_)
         BuildIndex();
-    curIndex_ = letterStart_[FirstLetter - 'a'] - 1;
-    walk_ = WalkFrom(text_, letterStartByte_[FirstLetter - 'a']);
-    wordLength_ = 0;
+    const std::size_t start = letterStartByte_[FirstLetter - 'a'];
+    rangeEnd_ = letterStartByte_[LastLetter - 'a' + 1];
+    range_ = RangeWalk{};
+    range_.over = start >= std::min(rangeEnd_, text_.size());
+    if (range_.over)
+        return;
+    range_.block = start - start % kBlock;
+    range_.marks = ReadMarksIn(text_, range_.block, ReadLetters(), range_.lines);
+    range_.lines &= ~((std::uint64_t{1} << (start % kBlock)) - 1);
+    const std::size_t capacity = std::max(ReadLetters(), kMaxSharedPrefix) + kSuffixCopy;
+    if (wordCapacity_ < capacity) {
+        word_.reset(new char[capacity]);
+        wordCapacity_ = capacity;
+    }
 }
 
 TDic::LineWalk TDic::WalkFrom(std::string_view text, std::size_t start) {
@@ -63,127 +146,88 @@ inline std::string_view TDic::WalkLine(std::string_view text, LineWalk& walk) {
     return text.substr(start, LineEndBefore(text, start, walk.start) - start);
 }
 
-// Passes over the lines from walk.start on that ReadMarksIn leaves out, block
-// by block, and returns how many.
-inline std::size_t TDic::SkipLines(std::string_view text, LineWalk& walk, std::size_t readLetters) {
-    if (walk.start >= text.size())
-        return 0;
-    const std::uint64_t startBit = std::uint64_t{1} << (walk.start - walk.block);
-    if (walk.marksBlock == walk.block && (walk.marks & startBit))
-        return 0; // the usual case: the next line is one to read
-    if (walk.marksBlock != walk.block) {
-        std::uint64_t begins;
-        walk.marksBlock = walk.block;
-        walk.marks = ReadMarksIn(text, walk.block, readLetters, begins);
-    }
-    MarkedBlock at{walk.block, walk.begins | startBit, walk.marks};
-    std::size_t passed = 0;
-    if (!(at.lines & at.marks)) { // else the line to read is in this block
-        passed = SkipToLineToRead(text, at, readLetters);
-        walk.block = walk.marksBlock = at.block;
-        walk.marks = at.marks;
-    }
-    const std::uint64_t toRead = at.lines & at.marks;
-    if (!toRead) {
-        walk.start = text.size();
-        walk.begins = 0;
-        return passed;
-    }
-    const int first = std::countr_zero(toRead);
-    const std::uint64_t throughFirst = (std::uint64_t{2} << first) - 1;
-    passed += CountBits(at.lines & (throughFirst >> 1));
-    walk.start = walk.block + static_cast<std::size_t>(first);
-    walk.begins = at.lines & ~throughFirst;
-    return passed;
-}
-
-void TDic::ReserveWord(std::size_t length) {
-    const std::size_t capacity = std::max({length, 2 * wordCapacity_, std::size_t{32}});
-    std::unique_ptr<char[]> grown(new char[capacity]);
-    if (wordLength_ > 0)
-        std::memcpy(grown.get(), word_.get(), wordLength_);
-    word_ = std::move(grown);
-    wordCapacity_ = capacity;
-}
-
 // Each line is expanded onto the word of the line before: its first n letters
 // stay, the line's suffix follows. A word in range has at most maxLength_
 // letters and takes its first letters from the words before it, so only the
-// first maxLength_ letters of a word are ever read: the letters after them are
-// not copied (they hold what an earlier word left there), and a line that
-// shares at least that many letters with the word before only has its length
-// counted. Most lines of a search's enumeration are of that kind.
-bool TDic::GetNextWord(std::string& Word, bool& FlagBit6, bool& FlagBit5, bool& FlagBit4) {
-    const auto count = static_cast<std::int32_t>(LineCount());
-    const std::int32_t end = std::min(count, lastLetter_ == 'z' || !IsLetter(lastLetter_)
-                                                 ? count
-                                                 : letterStart_[lastLetter_ - 'a' + 1]);
+// first readLetters (maxLength_, at least 1) letters of a word are ever read.
+// While the word has that many letters, a line that shares at least as many
+// with it and adds some is out of range and changes none of them: such lines
+// are passed over unread, a block's ReadMarksIn telling which they are, and
+// readLetters + 1 stands for the length of the last one, which only ever meets
+// shared-prefix counts of at most 15 and the length range.
+template <typename OnWord> bool TDic::WalkRange(OnWord&& onWord) {
+    if (range_.over)
+        return false;
     // Kept in locals while the word is written: stores through the word's
     // bytes could otherwise change them as far as the compiler knows.
     const std::string_view text = text_;
-    LineWalk walk = walk_;
+    const std::size_t readLetters = ReadLetters(), end = rangeEnd_;
+    const auto minLength = static_cast<std::size_t>(minLength_);
+    const auto maxLength = static_cast<std::size_t>(maxLength_);
     const auto lastLetter = static_cast<unsigned char>(lastLetter_);
-    const std::int64_t minLength = minLength_, maxLength = maxLength_;
-    // At least the first letter, which tells when the range is over.
-    const std::size_t readLetters = static_cast<std::size_t>(std::max<std::int64_t>(maxLength, 1));
-    std::size_t wordLength = wordLength_;
-    char* word = word_.get();
-    for (std::int32_t index = curIndex_ + 1; index < end; ++index) {
-        // While the word has all the letters that are read, a line that shares
-        // them all and adds one is out of range and changes none of them: such
-        // lines are only counted, and the length of the last one stands for
-        // any length beyond readLetters.
-        if (wordLength >= readLetters) {
-            if (const std::size_t passed = SkipLines(text, walk, readLetters)) {
-                index += static_cast<std::int32_t>(passed);
-                wordLength = readLetters + 1;
-                if (index >= end)
-                    break;
-            }
+    char* const word = word_.get();
+    std::size_t block = range_.block, wordLength = range_.wordLength;
+    std::uint64_t lines = range_.lines, marks = range_.marks;
+    for (;;) {
+        const std::uint64_t toRead = wordLength >= readLetters ? lines & marks : lines;
+        if (!toRead) {
+            if (!NextBlockToRead(text, readLetters, block, lines, marks, wordLength))
+                break;
+            continue;
         }
-        const std::string_view line = WalkLine(text, walk);
-        const unsigned flags = line.empty() ? 0 : static_cast<unsigned char>(line[0]);
-        const std::size_t keep = std::min<std::size_t>(flags & kPrefixMask, wordLength);
-        const std::size_t suffix = line.empty() ? 0 : line.size() - 1;
-        wordLength = keep + suffix;
-        if (keep < readLetters) {
-            const std::size_t copy = std::min(suffix, readLetters - keep);
-            if (keep + copy + kSuffixCopy > wordCapacity_) {
-                wordLength_ = keep;
-                ReserveWord(keep + copy + kSuffixCopy);
-                word = word_.get();
-            }
-            // Suffixes are short: one fixed-size copy (which may take bytes beyond
-            // the line, later overwritten) does for nearly all of them.
-            if (copy <= kSuffixCopy &&
-                static_cast<std::size_t>(line.data() - text.data()) + 1 + kSuffixCopy <=
-                    text.size())
-                std::memcpy(word + keep, line.data() + 1, kSuffixCopy);
-            else
-                std::memcpy(word + keep, line.data() + 1, copy);
-        } else if (static_cast<std::int64_t>(wordLength) > maxLength) {
-            continue; // neither in range nor changing the letters that are read
-        }
-        if (wordLength > 0 && static_cast<unsigned char>(word[0]) > lastLetter) {
-            curIndex_ = count; // the range is over; it stays over until SetRange
-            wordLength_ = wordLength;
-            return false;
-        }
-        if (static_cast<std::int64_t>(wordLength) >= minLength &&
-            static_cast<std::int64_t>(wordLength) <= maxLength) {
-            curIndex_ = index;
-            walk_ = walk;
-            wordLength_ = wordLength;
-            Word.assign(word, wordLength);
-            FlagBit6 = flags & kFlagBit6;
-            FlagBit5 = flags & kFlagBit5;
-            FlagBit4 = flags & kFlagBit4;
+        const int bit = std::countr_zero(toRead);
+        if (lines & ((std::uint64_t{1} << bit) - 1))
+            wordLength = readLetters + 1; // lines passed over
+        lines &= ~((std::uint64_t{2} << bit) - 1);
+        const std::size_t start = block + static_cast<std::size_t>(bit);
+        if (start >= end)
+            break;
+        const unsigned flags = ExpandLine(text, start, readLetters, word, wordLength);
+        if (wordLength > 0 && static_cast<unsigned char>(word[0]) > lastLetter)
+            break;
+        if (wordLength >= minLength && wordLength <= maxLength &&
+            onWord(std::string_view(word, wordLength), flags)) {
+            range_ = {block, lines, marks, wordLength, false};
             return true;
         }
     }
-    curIndex_ = std::max(curIndex_, end);
-    wordLength_ = wordLength;
+    range_.over = true; // it stays over until SetRange
     return false;
+}
+
+bool TDic::GetNextWord(std::string& Word, bool& FlagBit6, bool& FlagBit5, bool& FlagBit4) {
+    return WalkRange([&](std::string_view word, unsigned flags) {
+        Word.assign(word);
+        FlagBit6 = flags & kFlagBit6;
+        FlagBit5 = flags & kFlagBit5;
+        FlagBit4 = flags & kFlagBit4;
+        return true;
+    });
+}
+
+bool TDic::GetNextPlainWord(std::string& Word) {
+    return WalkRange([&](std::string_view word, unsigned flags) {
+        if (flags & kFlagBits)
+            return false;
+        Word.assign(word);
+        return true;
+    });
+}
+
+void TDic::AppendPlainWords(std::vector<std::string>& words,
+                            const std::function<bool(const std::string&)>& keep) {
+    std::string upper;
+    WalkRange([&](std::string_view word, unsigned flags) {
+        if (!(flags & kFlagBits)) {
+            upper.assign(word);
+            for (char& c : upper)
+                if (IsLetter(c))
+                    c = static_cast<char>(c - 'a' + 'A');
+            if (!keep || keep(upper))
+                words.push_back(upper);
+        }
+        return false;
+    });
 }
 
 // Only the tools, the saves and the tests ask for lines by number; the table
@@ -217,12 +261,4 @@ std::int32_t TDic::MaxWordLength() const {
         maxWordLength_ = static_cast<std::int32_t>(longest);
     }
     return *maxWordLength_;
-}
-
-bool TDic::GetNextPlainWord(std::string& Word) {
-    bool flagBit6 = false, flagBit5 = false, flagBit4 = false;
-    while (GetNextWord(Word, flagBit6, flagBit5, flagBit4))
-        if (!flagBit6 && !flagBit5 && !flagBit4)
-            return true;
-    return false;
 }
