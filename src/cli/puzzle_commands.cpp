@@ -17,7 +17,6 @@
 #include "puzzle/case.h"
 #include "solver/answer_count.h"
 #include "solver/search_engine.h"
-#include "util/letters.h"
 #include "util/random.h"
 
 namespace {
@@ -40,12 +39,7 @@ bool LoadWords(const std::string& file, int size, WordList& words,
     if (dialogs.Failed())
         return false;
     dic.SetRange('a', static_cast<std::uint8_t>(size), 'z', static_cast<std::uint8_t>(size));
-    words = CollectWords([&](std::string& word) {
-        while (dic.GetNextPlainWord(word))
-            if (!keep || keep(UpperLetters(word)))
-                return true;
-        return false;
-    });
+    dic.AppendPlainWords(words, keep);
     return true;
 }
 

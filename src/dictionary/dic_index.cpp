@@ -17,12 +17,27 @@ using namespace diclines;
 
 namespace {
 
-constexpr std::size_t kSuffixCopy = 16;
 constexpr unsigned kFlagBits = kFlagBit6 | kFlagBit5 | kFlagBit4;
 
 inline bool IsLineEnd(char c) {
     return c == '\n' || c == '\r';
 }
+
+#ifdef __SSE2__
+// A bit for each of the 16 bytes that ends a line: a line end, or the zero
+// after the text.
+inline unsigned LineEnds(__m128i bytes) {
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    const __m128i ends =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)),
+                     _mm_cmpeq_epi8(bytes, _mm_setzero_si128()));
+    return static_cast<unsigned>(_mm_movemask_epi8(ends));
+}
+
+inline __m128i Load16(const void* at) {
+    return _mm_loadu_si128(static_cast<const __m128i*>(at));
+}
+#endif
 
 // Where the line whose suffix begins at from ends: at its line end, or at the
 // text's end. The text holds no byte of 0 (BuildIndex cut it there), so the zero
@@ -31,37 +46,61 @@ inline bool IsLineEnd(char c) {
 inline std::size_t SuffixEnd(std::string_view text, std::size_t from) {
     std::size_t at = from;
 #ifdef __SSE2__
-    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), zero = _mm_setzero_si128();
-    for (; at + 16 <= text.size() + 1; at += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
-        const __m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, cr)),
-                                          _mm_cmpeq_epi8(x, zero));
-        if (const auto found = static_cast<unsigned>(_mm_movemask_epi8(ends)))
-            return at + static_cast<std::size_t>(std::countr_zero(found));
-    }
+    for (; at + 16 <= text.size() + 1; at += 16)
+        if (const unsigned ends = LineEnds(Load16(text.data() + at)))
+            return at + static_cast<std::size_t>(std::countr_zero(ends));
 #endif
     while (at < text.size() && !IsLineEnd(text[at]))
         ++at;
     return at;
 }
 
+// The usual line, whose word has fewer than 16 letters, in one go: the 16
+// bytes of the text that put its suffix after the keep letters kept give the
+// suffix's length and, under a mask, the word's first 16 bytes, written at once
+// (so that reading them back is never held up). False, and nothing written,
+// for any other line.
+inline bool ExpandShortWord(std::string_view text, std::size_t suffix, std::size_t keep, char* word,
+                            std::size_t& wordLength) {
+#ifdef __SSE2__
+    static constexpr unsigned char kKeptBytes[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                     0xFF, 0xFF, 0xFF, 0xFF};
+    if (suffix < keep || suffix - keep + 16 > text.size() + 1)
+        return false;
+    const __m128i bytes = Load16(text.data() + suffix - keep);
+    const unsigned ends = LineEnds(bytes) >> keep;
+    if (!ends)
+        return false;
+    const __m128i kept = Load16(kKeptBytes + 16 - keep);
+    _mm_storeu_si128(
+        reinterpret_cast<__m128i*>(word),
+        _mm_or_si128(_mm_and_si128(kept, Load16(word)), _mm_andnot_si128(kept, bytes)));
+    wordLength = keep + static_cast<std::size_t>(std::countr_zero(ends));
+    return true;
+#else
+    (void)text, (void)suffix, (void)keep, (void)word, (void)wordLength;
+    return false;
+#endif
+}
+
 // The first readLetters letters of the word of the line at start, expanded onto
 // the word before (wordLength letters, of which those are held in word), and
 // the new word's length; returns the line's flag byte (0 for an empty line).
-// word has room for kMaxSharedPrefix + kSuffixCopy letters and readLetters.
+// word has room for 16 letters and readLetters.
 inline unsigned ExpandLine(std::string_view text, std::size_t start, std::size_t readLetters,
                            char* word, std::size_t& wordLength) {
-    const bool empty = IsLineEnd(text[start]);
-    const unsigned flags = empty ? 0 : static_cast<unsigned char>(text[start]);
+    if (IsLineEnd(text[start])) { // an empty line stands for an empty word
+        wordLength = 0;
+        return 0;
+    }
+    const auto flags = static_cast<unsigned char>(text[start]);
     const std::size_t keep = std::min<std::size_t>(flags & kPrefixMask, wordLength);
-    const std::size_t suffix = empty ? 0 : SuffixEnd(text, start + 1) - start - 1;
+    if (ExpandShortWord(text, start + 1, keep, word, wordLength))
+        return flags;
+    const std::size_t suffix = SuffixEnd(text, start + 1) - start - 1;
     wordLength = keep + suffix;
-    // Suffixes are short: one fixed-size copy (which may take bytes beyond the
-    // line, or write beyond the letters held, later overwritten) does for nearly
-    // all of them.
-    if (suffix < kSuffixCopy && start + 1 + kSuffixCopy <= text.size() + 1)
-        std::memcpy(word + keep, text.data() + start + 1, kSuffixCopy);
-    else if (keep < readLetters)
+    if (keep < readLetters)
         std::memcpy(word + keep, text.data() + start + 1, std::min(suffix, readLetters - keep));
     return flags;
 }
@@ -86,6 +125,57 @@ bool NextBlockToRead(std::string_view text, std::size_t readLetters, std::size_t
     marks = ReadMarksIn(text, block, readLetters, lines);
     return true;
 }
+
+// A line the enumeration has read: the first letters of its word (all of them
+// when it is in range), the word's length and the line's flag byte.
+struct ReadWord {
+    const char* letters;
+    std::size_t length;
+    unsigned flags;
+    bool inRange;
+    bool IsPlainInRange() const { return inRange & !(flags & kFlagBits); }
+};
+
+// Words for a list, upper-cased (a..z to A..Z), those alone that keep accepts
+// when it is given; staged words are taken at Flush or when the stage is full.
+class WordStage {
+public:
+    static constexpr std::size_t kSlotLetters = 16;
+
+    WordStage(std::vector<std::string>& words, const std::function<bool(const std::string&)>& keep)
+        : words_(words), keep_(keep) {}
+    // Writes the first kSlotLetters letters of word to the next slot, which
+    // is kept when stage is set.
+    void Offer(const char* word, std::size_t length, bool stage) {
+        std::memcpy(slots_[staged_].data(), word, kSlotLetters);
+        lengths_[staged_] = static_cast<std::uint8_t>(length);
+        staged_ += stage;
+        if (staged_ == kSlots)
+            Flush();
+    }
+    void Flush() {
+        for (std::size_t i = 0; i < staged_; ++i)
+            Take(std::string_view(slots_[i].data(), lengths_[i]));
+        staged_ = 0;
+    }
+    void Take(std::string_view word) {
+        upper_.assign(word);
+        for (char& c : upper_)
+            if (IsLetter(c))
+                c = static_cast<char>(c - 'a' + 'A');
+        if (!keep_ || keep_(upper_))
+            words_.push_back(upper_);
+    }
+
+private:
+    static constexpr std::size_t kSlots = 64;
+    std::vector<std::string>& words_;
+    const std::function<bool(const std::string&)>& keep_;
+    std::array<std::array<char, kSlotLetters>, kSlots> slots_;
+    std::array<std::uint8_t, kSlots> lengths_;
+    std::size_t staged_ = 0;
+    std::string upper_;
+};
 
 } // namespace
 
@@ -115,7 +205,7 @@ void TDic::StartRange(char FirstLetter, int MinLength, char LastLetter, int MaxL
     range_.block = start - start % kBlock;
     range_.marks = ReadMarksIn(text_, range_.block, ReadLetters(), range_.lines);
     range_.lines &= ~((std::uint64_t{1} << (start % kBlock)) - 1);
-    const std::size_t capacity = std::max(ReadLetters(), kMaxSharedPrefix) + kSuffixCopy;
+    const std::size_t capacity = std::max<std::size_t>(ReadLetters(), 16);
     if (wordCapacity_ < capacity) {
         word_.reset(new char[capacity]);
         wordCapacity_ = capacity;
@@ -185,8 +275,8 @@ template <typename OnWord> bool TDic::WalkRange(OnWord&& onWord) {
         const unsigned flags = ExpandLine(text, start, readLetters, word, wordLength);
         if (wordLength > 0 && static_cast<unsigned char>(word[0]) > lastLetter)
             break;
-        if (wordLength >= minLength && wordLength <= maxLength &&
-            onWord(std::string_view(word, wordLength), flags)) {
+        if (onWord(ReadWord{word, wordLength, flags,
+                            wordLength >= minLength && wordLength <= maxLength})) {
             range_ = {block, lines, marks, wordLength, false};
             return true;
         }
@@ -196,38 +286,44 @@ template <typename OnWord> bool TDic::WalkRange(OnWord&& onWord) {
 }
 
 bool TDic::GetNextWord(std::string& Word, bool& FlagBit6, bool& FlagBit5, bool& FlagBit4) {
-    return WalkRange([&](std::string_view word, unsigned flags) {
-        Word.assign(word);
-        FlagBit6 = flags & kFlagBit6;
-        FlagBit5 = flags & kFlagBit5;
-        FlagBit4 = flags & kFlagBit4;
+    return WalkRange([&](const ReadWord& word) {
+        if (!word.inRange)
+            return false;
+        Word.assign(word.letters, word.length);
+        FlagBit6 = word.flags & kFlagBit6;
+        FlagBit5 = word.flags & kFlagBit5;
+        FlagBit4 = word.flags & kFlagBit4;
         return true;
     });
 }
 
 bool TDic::GetNextPlainWord(std::string& Word) {
-    return WalkRange([&](std::string_view word, unsigned flags) {
-        if (flags & kFlagBits)
+    return WalkRange([&](const ReadWord& word) {
+        if (!word.IsPlainInRange())
             return false;
-        Word.assign(word);
+        Word.assign(word.letters, word.length);
         return true;
     });
 }
 
+// The words are staged kSlotLetters letters a slot, whether they are to be
+// taken or not, for asking that branch by branch would go wrong for many lines:
+// a word's length is known only late in its line's reading.
 void TDic::AppendPlainWords(std::vector<std::string>& words,
                             const std::function<bool(const std::string&)>& keep) {
-    std::string upper;
-    WalkRange([&](std::string_view word, unsigned flags) {
-        if (!(flags & kFlagBits)) {
-            upper.assign(word);
-            for (char& c : upper)
-                if (IsLetter(c))
-                    c = static_cast<char>(c - 'a' + 'A');
-            if (!keep || keep(upper))
-                words.push_back(upper);
-        }
-        return false;
-    });
+    WordStage stage(words, keep);
+    if (ReadLetters() <= WordStage::kSlotLetters)
+        WalkRange([&stage](const ReadWord& word) {
+            stage.Offer(word.letters, word.length, word.IsPlainInRange());
+            return false;
+        });
+    else
+        WalkRange([&stage](const ReadWord& word) {
+            if (word.IsPlainInRange())
+                stage.Take(std::string_view(word.letters, word.length));
+            return false;
+        });
+    stage.Flush();
 }
 
 // Only the tools, the saves and the tests ask for lines by number; the table

@@ -3,7 +3,6 @@
 
 #include "app/U_Tessel3.h"
 #include "dictionary/udict.h"
-#include "solver/candidates.h"
 #include "widgets/form_controls_gui.h"
 
 void TForm1::DicGrpClick() {
@@ -32,5 +31,7 @@ bool TForm1::NextPlainWord(std::string& Word) {
 std::vector<std::string> TForm1::WordsOfLength(int length) {
     const auto size = static_cast<std::uint8_t>(length);
     MainDic.SetRange('a', size, 'z', size);
-    return CollectWords([this](std::string& word) { return NextPlainWord(word); });
+    std::vector<std::string> words;
+    MainDic.AppendPlainWords(words);
+    return words;
 }
