@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <functional>
 #include <random>
 #include <string>
 
@@ -30,7 +29,7 @@ int SizeOption(const CliArgs& args) {
 // dictionary's order, those alone that keep (if given) keeps; false when the
 // file could not be read (already reported).
 bool LoadWords(const std::string& file, int size, WordList& words,
-               const std::function<bool(const std::string&)>& keep = nullptr) {
+               const TDic::WordFilter& keep = nullptr) {
     NonEmpty(file, "--dic");
     CliDialogs dialogs;
     TDic dic(dialogs);
@@ -159,7 +158,7 @@ int RunSolve(const CliArguments& arguments) {
     PoolSpeller speller(letters);
     WordList words;
     if (!LoadWords(args.Value("dic"), size, words,
-                   [&speller](const std::string& word) { return speller.Spells(word); }))
+                   [&speller](std::string_view word) { return speller.Spells(word); }))
         return kFailure;
 
     std::string start = c.GridLetters;

@@ -55,31 +55,32 @@ inline std::size_t SuffixEnd(std::string_view text, std::size_t from) {
     return at;
 }
 
-// The usual line, whose word has fewer than 16 letters, in one go: the 16
-// bytes of the text that put its suffix after the keep letters kept give the
-// suffix's length and, under a mask, the word's first 16 bytes, written at once
-// (so that reading them back is never held up). False, and nothing written,
-// for any other line.
-inline bool ExpandShortWord(std::string_view text, std::size_t suffix, std::size_t keep, char* word,
-                            std::size_t& wordLength) {
+// The usual line, whose word has fewer than 16 letters and keeps all the n
+// letters its flag byte says, in one go: the 16 bytes of the text that put its
+// suffix (from suffix) after n letters give the suffix's length and, under a
+// mask, the word's first 16 bytes, written at once (so that reading them back
+// is never held up). Where those bytes are read depends on the line alone, not
+// on the word before. False, and nothing written, for any other line.
+inline bool ExpandShortWord(std::string_view text, std::size_t suffix, std::size_t n, bool keepsN,
+                            char* word, std::size_t& wordLength) {
 #ifdef __SSE2__
     static constexpr unsigned char kKeptBytes[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                                      0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                                      0xFF, 0xFF, 0xFF, 0xFF};
-    if (suffix < keep || suffix - keep + 16 > text.size() + 1)
+    if (!keepsN || suffix < n || suffix - n + 16 > text.size() + 1)
         return false;
-    const __m128i bytes = Load16(text.data() + suffix - keep);
-    const unsigned ends = LineEnds(bytes) >> keep;
+    const __m128i bytes = Load16(text.data() + suffix - n);
+    const unsigned ends = LineEnds(bytes) >> n;
     if (!ends)
         return false;
-    const __m128i kept = Load16(kKeptBytes + 16 - keep);
+    const __m128i kept = Load16(kKeptBytes + 16 - n);
     _mm_storeu_si128(
         reinterpret_cast<__m128i*>(word),
         _mm_or_si128(_mm_and_si128(kept, Load16(word)), _mm_andnot_si128(kept, bytes)));
-    wordLength = keep + static_cast<std::size_t>(std::countr_zero(ends));
+    wordLength = n + static_cast<std::size_t>(std::countr_zero(ends));
     return true;
 #else
-    (void)text, (void)suffix, (void)keep, (void)word, (void)wordLength;
+    (void)text, (void)suffix, (void)n, (void)keepsN, (void)word, (void)wordLength;
     return false;
 #endif
 }
@@ -95,8 +96,8 @@ inline unsigned ExpandLine(std::string_view text, std::size_t start, std::size_t
         return 0;
     }
     const auto flags = static_cast<unsigned char>(text[start]);
-    const std::size_t keep = std::min<std::size_t>(flags & kPrefixMask, wordLength);
-    if (ExpandShortWord(text, start + 1, keep, word, wordLength))
+    const std::size_t n = flags & kPrefixMask, keep = std::min(n, wordLength);
+    if (ExpandShortWord(text, start + 1, n, keep == n, word, wordLength))
         return flags;
     const std::size_t suffix = SuffixEnd(text, start + 1) - start - 1;
     wordLength = keep + suffix;
@@ -136,13 +137,33 @@ struct ReadWord {
     bool IsPlainInRange() const { return inRange & !(flags & kFlagBits); }
 };
 
-// Words for a list, upper-cased (a..z to A..Z), those alone that keep accepts
-// when it is given; staged words are taken at Flush or when the stage is full.
+// Turns a..z into A..Z in the n bytes from letters; every other byte stays.
+inline void UpperLetters(char* letters, std::size_t n) {
+    for (char* c = letters; c != letters + n; ++c)
+        if (IsLetter(*c))
+            *c = static_cast<char>(*c - 'a' + 'A');
+}
+
+// The same for all 16 bytes from letters at once.
+inline void UpperLetters16(char* letters) {
+#ifdef __SSE2__
+    const __m128i bytes = Load16(letters);
+    const __m128i lower = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('a' - 1)),
+                                        _mm_cmplt_epi8(bytes, _mm_set1_epi8('z' + 1)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(letters),
+                     _mm_xor_si128(bytes, _mm_and_si128(lower, _mm_set1_epi8('a' - 'A'))));
+#else
+    UpperLetters(letters, 16);
+#endif
+}
+
+// Words for a list, upper-cased, those alone that keep accepts when it is
+// given; staged words are taken at Flush or when the stage is full.
 class WordStage {
 public:
     static constexpr std::size_t kSlotLetters = 16;
 
-    WordStage(std::vector<std::string>& words, const std::function<bool(const std::string&)>& keep)
+    WordStage(std::vector<std::string>& words, const TDic::WordFilter& keep)
         : words_(words), keep_(keep) {}
     // Writes the first kSlotLetters letters of word to the next slot, which
     // is kept when stage is set.
@@ -154,23 +175,29 @@ public:
             Flush();
     }
     void Flush() {
-        for (std::size_t i = 0; i < staged_; ++i)
-            Take(std::string_view(slots_[i].data(), lengths_[i]));
+        for (std::size_t i = 0; i < staged_; ++i) {
+            UpperLetters16(slots_[i].data());
+            Keep(std::string_view(slots_[i].data(), lengths_[i]));
+        }
         staged_ = 0;
     }
+    // Takes a word of any length at once.
     void Take(std::string_view word) {
         upper_.assign(word);
-        for (char& c : upper_)
-            if (IsLetter(c))
-                c = static_cast<char>(c - 'a' + 'A');
-        if (!keep_ || keep_(upper_))
-            words_.push_back(upper_);
+        UpperLetters(upper_.data(), upper_.size());
+        Keep(upper_);
     }
 
 private:
     static constexpr std::size_t kSlots = 64;
+
+    void Keep(std::string_view upper) {
+        if (!keep_ || keep_(upper))
+            words_.emplace_back(upper);
+    }
+
     std::vector<std::string>& words_;
-    const std::function<bool(const std::string&)>& keep_;
+    const TDic::WordFilter& keep_;
     std::array<std::array<char, kSlotLetters>, kSlots> slots_;
     std::array<std::uint8_t, kSlots> lengths_;
     std::size_t staged_ = 0;
@@ -309,8 +336,7 @@ bool TDic::GetNextPlainWord(std::string& Word) {
 // The words are staged kSlotLetters letters a slot, whether they are to be
 // taken or not, for asking that branch by branch would go wrong for many lines:
 // a word's length is known only late in its line's reading.
-void TDic::AppendPlainWords(std::vector<std::string>& words,
-                            const std::function<bool(const std::string&)>& keep) {
+void TDic::AppendPlainWords(std::vector<std::string>& words, const WordFilter& keep) {
     WordStage stage(words, keep);
     if (ReadLetters() <= WordStage::kSlotLetters)
         WalkRange([&stage](const ReadWord& word) {

@@ -56,11 +56,12 @@ public:
     bool GetNextWord(std::string& Word, bool& FlagBit6, bool& FlagBit5, bool& FlagBit4);
     // The next word in range whose three flags are all clear.
     bool GetNextPlainWord(std::string& Word);
+    // Asks of a word, upper-cased, whether to keep it.
+    using WordFilter = std::function<bool(std::string_view)>;
     // Appends to words, in order, every word left in range whose three flags
     // are all clear, upper-cased (a..z to A..Z), those alone that keep accepts
     // when it is given; the enumeration is then over.
-    void AppendPlainWords(std::vector<std::string>& words,
-                          const std::function<bool(const std::string&)>& keep = nullptr);
+    void AppendPlainWords(std::vector<std::string>& words, const WordFilter& keep = nullptr);
 
     void LoadMediumDic();
     void LoadLargeDic();
