@@ -12,6 +12,7 @@
 
 #include "dictionary/dic_lines.h"
 #include "dictionary/udict.h"
+#include "util/letters.h"
 
 using namespace diclines;
 
@@ -37,6 +38,31 @@ inline unsigned LineEnds(__m128i bytes) {
 inline __m128i Load16(const void* at) {
     return _mm_loadu_si128(static_cast<const __m128i*>(at));
 }
+
+// The usual line, whose word has fewer than 16 letters and keeps all the n
+// letters its flag byte says, in one go: the 16 bytes of the text that put its
+// suffix (from suffix) after n letters give the suffix's length and, under a
+// mask, the word's first 16 bytes, written at once (so that reading them back
+// is never held up). Where those bytes are read depends on the line alone, not
+// on the word before. False, and nothing written, for any other line.
+inline bool ExpandShortWord(std::string_view text, std::size_t suffix, std::size_t n, bool keepsN,
+                            char* word, std::size_t& wordLength) {
+    static constexpr unsigned char kKeptBytes[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                     0xFF, 0xFF, 0xFF, 0xFF};
+    if (!keepsN || suffix < n || suffix - n + 16 > text.size() + 1)
+        return false;
+    const __m128i bytes = Load16(text.data() + suffix - n);
+    const unsigned ends = LineEnds(bytes) >> n;
+    if (!ends)
+        return false;
+    const __m128i kept = Load16(kKeptBytes + 16 - n);
+    _mm_storeu_si128(
+        reinterpret_cast<__m128i*>(word),
+        _mm_or_si128(_mm_and_si128(kept, Load16(word)), _mm_andnot_si128(kept, bytes)));
+    wordLength = n + static_cast<std::size_t>(std::countr_zero(ends));
+    return true;
+}
 #endif
 
 // Where the line whose suffix begins at from ends: at its line end, or at the
@@ -55,36 +81,6 @@ inline std::size_t SuffixEnd(std::string_view text, std::size_t from) {
     return at;
 }
 
-// The usual line, whose word has fewer than 16 letters and keeps all the n
-// letters its flag byte says, in one go: the 16 bytes of the text that put its
-// suffix (from suffix) after n letters give the suffix's length and, under a
-// mask, the word's first 16 bytes, written at once (so that reading them back
-// is never held up). Where those bytes are read depends on the line alone, not
-// on the word before. False, and nothing written, for any other line.
-inline bool ExpandShortWord(std::string_view text, std::size_t suffix, std::size_t n, bool keepsN,
-                            char* word, std::size_t& wordLength) {
-#ifdef __SSE2__
-    static constexpr unsigned char kKeptBytes[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                                     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                                     0xFF, 0xFF, 0xFF, 0xFF};
-    if (!keepsN || suffix < n || suffix - n + 16 > text.size() + 1)
-        return false;
-    const __m128i bytes = Load16(text.data() + suffix - n);
-    const unsigned ends = LineEnds(bytes) >> n;
-    if (!ends)
-        return false;
-    const __m128i kept = Load16(kKeptBytes + 16 - n);
-    _mm_storeu_si128(
-        reinterpret_cast<__m128i*>(word),
-        _mm_or_si128(_mm_and_si128(kept, Load16(word)), _mm_andnot_si128(kept, bytes)));
-    wordLength = n + static_cast<std::size_t>(std::countr_zero(ends));
-    return true;
-#else
-    (void)text, (void)suffix, (void)n, (void)keepsN, (void)word, (void)wordLength;
-    return false;
-#endif
-}
-
 // The first readLetters letters of the word of the line at start, expanded onto
 // the word before (wordLength letters, of which those are held in word), and
 // the new word's length; returns the line's flag byte (0 for an empty line).
@@ -97,8 +93,10 @@ inline unsigned ExpandLine(std::string_view text, std::size_t start, std::size_t
     }
     const auto flags = static_cast<unsigned char>(text[start]);
     const std::size_t n = flags & kPrefixMask, keep = std::min(n, wordLength);
+#ifdef __SSE2__
     if (ExpandShortWord(text, start + 1, n, keep == n, word, wordLength))
         return flags;
+#endif
     const std::size_t suffix = SuffixEnd(text, start + 1) - start - 1;
     wordLength = keep + suffix;
     if (keep < readLetters)
@@ -137,14 +135,7 @@ struct ReadWord {
     bool IsPlainInRange() const { return inRange & !(flags & kFlagBits); }
 };
 
-// Turns a..z into A..Z in the n bytes from letters; every other byte stays.
-inline void UpperLetters(char* letters, std::size_t n) {
-    for (char* c = letters; c != letters + n; ++c)
-        if (IsLetter(*c))
-            *c = static_cast<char>(*c - 'a' + 'A');
-}
-
-// The same for all 16 bytes from letters at once.
+// Turns a..z into A..Z in the 16 bytes from letters; every other byte stays.
 inline void UpperLetters16(char* letters) {
 #ifdef __SSE2__
     const __m128i bytes = Load16(letters);
@@ -153,7 +144,8 @@ inline void UpperLetters16(char* letters) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(letters),
                      _mm_xor_si128(bytes, _mm_and_si128(lower, _mm_set1_epi8('a' - 'A'))));
 #else
-    UpperLetters(letters, 16);
+    for (char* c = letters; c != letters + 16; ++c)
+        *c = IsLetter(*c) ? static_cast<char>(*c - 'a' + 'A') : *c;
 #endif
 }
 
@@ -182,11 +174,7 @@ public:
         staged_ = 0;
     }
     // Takes a word of any length at once.
-    void Take(std::string_view word) {
-        upper_.assign(word);
-        UpperLetters(upper_.data(), upper_.size());
-        Keep(upper_);
-    }
+    void Take(std::string_view word) { Keep(UpperLetters(std::string(word))); }
 
 private:
     static constexpr std::size_t kSlots = 64;
@@ -201,7 +189,6 @@ private:
     std::array<std::array<char, kSlotLetters>, kSlots> slots_;
     std::array<std::uint8_t, kSlots> lengths_;
     std::size_t staged_ = 0;
-    std::string upper_;
 };
 
 } // namespace

@@ -105,9 +105,10 @@ private:
     void ImportPlainText(TextBuffer& text);
     // Starts an enumeration; lengths are not limited to 8 bits here.
     void StartRange(char FirstLetter, int MinLength, char LastLetter, int MaxLength);
-    // Walks on through the range and hands each word in range to onWord
-    // (letters, flag byte) until onWord returns true, which this then returns,
-    // or the range is over (false).
+    // Walks on through the range and hands each line it reads to onWord (a
+    // ReadWord: the word's letters and length, the flag byte, whether the word
+    // is in range) until onWord returns true, which this then returns, or the
+    // range is over (false).
     template <typename OnWord> bool WalkRange(OnWord&& onWord);
     // The first letters of each word that the enumeration reads: those a word
     // in range can have, and at least the first, which tells when it is over.
