@@ -67,13 +67,18 @@ public:
         if (!walk.PoolFitsFreeCells())
             return result_;
         start_ = Clock::now();
-        Piece first;
-        first.words = walk.FirstWords();
-        if (!first.words.empty())
-            pieces_.push_back(std::move(first));
+        // The whole walk is one piece at first, walked by this thread in the
+        // order that is quickest: a small search ends without being split.
+        Piece whole;
+        whole.state = Piece::State::Running;
+        pieces_.push_back(std::move(whole));
         NoteFront();
         if (tuning_.helperDelay.count() <= 0)
             StartHelpers();
+        {
+            std::unique_lock lock(mutex_);
+            Walk(walk, pieces_.begin(), lock);
+        }
         ReportInOrder(walk);
         StopHelpers();
         result_.Steps += walk.Steps();
@@ -169,31 +174,29 @@ private:
         return start;
     }
 
-    // The solutions of a walked piece merged with the waiting transposes that
-    // lie below its prefix; the transposes of its solutions left out of the
-    // walk (all in later pieces) wait in turn.
+    // The solutions of a walked piece merged with the transposes that lie
+    // below its prefix: those waiting and those of its own solutions left out
+    // of the walk. The others wait in turn (all in later pieces).
     std::vector<FoundSolution> WithTransposes(const std::vector<int>& prefix,
                                               std::vector<FoundSolution> solutions) {
         if (!mirror_)
             return solutions;
-        std::vector<FoundSolution> merged, later;
-        merged.reserve(solutions.size());
-        auto waiting = transposes_.begin();
-        for (FoundSolution& solution : solutions) {
-            for (; waiting != transposes_.end() && *waiting < solution &&
-                   CompareWithPrefix(*waiting, prefix) == 0;
-                 waiting = transposes_.erase(waiting))
-                merged.push_back(*waiting);
-            if (mirror_->HasLeftOutTranspose(solution))
-                later.push_back(mirror_->Transposed(solution));
-            merged.push_back(std::move(solution));
+        const std::size_t walked = solutions.size();
+        for (std::size_t s = 0; s < walked; ++s) {
+            if (!mirror_->HasLeftOutTranspose(solutions[s]))
+                continue;
+            FoundSolution transposed = mirror_->Transposed(solutions[s]);
+            if (CompareWithPrefix(transposed, prefix) == 0)
+                solutions.push_back(std::move(transposed));
+            else
+                transposes_.insert(std::move(transposed));
         }
-        for (; waiting != transposes_.end() && CompareWithPrefix(*waiting, prefix) == 0;
-             waiting = transposes_.erase(waiting))
-            merged.push_back(*waiting);
-        for (FoundSolution& transposed : later)
-            transposes_.insert(std::move(transposed));
-        return merged;
+        // Those before the prefix have been reported: the ones below it come first.
+        while (!transposes_.empty() && CompareWithPrefix(*transposes_.begin(), prefix) == 0)
+            solutions.push_back(transposes_.extract(transposes_.begin()).value());
+        if (solutions.size() > walked)
+            std::sort(solutions.begin(), solutions.end());
+        return solutions;
     }
 
     void Report(const std::vector<FoundSolution>& solutions) {
@@ -282,12 +285,17 @@ private:
     // come soon; larger later, so that little work is walked twice.
     // A piece past its steps is split when a thread waits for work, or when
     // it is the front piece and solutions behind it wait for it: what a stop
-    // leaves unreported is then only what its last steps found.
+    // leaves unreported is then only what its last steps found. The whole
+    // walk, the first piece, is split as soon as a thread waits for work, but
+    // for a solution of its own only past the most steps of any piece: split,
+    // all its steps are walked again.
     PieceLimits Limits(const Piece* piece) const {
         constexpr std::int64_t kShare = 32;
-        return {std::clamp(stepsWalked_.load() / kShare, tuning_.pieceStepsFewest,
-                           tuning_.pieceStepsMost),
-                tuning_.pieceSolutions, [this, piece] {
+        const std::int64_t steps = std::clamp(stepsWalked_.load() / kShare,
+                                              tuning_.pieceStepsFewest, tuning_.pieceStepsMost);
+        const bool whole = piece->prefix.empty();
+        return {whole ? tuning_.pieceStepsMost : steps, whole ? 0 : steps, tuning_.pieceSolutions,
+                [this, piece] {
                     return idleThreads_.load(std::memory_order_relaxed) > 0 ||
                            (front_.load(std::memory_order_relaxed) == piece &&
                             held_.load(std::memory_order_relaxed) > 0);
@@ -317,10 +325,20 @@ private:
         return stop_.load(std::memory_order_relaxed);
     }
 
+    // Starts the first helper, which starts the others: starting a thread
+    // takes tens of microseconds, which this thread spends walking instead.
     void StartHelpers() {
+        if (threads_ < 2)
+            return;
         helperSteps_.assign(threads_ - 1, 0);
-        for (int h = 0; h < threads_ - 1; ++h)
-            helpers_.emplace_back([this, h] { Help(h); });
+        helpers_.emplace_back([this] {
+            std::vector<std::thread> others;
+            for (int h = 1; h < threads_ - 1 && !stop_; ++h)
+                others.emplace_back([this, h] { Help(h); });
+            Help(0);
+            for (std::thread& other : others)
+                other.join();
+        });
     }
 
     void Help(int h) {

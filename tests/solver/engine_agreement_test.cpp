@@ -162,15 +162,26 @@ TEST(EngineAgreement, OnAnyNumberOfThreadsAnAnswerNotToContinueEndsAtTheSameSolu
 
 // On one thread the stop comes at a known step; on several, wherever the
 // calling thread has got to. Either way what was reported comes first in the
-// plain engine's solutions.
+// plain engine's solutions. These searches are small: on one thread they are
+// cut into small pieces at their first solution, so that solutions are
+// reported before the stop.
 TEST(EngineAgreement, AStopFromThePumpLeavesAPrefixOfThePlainEnginesSolutions) {
     std::mt19937 random(5);
     int stopsBetweenSolutions = 0;
     for (int attempt = 0; attempt < 150; ++attempt) {
         const RandomTrial trial = MakeTrial(random);
         const int threads = attempt % 2 == 0 ? 1 : 0;
+        SearchTuning tuning;
+        tuning.threads = threads;
+        if (threads == 1) {
+            tuning.pieceStepsFewest = tuning.pieceStepsMost = 1 + RandomBelow(random, 8);
+            tuning.pieceSolutions = 0;
+        }
         const Outcome plain = RunEngine(PlainSearch, trial.plan, trial.duplicates, false, 1 << 30);
-        const std::int64_t steps = RunSearchOnThreads(trial.plan, trial.duplicates, {}, 1).Steps;
+        SearchTuning oneThread = tuning;
+        oneThread.threads = 1;
+        const std::int64_t steps =
+            RunPrunedSearch(trial.plan, trial.duplicates, {}, oneThread).Steps;
         const int stopAt = 1 + RandomBelow(random, static_cast<int>(std::min<std::int64_t>(
                                                        std::max<std::int64_t>(steps, 1), 1000)));
         int pumps = 0;
@@ -185,8 +196,7 @@ TEST(EngineAgreement, AStopFromThePumpLeavesAPrefixOfThePlainEnginesSolutions) {
             reported.push_back(grid);
             return true;
         };
-        const SearchResult stopped =
-            RunSearchOnThreads(trial.plan, trial.duplicates, events, threads);
+        const SearchResult stopped = RunPrunedSearch(trial.plan, trial.duplicates, events, tuning);
         ASSERT_TRUE(StartsWith(plain.solutions, reported)) << "attempt " << attempt;
         ASSERT_EQ(stopped.Solutions, static_cast<int>(reported.size())) << "attempt " << attempt;
         ASSERT_EQ(stopped.Stopped, toldToStop) << "attempt " << attempt;
