@@ -71,10 +71,8 @@ FastWalk::Outcome FastWalk::WalkBelow(const std::vector<int>& prefix, const Piec
     Descend(0, start_);
     if (stopped_)
         return Outcome::Stopped;
-    if (tooBig_)
-        return Outcome::TooBig;
     std::sort(found.begin(), found.end());
-    return Outcome::Finished;
+    return tooBig_ ? Outcome::TooBig : Outcome::Finished;
 }
 
 // Counts a step (a node of the walk, or a placement about to be propagated)
@@ -116,16 +114,23 @@ void FastWalk::PlacePrefixWord(int level, const Cells& grid) {
 }
 
 void FastWalk::WalkFromPrefix(int level, const Cells& grid) {
+    walkingNext_ = -1;
     FillAnySlot(level, grid);
     if (tooBig_ && !stopped_)
         CollectSplit(level, grid);
 }
 
 // The words of slot `level` that may go on below the prefix, in list order.
+// When the walk filled that slot first, the subtrees of the words before the
+// one it was cut in are walked: they are left out, their solutions kept.
 void FastWalk::CollectSplit(int level, const Cells& grid) {
+    const int from = std::max(walkingNext_, 0);
+    found_->erase(std::remove_if(found_->begin(), found_->end(),
+                                 [&](const FoundSolution& s) { return s.words[level] >= from; }),
+                  found_->end());
     CellLetters cells;
     store_.UntilWord(fits_[level], [&](int k) {
-        if (MayTry(level, grid, level, k, cells))
+        if (k >= from && MayTry(level, grid, level, k, cells))
             split_->push_back(k);
         return false;
     });
@@ -145,10 +150,14 @@ void FastWalk::FillAnySlot(int level, const Cells& grid) {
 // Tries every fitting word of slot t at the level, in list order, that the
 // pool and the crossing lines leave possible.
 void FastWalk::PlaceSlot(int level, const Cells& grid, int t) {
+    const bool nextInOrder = level == prefixLength_ && t == level;
     CellLetters cells;
     store_.UntilWord(fits_[t], [&](int k) {
-        if (MayTry(level, grid, t, k, cells))
+        if (MayTry(level, grid, t, k, cells)) {
+            if (nextInOrder)
+                walkingNext_ = k;
             TryWord(level, grid, t, k, cells);
+        }
         return Halted();
     });
 }

@@ -58,7 +58,9 @@ public:
     // Walks below the prefix (list positions of the words of slots 0, 1, ...).
     // Finished: found holds every solution below it in walk order. TooBig: the
     // limits were reached and split holds the words of the next slot that may
-    // go on below the prefix; found is then to be dropped.
+    // go on below the prefix and are still to be walked; found holds, in walk
+    // order, the solutions below the words of that slot before them (those
+    // the walk could finish, when it filled that slot first).
     Outcome WalkBelow(const std::vector<int>& prefix, const PieceLimits& limits,
                       std::vector<FoundSolution>& found, std::vector<int>& split);
 
@@ -176,6 +178,9 @@ private:
     PieceLimits limits_;
     std::int64_t pieceSteps_ = 0;
     bool tooBig_ = false;
+    // The word of the slot after the prefix being walked, while the walk
+    // fills that slot first; -1 otherwise.
+    int walkingNext_ = -1;
     std::vector<FoundSolution>* found_ = nullptr;
     std::vector<int>* split_ = nullptr;
 };

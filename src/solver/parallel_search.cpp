@@ -261,6 +261,8 @@ private:
         if (outcome == FastWalk::Outcome::Stopped)
             return;
         const bool atFront = piece == pieces_.begin();
+        if (outcome == FastWalk::Outcome::TooBig)
+            FileWalkedSubtrees(piece, std::move(found));
         if (outcome == FastWalk::Outcome::TooBig && !split.empty()) {
             piece->state = Piece::State::Range;
             piece->words = std::move(split);
@@ -279,6 +281,27 @@ private:
         }
         if (atFront)
             callerWake_.notify_one();
+    }
+
+    // The solutions of the subtrees a piece cut short had walked, as done
+    // pieces one slot deeper in front of it.
+    void FileWalkedSubtrees(Pieces::iterator piece, std::vector<FoundSolution> found) {
+        const std::size_t next = piece->prefix.size();
+        for (std::size_t first = 0; first < found.size();) {
+            std::size_t last = first;
+            while (last < found.size() && found[last].words[next] == found[first].words[next])
+                ++last;
+            Piece done;
+            done.state = Piece::State::Done;
+            done.prefix = piece->prefix;
+            done.prefix.push_back(found[first].words[next]);
+            done.solutions.assign(std::make_move_iterator(found.begin() + first),
+                                  std::make_move_iterator(found.begin() + last));
+            held_ += done.solutions.size();
+            pieces_.insert(piece, std::move(done));
+            first = last;
+        }
+        NoteFront();
     }
 
     // Pieces grow with the search: small at first, so that the first solutions

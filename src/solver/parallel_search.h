@@ -12,7 +12,7 @@
 // When no cell is pre-filled and every line takes the same word list, the
 // walks leave out the solutions whose transposes come earlier in walk order,
 // and the calling thread reports each such transpose in its place. Helper
-// threads start only when the search has run half a millisecond (the first
+// threads start only when the search has run 4 ms (the first
 // starts the others); they pause while a solution's callback takes long (a
 // question is open) and while many solutions wait to be reported.
 
@@ -24,7 +24,7 @@
 
 struct SearchTuning {
     int threads = 0; // 0: the cores this process may use, at most kMostThreads
-    std::chrono::microseconds helperDelay{500};
+    std::chrono::microseconds helperDelay{4000};
     // A piece may walk this many steps before it is split: a share of the
     // steps walked so far, within these bounds.
     std::int64_t pieceStepsFewest = 2048;
