@@ -311,18 +311,25 @@ private:
     // leaves unreported is then only what its last steps found. The whole
     // walk, the first piece, is split as soon as a thread waits for work, but
     // for a solution of its own only past the most steps of any piece: split,
-    // all its steps are walked again.
+    // all its steps are walked again. It is split after few solutions, though:
+    // a search with many is often ended by its caller after the first ones.
     PieceLimits Limits(const Piece* piece) const {
         constexpr std::int64_t kShare = 32;
         const std::int64_t steps = std::clamp(stepsWalked_.load() / kShare,
                                               tuning_.pieceStepsFewest, tuning_.pieceStepsMost);
-        const bool whole = piece->prefix.empty();
-        return {whole ? tuning_.pieceStepsMost : steps, whole ? 0 : steps, tuning_.pieceSolutions,
-                [this, piece] {
-                    return idleThreads_.load(std::memory_order_relaxed) > 0 ||
-                           (front_.load(std::memory_order_relaxed) == piece &&
-                            held_.load(std::memory_order_relaxed) > 0);
-                }};
+        if (piece->prefix.empty())
+            return {tuning_.pieceStepsMost, 0,
+                    std::min(tuning_.pieceSolutions, tuning_.wholeWalkSolutions),
+                    SplitWanted(piece)};
+        return {steps, steps, tuning_.pieceSolutions, SplitWanted(piece)};
+    }
+
+    std::function<bool()> SplitWanted(const Piece* piece) const {
+        return [this, piece] {
+            return idleThreads_.load(std::memory_order_relaxed) > 0 ||
+                   (front_.load(std::memory_order_relaxed) == piece &&
+                    held_.load(std::memory_order_relaxed) > 0);
+        };
     }
 
     // Called with the lock held whenever the front of the list may have changed.

@@ -30,6 +30,9 @@ struct SearchTuning {
     std::int64_t pieceStepsFewest = 2048;
     std::int64_t pieceStepsMost = 16384;
     std::size_t pieceSolutions = 1024;
+    // The whole walk, walked first by the calling thread, is split once it has
+    // found more solutions than this.
+    std::size_t wholeWalkSolutions = 64;
     // Helpers take no new piece while this many solutions wait to be reported.
     std::size_t heldSolutions = 4096;
     static constexpr int kMostThreads = 16;
