@@ -206,6 +206,35 @@ TEST(EngineAgreement, AStopFromThePumpLeavesAPrefixOfThePlainEnginesSolutions) {
     EXPECT_GT(stopsBetweenSolutions, 10); // the stops do not all come before or after all
 }
 
+// A search whose pieces split at every chance, on one to four threads that
+// all start at once: the whole walk and every piece are cut short often,
+// after a few steps or solutions.
+Engine InTinyPieces(std::mt19937& random) {
+    SearchTuning tiny;
+    tiny.threads = 1 + RandomBelow(random, 4);
+    tiny.helperDelay = std::chrono::microseconds(0);
+    tiny.pieceStepsFewest = tiny.pieceStepsMost = 1 + RandomBelow(random, 8);
+    tiny.pieceSolutions = RandomBelow(random, 3);
+    tiny.wholeWalkSolutions = RandomBelow(random, 3);
+    return [tiny](const SearchPlan& p, bool d, const SearchEvents& e) {
+        return RunPrunedSearch(p, d, e, tiny);
+    };
+}
+
+// Pieces cut short keep the subtrees they had walked; what is walked again
+// must add nothing and lose nothing.
+TEST(EngineAgreement, InTinyPiecesTheSearchGivesThePlainEnginesSolutions) {
+    std::mt19937 random(808);
+    for (int attempt = 0; attempt < 150; ++attempt) {
+        const RandomTrial trial = MakeTrial(random);
+        const Engine inTinyPieces = InTinyPieces(random);
+        const Outcome plain = RunEngine(PlainSearch, trial.plan, trial.duplicates, false, 1 << 30);
+        const Outcome fast = RunEngine(inTinyPieces, trial.plan, trial.duplicates, false, 1 << 30);
+        ASSERT_EQ(fast.solutions, plain.solutions) << "attempt " << attempt;
+        ASSERT_EQ(fast.solutionCount, plain.solutionCount) << "attempt " << attempt;
+    }
+}
+
 // With no pre-filled cells the transposes of solutions are reported in the
 // places of later pieces; pieces split at every chance put them anywhere.
 TEST(EngineAgreement, CasesWithoutHintsInTinyPiecesGiveThePlainEnginesSolutions) {
@@ -223,14 +252,7 @@ TEST(EngineAgreement, CasesWithoutHintsInTinyPiecesGiveThePlainEnginesSolutions)
             PrepareSearch(size, RandomBelow(random, 2) == 0 ? letters : pool + letters.substr(size),
                           std::string(size * size, ' '), words);
         const bool duplicates = RandomBelow(random, 2) == 1;
-        SearchTuning tiny;
-        tiny.threads = 1 + RandomBelow(random, 4);
-        tiny.helperDelay = std::chrono::microseconds(0);
-        tiny.pieceStepsFewest = tiny.pieceStepsMost = 1 + RandomBelow(random, 8);
-        tiny.pieceSolutions = RandomBelow(random, 3);
-        const Engine inTinyPieces = [&tiny](const SearchPlan& p, bool d, const SearchEvents& e) {
-            return RunPrunedSearch(p, d, e, tiny);
-        };
+        const Engine inTinyPieces = InTinyPieces(random);
         const Outcome plain = RunEngine(PlainSearch, plan, duplicates, false, 1 << 30);
         const Outcome fast = RunEngine(inTinyPieces, plan, duplicates, false, 1 << 30);
         ASSERT_EQ(fast.solutions, plain.solutions) << "attempt " << attempt;
