@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -357,14 +358,18 @@ private:
 
     // Starts the first helper, which starts the others: starting a thread
     // takes tens of microseconds, which this thread spends walking instead.
+    // A thread the system refuses is done without: the others share its work.
     void StartHelpers() {
         if (threads_ < 2)
             return;
         helperSteps_.assign(threads_ - 1, 0);
         helpers_.emplace_back([this] {
             std::vector<std::thread> others;
-            for (int h = 1; h < threads_ - 1 && !stop_; ++h)
-                others.emplace_back([this, h] { Help(h); });
+            try {
+                for (int h = 1; h < threads_ - 1 && !stop_; ++h)
+                    others.emplace_back([this, h] { Help(h); });
+            } catch (const std::system_error&) {
+            }
             Help(0);
             for (std::thread& other : others)
                 other.join();
