@@ -31,8 +31,8 @@ FastWalk::FastWalk(const SlotTables& tables, const SearchPlan& plan, bool duplic
 // each other and with the pool before the first placement, once for the whole
 // walk rather than again below every word of the first slot.
 bool FastWalk::SettleStart() {
-    FitTrail unused;
-    return Settle(0, start_, (std::uint32_t{1} << tables_.SlotCount()) - 1, unused);
+    FitTrail nothingToUndo;
+    return Settle(0, start_, (std::uint32_t{1} << tables_.SlotCount()) - 1, nothingToUndo);
 }
 
 // Letters still to place: the pool less the pre-filled cells. A grid can be

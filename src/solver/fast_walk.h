@@ -6,10 +6,11 @@
 // the pool can supply and the cells allow. Before the first placement and
 // after every one, each free cell's set of possible letters and each open
 // slot's fitting words are made consistent with each other and with the pool,
-// and the pool's letters are checked against the cells that can take them. Below a given prefix
-// (the words of the first slots, in slot order) it fills the most constrained slot first, so it
-// finds the solutions in another order; it hands them back sorted into the plain walk's order. One
-// walk belongs to one thread; the word tables are shared.
+// and the pool's letters are checked against the cells that can take them.
+// Below a given prefix (the words of the first slots, in slot order) it fills
+// the most constrained slot first, so it finds the solutions in another order;
+// it hands them back sorted into the plain walk's order. One walk belongs to
+// one thread; the word tables are shared.
 
 #include <array>
 #include <cstdint>
