@@ -55,7 +55,7 @@ public:
     ParallelSearch(const SearchPlan& plan, bool duplicates, const SearchEvents& events,
                    const SearchTuning& tuning)
         : plan_(plan), duplicates_(duplicates), events_(events), tuning_(tuning), tables_(plan),
-          mirror_(TransposeMirror::Of(tables_, plan)), threads_(ThreadCount(tuning.threads)) {}
+          mirror_(TransposeMirror::Of(tables_, plan)) {}
 
     ParallelSearch(const ParallelSearch&) = delete;
     ParallelSearch& operator=(const ParallelSearch&) = delete;
@@ -346,7 +346,7 @@ private:
         ++callerSteps_;
         // Steps may take microseconds each: the clock is read often enough
         // that the helpers start close to their delay.
-        if (callerSteps_ % kStartCheckEvery == 0 && helpers_.empty() && threads_ > 1 && !stop_ &&
+        if (callerSteps_ % kStartCheckEvery == 0 && !helpersAsked_ && !stop_ &&
             Clock::now() - start_ >= tuning_.helperDelay)
             StartHelpers();
         if (callerSteps_ % kCallerCheckEvery == 0 && !stop_) {
@@ -360,6 +360,9 @@ private:
     // takes tens of microseconds, which this thread spends walking instead.
     // A thread the system refuses is done without: the others share its work.
     void StartHelpers() {
+        // Counting the processors reads files: only a search that lasts does.
+        helpersAsked_ = true;
+        threads_ = ThreadCount(tuning_.threads);
         if (threads_ < 2)
             return;
         helperSteps_.assign(threads_ - 1, 0);
@@ -458,7 +461,8 @@ private:
     const SearchTuning tuning_;
     const SlotTables tables_;
     const std::optional<TransposeMirror> mirror_;
-    const int threads_;
+    bool helpersAsked_ = false;
+    int threads_ = 1;
     SearchResult result_;
     Clock::time_point start_;
     std::int64_t callerSteps_ = 0;
