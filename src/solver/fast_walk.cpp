@@ -24,6 +24,15 @@ FastWalk::FastWalk(const SlotTables& tables, const SearchPlan& plan, bool duplic
             if (start_[slot.cell[i]] != ' ')
                 AddLetter(filled_[t], start_[slot.cell[i]] - 'A', 1);
     }
+    poolFits_ = poolFits_ && SettleStart();
+}
+
+// Makes every slot's fitting words and every cell's letters consistent with
+// each other and with the pool before the first placement, once for the whole
+// walk rather than again below every word of the first slot.
+bool FastWalk::SettleStart() {
+    FitTrail nothingToUndo;
+    return Settle(0, start_, (std::uint32_t{1} << tables_.SlotCount()) - 1, nothingToUndo);
 }
 
 // Letters still to place: the pool less the pre-filled cells. A grid can be
@@ -62,18 +71,8 @@ FastWalk::Outcome FastWalk::WalkBelow(const std::vector<int>& prefix, const Piec
     Descend(0, start_);
     if (stopped_)
         return Outcome::Stopped;
-    if (tooBig_)
-        return Outcome::TooBig;
     std::sort(found.begin(), found.end());
-    return Outcome::Finished;
-}
-
-std::vector<int> FastWalk::FirstWords() {
-    std::vector<int> words;
-    split_ = &words;
-    CollectSplit(0, start_);
-    split_ = nullptr;
-    return words;
+    return tooBig_ ? Outcome::TooBig : Outcome::Finished;
 }
 
 // Counts a step (a node of the walk, or a placement about to be propagated)
@@ -82,17 +81,19 @@ bool FastWalk::NextStep() {
     ++steps_;
     if (stepCheck_())
         stopped_ = true;
-    else if (++pieceSteps_ > limits_.steps && Splittable() && SplitWanted())
+    else if (++pieceSteps_ > std::min(limits_.steps, limits_.askFrom) && Splittable() &&
+             SplitWanted())
         tooBig_ = true;
     return !Halted();
 }
 
-// Asked at every step past the limit; the caller's wish, which reads what
-// other threads write, only every 64 steps.
+// Asked at every step past the first limit; the caller's wish, which reads
+// what other threads write, only every 64 steps.
 bool FastWalk::SplitWanted() const {
     constexpr std::int64_t kAskEvery = 64;
-    return !found_->empty() ||
-           (pieceSteps_ % kAskEvery == 0 && limits_.splitWanted && limits_.splitWanted());
+    return (!found_->empty() && pieceSteps_ > limits_.steps) ||
+           (pieceSteps_ > limits_.askFrom && pieceSteps_ % kAskEvery == 0 && limits_.splitWanted &&
+            limits_.splitWanted());
 }
 
 // The prefix's words are placed in slot order; below them the walk is free.
@@ -113,16 +114,23 @@ void FastWalk::PlacePrefixWord(int level, const Cells& grid) {
 }
 
 void FastWalk::WalkFromPrefix(int level, const Cells& grid) {
+    walkingNext_ = -1;
     FillAnySlot(level, grid);
     if (tooBig_ && !stopped_)
         CollectSplit(level, grid);
 }
 
 // The words of slot `level` that may go on below the prefix, in list order.
+// When the walk filled that slot first, the subtrees of the words before the
+// one it was cut in are walked: they are left out, their solutions kept.
 void FastWalk::CollectSplit(int level, const Cells& grid) {
+    const int from = std::max(walkingNext_, 0);
+    found_->erase(std::remove_if(found_->begin(), found_->end(),
+                                 [&](const FoundSolution& s) { return s.words[level] >= from; }),
+                  found_->end());
     CellLetters cells;
     store_.UntilWord(fits_[level], [&](int k) {
-        if (MayTry(level, grid, level, k, cells))
+        if (k >= from && MayTry(level, grid, level, k, cells))
             split_->push_back(k);
         return false;
     });
@@ -142,10 +150,14 @@ void FastWalk::FillAnySlot(int level, const Cells& grid) {
 // Tries every fitting word of slot t at the level, in list order, that the
 // pool and the crossing lines leave possible.
 void FastWalk::PlaceSlot(int level, const Cells& grid, int t) {
+    const bool nextInOrder = level == prefixLength_ && t == level;
     CellLetters cells;
     store_.UntilWord(fits_[t], [&](int k) {
-        if (MayTry(level, grid, t, k, cells))
+        if (MayTry(level, grid, t, k, cells)) {
+            if (nextInOrder)
+                walkingNext_ = k;
             TryWord(level, grid, t, k, cells);
+        }
         return Halted();
     });
 }
@@ -351,21 +363,26 @@ void FastWalk::FillCrossings(const Cells& grid, const SlotTable& slot, const std
 }
 
 // Keeps the cells' letter sets and the free slots' fitting words consistent
-// after a placement: a word stays only while every letter it puts in a free
-// cell is in that cell's set and the pool can supply it; a letter stays in a
-// cell's set only while both its lines keep a word with it there. A set that
-// shrinks sends the crossing slot to be filtered again. False when a slot is
-// left without words or the cells cannot take the pool's letters.
+// after a placement (see Settle).
 bool FastWalk::Propagate(int level, const Cells& grid, FitTrail& trail) {
-    CellSets& letters = cellSets_[level + 1];
-    letters = cellSets_[level];
-    LineSets& lines = lineSets_[level + 1];
-    lines = lineSets_[level];
-    std::uint32_t dirty = trail.Slots();
+    cellSets_[level + 1] = cellSets_[level];
+    lineSets_[level + 1] = lineSets_[level];
+    return Settle(level + 1, grid, trail.Slots(), trail);
+}
+
+// Filters the dirty slots with the letter sets and the pool of level `at`: a
+// word stays only while every letter it puts in a free cell is in that cell's
+// set and the pool can supply it; a letter stays in a cell's set only while
+// both its lines keep a word with it there. A set that shrinks sends the
+// crossing slot to be filtered again. False when a slot is left without words
+// or the cells cannot take the pool's letters.
+bool FastWalk::Settle(int at, const Cells& grid, std::uint32_t dirty, FitTrail& trail) {
+    CellSets& letters = cellSets_[at];
+    LineSets& lines = lineSets_[at];
     while (dirty != 0) {
         const int t = SmallestSlot(dirty);
         dirty &= ~(std::uint32_t{1} << t);
-        if (!KeepPossibleWords(level, grid, t, trail))
+        if (!KeepPossibleWords(at, grid, t, trail))
             return false;
         const SlotTable& slot = tables_.Slot(t);
         for (int i = 0; i < size_; ++i) {
@@ -394,18 +411,19 @@ int FastWalk::SmallestSlot(std::uint32_t slots) {
     return best;
 }
 
-// Narrows the fitting words of slot t to those the cells' letter sets and the
-// pool allow, and collects per position the letters they have there.
-bool FastWalk::KeepPossibleWords(int level, const Cells& grid, int t, FitTrail& trail) {
+// Narrows the fitting words of slot t to those the letter sets of level `at`
+// and the pool allow, and collects per position the letters they have there.
+bool FastWalk::KeepPossibleWords(int at, const Cells& grid, int t, FitTrail& trail) {
     const SlotTable& slot = tables_.Slot(t);
-    const CellSets& letters = cellSets_[level + 1];
-    std::array<std::uint32_t, kMaxSize>& seen = lineSets_[level + 1][t];
+    const CellSets& letters = cellSets_[at];
+    std::array<std::uint32_t, kMaxSize>& seen = lineSets_[at][t];
     // A word is ruled out by a letter its line may have in a free cell (the
     // line's letter set holds every letter its words have there) that the
     // cell's set has lost or the pool has no more of: the bitsets of those
     // letters mark such words. Only free cells need their letters collected.
-    std::array<const std::uint64_t*, kMaxSize * kLetters> ruledOut{};
-    std::array<int, kMaxSize> free{};
+    std::array<const std::uint64_t*, kMaxSize * kLetters>
+        ruledOut;                   // the first ruledOutCount are set
+    std::array<int, kMaxSize> free; // the first freeCount are set
     int ruledOutCount = 0, freeCount = 0;
     for (int i = 0; i < size_; ++i) {
         const int cell = slot.cell[i];
@@ -415,25 +433,37 @@ bool FastWalk::KeepPossibleWords(int level, const Cells& grid, int t, FitTrail& 
         for (std::uint32_t gone = seen[i] & ~(letters[cell] & pool_.Present()); gone != 0;
              gone &= gone - 1)
             ruledOut[ruledOutCount++] = tables_.LetterBitset(slot, i, std::countr_zero(gone));
-        seen[i] = 0;
     }
+    // The letters the words kept have at each position (all five: the
+    // compiler keeps them in registers; only the free ones are kept).
+    std::uint32_t found0 = 0, found1 = 0, found2 = 0, found3 = 0, found4 = 0;
     const PackedCounts allowance = pool_.Allowance(filled_[t]);
+    const std::uint64_t* repeats = tables_.RepeatBitset(slot);
+    const std::array<std::uint8_t, 8>* rows = tables_.LetterRows(slot);
+    const PackedCounts* needs = tables_.NeedsOf(slot);
     const FitSet before = fits_[t];
-    const auto letterMask = [&](int block) {
-        std::uint64_t out = 0;
-        for (int r = 0; r < ruledOutCount; ++r)
-            out |= ruledOut[r][block];
-        return ~out;
-    };
-    const FitSet kept = store_.KeptWithin(
-        before, PropagatedRegion(level + 1) + slot.fitOffset, letterMask, [&](int k) {
-            if (!Within(tables_.Needs(slot, k), allowance))
-                return false;
-            const std::uint8_t* word = tables_.Letters(slot, k);
-            for (int f = 0; f < freeCount; ++f)
-                seen[free[f]] |= std::uint32_t{1} << word[free[f]];
-            return true;
+    const FitSet kept = store_.KeptBlocks(
+        before, PropagatedRegion(at) + slot.fitOffset, [&](int block, std::uint64_t bits) {
+            for (int r = 0; r < ruledOutCount; ++r)
+                bits &= ~ruledOut[r][block];
+            // Every letter of the words left is in the pool: only a word with
+            // a letter twice can need more of it than the pool holds.
+            for (std::uint64_t twice = bits & repeats[block]; twice != 0; twice &= twice - 1)
+                if (!Within(needs[block * 64 + std::countr_zero(twice)], allowance))
+                    bits &= ~(twice & -twice);
+            for (std::uint64_t left = bits; left != 0; left &= left - 1) {
+                const std::uint8_t* word = rows[block * 64 + std::countr_zero(left)].data();
+                found0 |= std::uint32_t{1} << word[0];
+                found1 |= std::uint32_t{1} << word[1];
+                found2 |= std::uint32_t{1} << word[2];
+                found3 |= std::uint32_t{1} << word[3];
+                found4 |= std::uint32_t{1} << word[4];
+            }
+            return bits;
         });
+    const std::array<std::uint32_t, kMaxSize> found = {found0, found1, found2, found3, found4};
+    for (int f = 0; f < freeCount; ++f)
+        seen[free[f]] = found[free[f]];
     if (kept.count == 0)
         return false;
     if (kept.count != store_.Count(fits_[t])) {

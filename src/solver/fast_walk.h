@@ -3,13 +3,14 @@
 // slot-by-slot walk that the pool's letters can fill, without visiting most of
 // the dead placements: a word is tried only when the pool can supply its
 // letters and every line crossing one of its free cells keeps a fitting word
-// the pool can supply and the cells allow. After every placement each free
-// cell's set of possible letters and each open slot's fitting words are made
-// consistent with each other and with the pool, and the pool's letters are
-// checked against the cells that can take them. Below a given prefix (the words of the first slots,
-// in slot order) it fills the most constrained slot first, so it finds the solutions in another
-// order; it hands them back sorted into the plain walk's order. One walk belongs to one thread; the
-// word tables are shared.
+// the pool can supply and the cells allow. Before the first placement and
+// after every one, each free cell's set of possible letters and each open
+// slot's fitting words are made consistent with each other and with the pool,
+// and the pool's letters are checked against the cells that can take them.
+// Below a given prefix (the words of the first slots, in slot order) it fills
+// the most constrained slot first, so it finds the solutions in another order;
+// it hands them back sorted into the plain walk's order. One walk belongs to
+// one thread; the word tables are shared.
 
 #include <array>
 #include <cstdint>
@@ -30,11 +31,12 @@ struct FoundSolution {
 // How much one walk below a prefix may do before it is handed back for
 // splitting (when the prefix can be made longer): more solutions than
 // `solutions`, or more steps than `steps` once it has found a solution (which
-// then waits to be reported) or once splitWanted says so (asked at every step
-// past `steps`). A split walks the piece's steps again, so a walk that finds
-// nothing and is not wanted split goes on to its end.
+// then waits to be reported), or more steps than `askFrom` once splitWanted
+// says so (asked every 64 steps). A split walks the piece's steps again, so a
+// walk that finds nothing and is not wanted split goes on to its end.
 struct PieceLimits {
     std::int64_t steps = 0;
+    std::int64_t askFrom = 0;
     std::size_t solutions = 0;
     std::function<bool()> splitWanted;
 };
@@ -53,14 +55,13 @@ public:
     // list than the word in slot 0 (the two slots share one list).
     void KeepFirstNoLaterThan(int later) { laterThanFirst_ = later; }
 
-    // The words of the first slot that may start a solution, in list order.
-    std::vector<int> FirstWords();
-
     enum class Outcome { Finished, TooBig, Stopped };
     // Walks below the prefix (list positions of the words of slots 0, 1, ...).
     // Finished: found holds every solution below it in walk order. TooBig: the
     // limits were reached and split holds the words of the next slot that may
-    // go on below the prefix; found is then to be dropped.
+    // go on below the prefix and are still to be walked; found holds, in walk
+    // order, the solutions below the words of that slot before them (those
+    // the walk could finish, when it filled that slot first).
     Outcome WalkBelow(const std::vector<int>& prefix, const PieceLimits& limits,
                       std::vector<FoundSolution>& found, std::vector<int>& split);
 
@@ -135,8 +136,10 @@ private:
                          const std::uint8_t* word, FitTrail& trail, CellLetters& cells);
     bool KeepFirstOrdered(int level, int t, int k, FitTrail& trail);
     bool AnySupplied(int level, int t, const FitSet& fitting, const PackedCounts& filled);
+    bool SettleStart();
     bool Propagate(int level, const Cells& grid, FitTrail& trail);
-    bool KeepPossibleWords(int level, const Cells& grid, int t, FitTrail& trail);
+    bool Settle(int at, const Cells& grid, std::uint32_t dirty, FitTrail& trail);
+    bool KeepPossibleWords(int at, const Cells& grid, int t, FitTrail& trail);
     int SmallestSlot(std::uint32_t slots);
     bool PoolFitsCellSets(const Cells& grid, const CellSets& letters) const;
     std::size_t CandidateRegion(int level) const { return 2 * level * tables_.LevelStride(); }
@@ -176,6 +179,9 @@ private:
     PieceLimits limits_;
     std::int64_t pieceSteps_ = 0;
     bool tooBig_ = false;
+    // The word of the slot after the prefix being walked, while the walk
+    // fills that slot first; -1 otherwise.
+    int walkingNext_ = -1;
     std::vector<FoundSolution>* found_ = nullptr;
     std::vector<int>* split_ = nullptr;
 };

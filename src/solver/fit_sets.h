@@ -124,14 +124,19 @@ public:
     // The words k of the set for which keep(k) holds, stored at target (which
     // may be where the set itself stands), counted.
     template <typename Keep> FitSet Kept(const FitSet& from, std::size_t target, Keep&& keep) {
-        return KeptWithin(
-            from, target, [](int) { return ~std::uint64_t{0}; }, keep);
+        return KeptBlocks(from, target, [&](int block, std::uint64_t bits) {
+            std::uint64_t left = 0;
+            for (std::uint64_t candidates = bits; candidates != 0; candidates &= candidates - 1)
+                if (keep(block * 64 + std::countr_zero(candidates)))
+                    left |= candidates & -candidates;
+            return left;
+        });
     }
 
-    // The same, asking keep only about the words that mask(block) leaves in
-    // each block.
-    template <typename Mask, typename Keep>
-    FitSet KeptWithin(const FitSet& from, std::size_t target, Mask&& mask, Keep&& keep) {
+    // The same, a block at a time: keep(block, bits) returns the bits it keeps
+    // of the block's set bits.
+    template <typename Keep>
+    FitSet KeptBlocks(const FitSet& from, std::size_t target, Keep&& keep) {
         const std::uint64_t* source = bits_.data() + from.at;
         const std::uint64_t* fromSummary = bits_.data() + from.Summary();
         std::uint64_t* to = bits_.data() + target;
@@ -141,11 +146,7 @@ public:
             std::uint64_t kept = 0;
             for (std::uint64_t bits = fromSummary[word]; bits != 0; bits &= bits - 1) {
                 const int block = word * 64 + std::countr_zero(bits);
-                std::uint64_t left = 0;
-                for (std::uint64_t candidates = source[block] & mask(block); candidates != 0;
-                     candidates &= candidates - 1)
-                    if (keep(block * 64 + std::countr_zero(candidates)))
-                        left |= candidates & -candidates;
+                const std::uint64_t left = keep(block, source[block]);
                 to[block] = left;
                 if (left != 0) {
                     kept |= bits & -bits;

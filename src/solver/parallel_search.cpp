@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -54,7 +55,7 @@ public:
     ParallelSearch(const SearchPlan& plan, bool duplicates, const SearchEvents& events,
                    const SearchTuning& tuning)
         : plan_(plan), duplicates_(duplicates), events_(events), tuning_(tuning), tables_(plan),
-          mirror_(TransposeMirror::Of(tables_, plan)), threads_(ThreadCount(tuning.threads)) {}
+          mirror_(TransposeMirror::Of(tables_, plan)) {}
 
     ParallelSearch(const ParallelSearch&) = delete;
     ParallelSearch& operator=(const ParallelSearch&) = delete;
@@ -67,13 +68,18 @@ public:
         if (!walk.PoolFitsFreeCells())
             return result_;
         start_ = Clock::now();
-        Piece first;
-        first.words = walk.FirstWords();
-        if (!first.words.empty())
-            pieces_.push_back(std::move(first));
+        // The whole walk is one piece at first, walked by this thread in the
+        // order that is quickest: a small search ends without being split.
+        Piece whole;
+        whole.state = Piece::State::Running;
+        pieces_.push_back(std::move(whole));
         NoteFront();
         if (tuning_.helperDelay.count() <= 0)
             StartHelpers();
+        {
+            std::unique_lock lock(mutex_);
+            Walk(walk, pieces_.begin(), lock);
+        }
         ReportInOrder(walk);
         StopHelpers();
         result_.Steps += walk.Steps();
@@ -169,31 +175,29 @@ private:
         return start;
     }
 
-    // The solutions of a walked piece merged with the waiting transposes that
-    // lie below its prefix; the transposes of its solutions left out of the
-    // walk (all in later pieces) wait in turn.
+    // The solutions of a walked piece merged with the transposes that lie
+    // below its prefix: those waiting and those of its own solutions left out
+    // of the walk. The others wait in turn (all in later pieces).
     std::vector<FoundSolution> WithTransposes(const std::vector<int>& prefix,
                                               std::vector<FoundSolution> solutions) {
         if (!mirror_)
             return solutions;
-        std::vector<FoundSolution> merged, later;
-        merged.reserve(solutions.size());
-        auto waiting = transposes_.begin();
-        for (FoundSolution& solution : solutions) {
-            for (; waiting != transposes_.end() && *waiting < solution &&
-                   CompareWithPrefix(*waiting, prefix) == 0;
-                 waiting = transposes_.erase(waiting))
-                merged.push_back(*waiting);
-            if (mirror_->HasLeftOutTranspose(solution))
-                later.push_back(mirror_->Transposed(solution));
-            merged.push_back(std::move(solution));
+        const std::size_t walked = solutions.size();
+        for (std::size_t s = 0; s < walked; ++s) {
+            if (!mirror_->HasLeftOutTranspose(solutions[s]))
+                continue;
+            FoundSolution transposed = mirror_->Transposed(solutions[s]);
+            if (CompareWithPrefix(transposed, prefix) == 0)
+                solutions.push_back(std::move(transposed));
+            else
+                transposes_.insert(std::move(transposed));
         }
-        for (; waiting != transposes_.end() && CompareWithPrefix(*waiting, prefix) == 0;
-             waiting = transposes_.erase(waiting))
-            merged.push_back(*waiting);
-        for (FoundSolution& transposed : later)
-            transposes_.insert(std::move(transposed));
-        return merged;
+        // Those before the prefix have been reported: the ones below it come first.
+        while (!transposes_.empty() && CompareWithPrefix(*transposes_.begin(), prefix) == 0)
+            solutions.push_back(transposes_.extract(transposes_.begin()).value());
+        if (solutions.size() > walked)
+            std::sort(solutions.begin(), solutions.end());
+        return solutions;
     }
 
     void Report(const std::vector<FoundSolution>& solutions) {
@@ -258,6 +262,8 @@ private:
         if (outcome == FastWalk::Outcome::Stopped)
             return;
         const bool atFront = piece == pieces_.begin();
+        if (outcome == FastWalk::Outcome::TooBig)
+            FileWalkedSubtrees(piece, std::move(found));
         if (outcome == FastWalk::Outcome::TooBig && !split.empty()) {
             piece->state = Piece::State::Range;
             piece->words = std::move(split);
@@ -278,20 +284,53 @@ private:
             callerWake_.notify_one();
     }
 
+    // The solutions of the subtrees a piece cut short had walked, as done
+    // pieces one slot deeper in front of it.
+    void FileWalkedSubtrees(Pieces::iterator piece, std::vector<FoundSolution> found) {
+        const std::size_t next = piece->prefix.size();
+        for (std::size_t first = 0; first < found.size();) {
+            std::size_t last = first;
+            while (last < found.size() && found[last].words[next] == found[first].words[next])
+                ++last;
+            Piece done;
+            done.state = Piece::State::Done;
+            done.prefix = piece->prefix;
+            done.prefix.push_back(found[first].words[next]);
+            done.solutions.assign(std::make_move_iterator(found.begin() + first),
+                                  std::make_move_iterator(found.begin() + last));
+            held_ += done.solutions.size();
+            pieces_.insert(piece, std::move(done));
+            first = last;
+        }
+        NoteFront();
+    }
+
     // Pieces grow with the search: small at first, so that the first solutions
     // come soon; larger later, so that little work is walked twice.
     // A piece past its steps is split when a thread waits for work, or when
     // it is the front piece and solutions behind it wait for it: what a stop
-    // leaves unreported is then only what its last steps found.
+    // leaves unreported is then only what its last steps found. The whole
+    // walk, the first piece, is split as soon as a thread waits for work, but
+    // for a solution of its own only past the most steps of any piece: split,
+    // all its steps are walked again. It is split after few solutions, though:
+    // a search with many is often ended by its caller after the first ones.
     PieceLimits Limits(const Piece* piece) const {
         constexpr std::int64_t kShare = 32;
-        return {std::clamp(stepsWalked_.load() / kShare, tuning_.pieceStepsFewest,
-                           tuning_.pieceStepsMost),
-                tuning_.pieceSolutions, [this, piece] {
-                    return idleThreads_.load(std::memory_order_relaxed) > 0 ||
-                           (front_.load(std::memory_order_relaxed) == piece &&
-                            held_.load(std::memory_order_relaxed) > 0);
-                }};
+        const std::int64_t steps = std::clamp(stepsWalked_.load() / kShare,
+                                              tuning_.pieceStepsFewest, tuning_.pieceStepsMost);
+        if (piece->prefix.empty())
+            return {tuning_.pieceStepsMost, 0,
+                    std::min(tuning_.pieceSolutions, tuning_.wholeWalkSolutions),
+                    SplitWanted(piece)};
+        return {steps, steps, tuning_.pieceSolutions, SplitWanted(piece)};
+    }
+
+    std::function<bool()> SplitWanted(const Piece* piece) const {
+        return [this, piece] {
+            return idleThreads_.load(std::memory_order_relaxed) > 0 ||
+                   (front_.load(std::memory_order_relaxed) == piece &&
+                    held_.load(std::memory_order_relaxed) > 0);
+        };
     }
 
     // Called with the lock held whenever the front of the list may have changed.
@@ -307,7 +346,7 @@ private:
         ++callerSteps_;
         // Steps may take microseconds each: the clock is read often enough
         // that the helpers start close to their delay.
-        if (callerSteps_ % kStartCheckEvery == 0 && helpers_.empty() && threads_ > 1 && !stop_ &&
+        if (callerSteps_ % kStartCheckEvery == 0 && !helpersAsked_ && !stop_ &&
             Clock::now() - start_ >= tuning_.helperDelay)
             StartHelpers();
         if (callerSteps_ % kCallerCheckEvery == 0 && !stop_) {
@@ -317,10 +356,27 @@ private:
         return stop_.load(std::memory_order_relaxed);
     }
 
+    // Starts the first helper, which starts the others: starting a thread
+    // takes tens of microseconds, which this thread spends walking instead.
+    // A thread the system refuses is done without: the others share its work.
     void StartHelpers() {
+        // Counting the processors reads files: only a search that lasts does.
+        helpersAsked_ = true;
+        threads_ = ThreadCount(tuning_.threads);
+        if (threads_ < 2)
+            return;
         helperSteps_.assign(threads_ - 1, 0);
-        for (int h = 0; h < threads_ - 1; ++h)
-            helpers_.emplace_back([this, h] { Help(h); });
+        helpers_.emplace_back([this] {
+            std::vector<std::thread> others;
+            try {
+                for (int h = 1; h < threads_ - 1 && !stop_; ++h)
+                    others.emplace_back([this, h] { Help(h); });
+            } catch (const std::system_error&) {
+            }
+            Help(0);
+            for (std::thread& other : others)
+                other.join();
+        });
     }
 
     void Help(int h) {
@@ -405,7 +461,8 @@ private:
     const SearchTuning tuning_;
     const SlotTables tables_;
     const std::optional<TransposeMirror> mirror_;
-    const int threads_;
+    bool helpersAsked_ = false;
+    int threads_ = 1;
     SearchResult result_;
     Clock::time_point start_;
     std::int64_t callerSteps_ = 0;

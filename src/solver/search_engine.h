@@ -36,7 +36,7 @@ struct SearchResult {
 
 // duplicates: taken once for the whole search (true allows a word twice).
 // Without a trace it uses as many threads as this process may run on, at most 16,
-// and none besides the calling one for a search that ends within milliseconds.
+// and none besides the calling one for a search that ends within a few milliseconds.
 // An exception on any thread ends the search and is thrown again from here.
 SearchResult RunSearch(const SearchPlan& plan, bool duplicates, const SearchEvents& events);
 

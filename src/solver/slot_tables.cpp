@@ -32,16 +32,16 @@ SlotTables::SlotTables(const SearchPlan& plan) : size_(plan.Size) {
         }
         slot.firstBitset = bitCount;
         slot.firstWord = wordCount;
-        bitCount += static_cast<std::size_t>(size_) * kLetters * slot.shape.Words();
+        bitCount += (static_cast<std::size_t>(size_) * kLetters + 1) * slot.shape.Words();
         wordCount += slot.wordCount;
     }
     letterBits_.assign(bitCount, 0);
-    words_.resize(wordCount);
+    letters_.resize(wordCount);
+    needs_.resize(wordCount);
     ids_.resize(wordCount);
-    std::unordered_map<std::string, int> identity;
     for (int t = 0; t < slotCount; ++t)
         if (OwnerOfWords(t) == t)
-            IndexWords(slots_[t], identity);
+            IndexWords(slots_[t]);
 }
 
 int SlotTables::SlotOf(const SearchPlan& plan, char kind, int line) const {
@@ -54,23 +54,30 @@ int SlotTables::SlotOf(const SearchPlan& plan, char kind, int line) const {
 // The first slot with the same word list as slot t, t itself if none.
 int SlotTables::OwnerOfWords(int t) const {
     for (int u = 0; u < t; ++u)
-        if (*slots_[u].list == *slots_[t].list)
+        if (slots_[u].list == slots_[t].list || *slots_[u].list == *slots_[t].list)
             return u;
     return t;
 }
 
-// Equal words share one identity, so that the duplicates rule compares words,
-// not list entries.
-void SlotTables::IndexWords(const SlotTable& slot, std::unordered_map<std::string, int>& identity) {
+// A word's identity is its letter codes, five bits each: equal words share
+// one, so that the duplicates rule compares words, not list entries.
+void SlotTables::IndexWords(const SlotTable& slot) {
     for (int k = 0; k < slot.wordCount; ++k) {
         const std::string& word = (*slot.list)[k];
-        ids_[slot.firstWord + k] =
-            identity.emplace(word, static_cast<int>(identity.size())).first->second;
+        std::uint32_t seen = 0;
+        bool repeats = false;
+        int id = 0;
         for (int i = 0; i < size_; ++i) {
             const int letter = word[i] - 'A';
-            words_[slot.firstWord + k].letters[i] = static_cast<std::uint8_t>(letter);
+            id |= letter << (5 * i);
+            letters_[slot.firstWord + k][i] = static_cast<std::uint8_t>(letter);
             MarkBit(letterBits_.data() + BitsetOffset(slot, i, letter), slot.shape, k);
-            AddLetter(words_[slot.firstWord + k].needs, letter, 1);
+            AddLetter(needs_[slot.firstWord + k], letter, 1);
+            repeats = repeats || (seen >> letter & 1) != 0;
+            seen |= std::uint32_t{1} << letter;
         }
+        ids_[slot.firstWord + k] = id;
+        if (repeats)
+            MarkBit(letterBits_.data() + BitsetOffset(slot, size_, 0), slot.shape, k);
     }
 }

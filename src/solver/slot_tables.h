@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "solver/candidates.h"
@@ -50,20 +49,34 @@ public:
     std::size_t LevelStride() const { return levelStride_; }
 
     const std::uint8_t* Letters(const SlotTable& slot, int k) const {
-        return words_[slot.firstWord + k].letters.data();
+        return letters_[slot.firstWord + k].data();
+    }
+    // The letter codes of all the slot's words, eight bytes a word: byte i of
+    // word k's entry is its letter at position i.
+    const std::array<std::uint8_t, 8>* LetterRows(const SlotTable& slot) const {
+        return letters_.data() + slot.firstWord;
+    }
+    const PackedCounts* NeedsOf(const SlotTable& slot) const {
+        return needs_.data() + slot.firstWord;
     }
     int WordId(const SlotTable& slot, int k) const { return ids_[slot.firstWord + k]; }
     const PackedCounts& Needs(const SlotTable& slot, int k) const {
-        return words_[slot.firstWord + k].needs;
+        return needs_[slot.firstWord + k];
     }
     const std::uint64_t* LetterBitset(const SlotTable& slot, int position, int letter) const {
         return letterBits_.data() + BitsetOffset(slot, position, letter);
+    }
+    // The words that have some letter more than once: only they can need more
+    // of a letter than the pool holds while each of their letters is in it.
+    const std::uint64_t* RepeatBitset(const SlotTable& slot) const {
+        return letterBits_.data() + BitsetOffset(slot, size_, 0);
     }
 
 private:
     int SlotOf(const SearchPlan& plan, char kind, int line) const;
     int OwnerOfWords(int t) const;
-    void IndexWords(const SlotTable& slot, std::unordered_map<std::string, int>& identity);
+    void IndexWords(const SlotTable& slot);
+    // Per slot, a bitset per position and letter, then the repeat bitset.
     static std::size_t BitsetOffset(const SlotTable& slot, int position, int letter) {
         return slot.firstBitset +
                (static_cast<std::size_t>(position) * kLetters + letter) * slot.shape.Words();
@@ -72,13 +85,11 @@ private:
     int size_ = 0;
     std::vector<SlotTable> slots_;
     std::vector<std::uint64_t> letterBits_;
-    // What the walk reads of a word, its letter counts and letter codes, kept
-    // together: filtering a slot reads both for every word it keeps.
-    struct WordRecord {
-        PackedCounts needs{};
-        std::array<std::uint8_t, kMaxSize> letters{};
-    };
-    std::vector<WordRecord> words_;
+    // Per word its letter codes, eight bytes apart (the last unused), and its
+    // letter counts: filtering reads the letters of every word it keeps and
+    // the counts of few.
+    std::vector<std::array<std::uint8_t, 8>> letters_;
+    std::vector<PackedCounts> needs_;
     std::vector<int> ids_;
     std::size_t levelStride_ = 0;
 };

@@ -162,15 +162,26 @@ TEST(EngineAgreement, OnAnyNumberOfThreadsAnAnswerNotToContinueEndsAtTheSameSolu
 
 // On one thread the stop comes at a known step; on several, wherever the
 // calling thread has got to. Either way what was reported comes first in the
-// plain engine's solutions.
+// plain engine's solutions. These searches are small: on one thread they are
+// cut into small pieces at their first solution, so that solutions are
+// reported before the stop.
 TEST(EngineAgreement, AStopFromThePumpLeavesAPrefixOfThePlainEnginesSolutions) {
     std::mt19937 random(5);
     int stopsBetweenSolutions = 0;
     for (int attempt = 0; attempt < 150; ++attempt) {
         const RandomTrial trial = MakeTrial(random);
         const int threads = attempt % 2 == 0 ? 1 : 0;
+        SearchTuning tuning;
+        tuning.threads = threads;
+        if (threads == 1) {
+            tuning.pieceStepsFewest = tuning.pieceStepsMost = 1 + RandomBelow(random, 8);
+            tuning.pieceSolutions = 0;
+        }
         const Outcome plain = RunEngine(PlainSearch, trial.plan, trial.duplicates, false, 1 << 30);
-        const std::int64_t steps = RunSearchOnThreads(trial.plan, trial.duplicates, {}, 1).Steps;
+        SearchTuning oneThread = tuning;
+        oneThread.threads = 1;
+        const std::int64_t steps =
+            RunPrunedSearch(trial.plan, trial.duplicates, {}, oneThread).Steps;
         const int stopAt = 1 + RandomBelow(random, static_cast<int>(std::min<std::int64_t>(
                                                        std::max<std::int64_t>(steps, 1), 1000)));
         int pumps = 0;
@@ -185,8 +196,7 @@ TEST(EngineAgreement, AStopFromThePumpLeavesAPrefixOfThePlainEnginesSolutions) {
             reported.push_back(grid);
             return true;
         };
-        const SearchResult stopped =
-            RunSearchOnThreads(trial.plan, trial.duplicates, events, threads);
+        const SearchResult stopped = RunPrunedSearch(trial.plan, trial.duplicates, events, tuning);
         ASSERT_TRUE(StartsWith(plain.solutions, reported)) << "attempt " << attempt;
         ASSERT_EQ(stopped.Solutions, static_cast<int>(reported.size())) << "attempt " << attempt;
         ASSERT_EQ(stopped.Stopped, toldToStop) << "attempt " << attempt;
@@ -194,6 +204,35 @@ TEST(EngineAgreement, AStopFromThePumpLeavesAPrefixOfThePlainEnginesSolutions) {
             ++stopsBetweenSolutions;
     }
     EXPECT_GT(stopsBetweenSolutions, 10); // the stops do not all come before or after all
+}
+
+// A search whose pieces split at every chance, on one to four threads that
+// all start at once: the whole walk and every piece are cut short often,
+// after a few steps or solutions.
+Engine InTinyPieces(std::mt19937& random) {
+    SearchTuning tiny;
+    tiny.threads = 1 + RandomBelow(random, 4);
+    tiny.helperDelay = std::chrono::microseconds(0);
+    tiny.pieceStepsFewest = tiny.pieceStepsMost = 1 + RandomBelow(random, 8);
+    tiny.pieceSolutions = RandomBelow(random, 3);
+    tiny.wholeWalkSolutions = RandomBelow(random, 3);
+    return [tiny](const SearchPlan& p, bool d, const SearchEvents& e) {
+        return RunPrunedSearch(p, d, e, tiny);
+    };
+}
+
+// Pieces cut short keep the subtrees they had walked; what is walked again
+// must add nothing and lose nothing.
+TEST(EngineAgreement, InTinyPiecesTheSearchGivesThePlainEnginesSolutions) {
+    std::mt19937 random(808);
+    for (int attempt = 0; attempt < 150; ++attempt) {
+        const RandomTrial trial = MakeTrial(random);
+        const Engine inTinyPieces = InTinyPieces(random);
+        const Outcome plain = RunEngine(PlainSearch, trial.plan, trial.duplicates, false, 1 << 30);
+        const Outcome fast = RunEngine(inTinyPieces, trial.plan, trial.duplicates, false, 1 << 30);
+        ASSERT_EQ(fast.solutions, plain.solutions) << "attempt " << attempt;
+        ASSERT_EQ(fast.solutionCount, plain.solutionCount) << "attempt " << attempt;
+    }
 }
 
 // With no pre-filled cells the transposes of solutions are reported in the
@@ -213,14 +252,7 @@ TEST(EngineAgreement, CasesWithoutHintsInTinyPiecesGiveThePlainEnginesSolutions)
             PrepareSearch(size, RandomBelow(random, 2) == 0 ? letters : pool + letters.substr(size),
                           std::string(size * size, ' '), words);
         const bool duplicates = RandomBelow(random, 2) == 1;
-        SearchTuning tiny;
-        tiny.threads = 1 + RandomBelow(random, 4);
-        tiny.helperDelay = std::chrono::microseconds(0);
-        tiny.pieceStepsFewest = tiny.pieceStepsMost = 1 + RandomBelow(random, 8);
-        tiny.pieceSolutions = RandomBelow(random, 3);
-        const Engine inTinyPieces = [&tiny](const SearchPlan& p, bool d, const SearchEvents& e) {
-            return RunPrunedSearch(p, d, e, tiny);
-        };
+        const Engine inTinyPieces = InTinyPieces(random);
         const Outcome plain = RunEngine(PlainSearch, plan, duplicates, false, 1 << 30);
         const Outcome fast = RunEngine(inTinyPieces, plan, duplicates, false, 1 << 30);
         ASSERT_EQ(fast.solutions, plain.solutions) << "attempt " << attempt;
