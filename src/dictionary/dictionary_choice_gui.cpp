@@ -3,6 +3,7 @@
 
 #include "app/U_Tessel3.h"
 #include "dictionary/udict.h"
+#include "solver/candidates.h"
 #include "widgets/form_controls_gui.h"
 
 void TForm1::DicGrpClick() {
@@ -31,7 +32,5 @@ bool TForm1::NextPlainWord(std::string& Word) {
 std::vector<std::string> TForm1::WordsOfLength(int length) {
     const auto size = static_cast<std::uint8_t>(length);
     MainDic.SetRange('a', size, 'z', size);
-    std::vector<std::string> words;
-    MainDic.AppendPlainWords(words);
-    return words;
+    return CollectWords([this](std::string& word) { return NextPlainWord(word); });
 }

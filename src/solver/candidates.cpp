@@ -6,6 +6,14 @@
 
 #include "util/letters.h"
 
+WordList CollectWords(const std::function<bool(std::string&)>& nextWord) {
+    WordList words;
+    std::string word;
+    while (nextWord(word))
+        words.push_back(UpperLetters(word));
+    return words;
+}
+
 std::string LetterPool(const TCaserec& c) {
     std::string pool = c.FillLetters;
     for (char letter : c.GridLetters)

@@ -4,6 +4,7 @@
 // rows by the pre-filled cells, and the slot order (fewest candidates first).
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,10 @@ struct TSlotrec {
     int WordCount = 0;
     const WordList* Words = nullptr; // owned by SearchPlan::ColWords / RowWords
 };
+
+// Every word that nextWord yields (the dictionary's plain words of the grid's
+// length), upper-cased, in the order given.
+WordList CollectWords(const std::function<bool(std::string&)>& nextWord);
 
 // The case's letters: FillLetters followed by the letters A..Z of GridLetters
 // (unsorted; the search sorts it with SortLetters).
