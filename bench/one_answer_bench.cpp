@@ -25,8 +25,9 @@ std::vector<std::string> ShippedWords(const std::string& file) {
     TDic dic(dialogs, "./");
     dic.LoadDicFile(file);
     dic.SetRange('a', kSize, 'z', kSize);
-    return SortedWordList(
-        CollectWords([&dic](std::string& word) { return dic.GetNextPlainWord(word); }));
+    std::vector<std::string> words;
+    dic.AppendPlainWords(words);
+    return SortedWordList(std::move(words));
 }
 
 // False when a puzzle did not come out with exactly one answer.

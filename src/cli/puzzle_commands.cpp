@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <functional>
 #include <random>
 #include <string>
 
@@ -17,7 +16,6 @@
 #include "puzzle/case.h"
 #include "solver/answer_count.h"
 #include "solver/search_engine.h"
-#include "util/letters.h"
 #include "util/random.h"
 
 namespace {
@@ -31,7 +29,7 @@ int SizeOption(const CliArgs& args) {
 // dictionary's order, those alone that keep (if given) keeps; false when the
 // file could not be read (already reported).
 bool LoadWords(const std::string& file, int size, WordList& words,
-               const std::function<bool(const std::string&)>& keep = nullptr) {
+               const TDic::WordFilter& keep = nullptr) {
     NonEmpty(file, "--dic");
     CliDialogs dialogs;
     TDic dic(dialogs);
@@ -40,12 +38,7 @@ bool LoadWords(const std::string& file, int size, WordList& words,
     if (dialogs.Failed())
         return false;
     dic.SetRange('a', static_cast<std::uint8_t>(size), 'z', static_cast<std::uint8_t>(size));
-    words = CollectWords([&](std::string& word) {
-        while (dic.GetNextPlainWord(word))
-            if (!keep || keep(UpperLetters(word)))
-                return true;
-        return false;
-    });
+    dic.AppendPlainWords(words, keep);
     return true;
 }
 
@@ -165,7 +158,7 @@ int RunSolve(const CliArguments& arguments) {
     PoolSpeller speller(letters);
     WordList words;
     if (!LoadWords(args.Value("dic"), size, words,
-                   [&speller](const std::string& word) { return speller.Spells(word); }))
+                   [&speller](std::string_view word) { return speller.Spells(word); }))
         return kFailure;
 
     std::string start = c.GridLetters;

@@ -6,14 +6,190 @@
 #include <bit>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "dictionary/dic_lines.h"
 #include "dictionary/udict.h"
+#include "util/letters.h"
 
 using namespace diclines;
 
 namespace {
 
-constexpr std::size_t kSuffixCopy = 16;
+constexpr unsigned kFlagBits = kFlagBit6 | kFlagBit5 | kFlagBit4;
+
+inline bool IsLineEnd(char c) {
+    return c == '\n' || c == '\r';
+}
+
+#ifdef __SSE2__
+// A bit for each of the 16 bytes that ends a line: a line end, or the zero
+// after the text.
+inline unsigned LineEnds(__m128i bytes) {
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    const __m128i ends =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)),
+                     _mm_cmpeq_epi8(bytes, _mm_setzero_si128()));
+    return static_cast<unsigned>(_mm_movemask_epi8(ends));
+}
+
+inline __m128i Load16(const void* at) {
+    return _mm_loadu_si128(static_cast<const __m128i*>(at));
+}
+
+// The usual line, whose word has fewer than 16 letters and keeps all the n
+// letters its flag byte says, in one go: the 16 bytes of the text that put its
+// suffix (from suffix) after n letters give the suffix's length and, under a
+// mask, the word's first 16 bytes, written at once (so that reading them back
+// is never held up). Where those bytes are read depends on the line alone, not
+// on the word before. False, and nothing written, for any other line.
+inline bool ExpandShortWord(std::string_view text, std::size_t suffix, std::size_t n, bool keepsN,
+                            char* word, std::size_t& wordLength) {
+    static constexpr unsigned char kKeptBytes[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                     0xFF, 0xFF, 0xFF, 0xFF};
+    if (!keepsN || suffix < n || suffix - n + 16 > text.size() + 1)
+        return false;
+    const __m128i bytes = Load16(text.data() + suffix - n);
+    const unsigned ends = LineEnds(bytes) >> n;
+    if (!ends)
+        return false;
+    const __m128i kept = Load16(kKeptBytes + 16 - n);
+    _mm_storeu_si128(
+        reinterpret_cast<__m128i*>(word),
+        _mm_or_si128(_mm_and_si128(kept, Load16(word)), _mm_andnot_si128(kept, bytes)));
+    wordLength = n + static_cast<std::size_t>(std::countr_zero(ends));
+    return true;
+}
+#endif
+
+// Where the line whose suffix begins at from ends: at its line end, or at the
+// text's end. The text holds no byte of 0 (BuildIndex cut it there), so the zero
+// after it is where the last line ends; 16 bytes are looked at at once where
+// the text, its zero included, has them.
+inline std::size_t SuffixEnd(std::string_view text, std::size_t from) {
+    std::size_t at = from;
+#ifdef __SSE2__
+    for (; at + 16 <= text.size() + 1; at += 16)
+        if (const unsigned ends = LineEnds(Load16(text.data() + at)))
+            return at + static_cast<std::size_t>(std::countr_zero(ends));
+#endif
+    while (at < text.size() && !IsLineEnd(text[at]))
+        ++at;
+    return at;
+}
+
+// The first readLetters letters of the word of the line at start, expanded onto
+// the word before (wordLength letters, of which those are held in word), and
+// the new word's length; returns the line's flag byte (0 for an empty line).
+// word has room for 16 letters and readLetters.
+inline unsigned ExpandLine(std::string_view text, std::size_t start, std::size_t readLetters,
+                           char* word, std::size_t& wordLength) {
+    if (IsLineEnd(text[start])) { // an empty line stands for an empty word
+        wordLength = 0;
+        return 0;
+    }
+    const auto flags = static_cast<unsigned char>(text[start]);
+    const std::size_t n = flags & kPrefixMask, keep = std::min(n, wordLength);
+#ifdef __SSE2__
+    if (ExpandShortWord(text, start + 1, n, keep == n, word, wordLength))
+        return flags;
+#endif
+    const std::size_t suffix = SuffixEnd(text, start + 1) - start - 1;
+    wordLength = keep + suffix;
+    if (keep < readLetters)
+        std::memcpy(word + keep, text.data() + start + 1, std::min(suffix, readLetters - keep));
+    return flags;
+}
+
+// Moves the walk on from a block whose lines left are none to read: past those
+// lines and, while the word holds all letters read, past every block without a
+// line to read. False when no line is left.
+bool NextBlockToRead(std::string_view text, std::size_t readLetters, std::size_t& block,
+                     std::uint64_t& lines, std::uint64_t& marks, std::size_t& wordLength) {
+    if (wordLength >= readLetters) {
+        MarkedBlock at{block, lines, marks};
+        if (SkipToLineToRead(text, at, readLetters) > 0)
+            wordLength = readLetters + 1;
+        block = at.block;
+        lines = at.lines;
+        marks = at.marks;
+        return lines != 0;
+    }
+    if (block + kBlock >= text.size())
+        return false;
+    block += kBlock;
+    marks = ReadMarksIn(text, block, readLetters, lines);
+    return true;
+}
+
+// A line the enumeration has read: the first letters of its word (all of them
+// when it is in range), the word's length and the line's flag byte.
+struct ReadWord {
+    const char* letters;
+    std::size_t length;
+    unsigned flags;
+    bool inRange;
+    bool IsPlainInRange() const { return inRange & !(flags & kFlagBits); }
+};
+
+// Turns a..z into A..Z in the 16 bytes from letters; every other byte stays.
+inline void UpperLetters16(char* letters) {
+#ifdef __SSE2__
+    const __m128i bytes = Load16(letters);
+    const __m128i lower = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('a' - 1)),
+                                        _mm_cmplt_epi8(bytes, _mm_set1_epi8('z' + 1)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(letters),
+                     _mm_xor_si128(bytes, _mm_and_si128(lower, _mm_set1_epi8('a' - 'A'))));
+#else
+    for (char* c = letters; c != letters + 16; ++c)
+        *c = IsLetter(*c) ? static_cast<char>(*c - 'a' + 'A') : *c;
+#endif
+}
+
+// Words for a list, upper-cased, those alone that keep accepts when it is
+// given; staged words are taken at Flush or when the stage is full.
+class WordStage {
+public:
+    static constexpr std::size_t kSlotLetters = 16;
+
+    WordStage(std::vector<std::string>& words, const TDic::WordFilter& keep)
+        : words_(words), keep_(keep) {}
+    // Writes the first kSlotLetters letters of word to the next slot, which
+    // is kept when stage is set.
+    void Offer(const char* word, std::size_t length, bool stage) {
+        std::memcpy(slots_[staged_].data(), word, kSlotLetters);
+        lengths_[staged_] = static_cast<std::uint8_t>(length);
+        staged_ += stage;
+        if (staged_ == kSlots)
+            Flush();
+    }
+    void Flush() {
+        for (std::size_t i = 0; i < staged_; ++i) {
+            UpperLetters16(slots_[i].data());
+            Keep(std::string_view(slots_[i].data(), lengths_[i]));
+        }
+        staged_ = 0;
+    }
+    // Takes a word of any length at once.
+    void Take(std::string_view word) { Keep(UpperLetters(std::string(word))); }
+
+private:
+    static constexpr std::size_t kSlots = 64;
+
+    void Keep(std::string_view upper) {
+        if (!keep_ || keep_(upper))
+            words_.emplace_back(upper);
+    }
+
+    std::vector<std::string>& words_;
+    const TDic::WordFilter& keep_;
+    std::array<std::array<char, kSlotLetters>, kSlots> slots_;
+    std::array<std::uint8_t, kSlots> lengths_;
+    std::size_t staged_ = 0;
+};
 
 } // namespace
 
@@ -26,7 +202,7 @@ void TDic::StartRange(char FirstLetter, int MinLength, char LastLetter, int MaxL
     FirstLetter = LowerAscii(FirstLetter);
     LastLetter = LowerAscii(LastLetter);
     if (!IsLetter(FirstLetter) || !IsLetter(LastLetter)) {
-        curIndex_ = static_cast<std::int32_t>(LineCount());
+        range_.over = true;
         return;
     }
     lastLetter_ = LastLetter;
@@ -34,9 +210,20 @@ void TDic::StartRange(char FirstLetter, int MinLength, char LastLetter, int MaxL
     maxLength_ = MaxLength;
     if (indexDirty_)
         BuildIndex();
-    curIndex_ = letterStart_[FirstLetter - 'a'] - 1;
-    walk_ = WalkFrom(text_, letterStartByte_[FirstLetter - 'a']);
-    wordLength_ = 0;
+    const std::size_t start = letterStartByte_[FirstLetter - 'a'];
+    rangeEnd_ = letterStartByte_[LastLetter - 'a' + 1];
+    range_ = RangeWalk{};
+    range_.over = start >= std::min(rangeEnd_, text_.size());
+    if (range_.over)
+        return;
+    range_.block = start - start % kBlock;
+    range_.marks = ReadMarksIn(text_, range_.block, ReadLetters(), range_.lines);
+    range_.lines &= ~((std::uint64_t{1} << (start % kBlock)) - 1);
+    const std::size_t capacity = std::max<std::size_t>(ReadLetters(), 16);
+    if (wordCapacity_ < capacity) {
+        word_.reset(new char[capacity]);
+        wordCapacity_ = capacity;
+    }
 }
 
 TDic::LineWalk TDic::WalkFrom(std::string_view text, std::size_t start) {
@@ -63,127 +250,93 @@ inline std::string_view TDic::WalkLine(std::string_view text, LineWalk& walk) {
     return text.substr(start, LineEndBefore(text, start, walk.start) - start);
 }
 
-// Passes over the lines from walk.start on that ReadMarksIn leaves out, block
-// by block, and returns how many.
-inline std::size_t TDic::SkipLines(std::string_view text, LineWalk& walk, std::size_t readLetters) {
-    if (walk.start >= text.size())
-        return 0;
-    const std::uint64_t startBit = std::uint64_t{1} << (walk.start - walk.block);
-    if (walk.marksBlock == walk.block && (walk.marks & startBit))
-        return 0; // the usual case: the next line is one to read
-    if (walk.marksBlock != walk.block) {
-        std::uint64_t begins;
-        walk.marksBlock = walk.block;
-        walk.marks = ReadMarksIn(text, walk.block, readLetters, begins);
-    }
-    MarkedBlock at{walk.block, walk.begins | startBit, walk.marks};
-    std::size_t passed = 0;
-    if (!(at.lines & at.marks)) { // else the line to read is in this block
-        passed = SkipToLineToRead(text, at, readLetters);
-        walk.block = walk.marksBlock = at.block;
-        walk.marks = at.marks;
-    }
-    const std::uint64_t toRead = at.lines & at.marks;
-    if (!toRead) {
-        walk.start = text.size();
-        walk.begins = 0;
-        return passed;
-    }
-    const int first = std::countr_zero(toRead);
-    const std::uint64_t throughFirst = (std::uint64_t{2} << first) - 1;
-    passed += CountBits(at.lines & (throughFirst >> 1));
-    walk.start = walk.block + static_cast<std::size_t>(first);
-    walk.begins = at.lines & ~throughFirst;
-    return passed;
-}
-
-void TDic::ReserveWord(std::size_t length) {
-    const std::size_t capacity = std::max({length, 2 * wordCapacity_, std::size_t{32}});
-    std::unique_ptr<char[]> grown(new char[capacity]);
-    if (wordLength_ > 0)
-        std::memcpy(grown.get(), word_.get(), wordLength_);
-    word_ = std::move(grown);
-    wordCapacity_ = capacity;
-}
-
 // Each line is expanded onto the word of the line before: its first n letters
 // stay, the line's suffix follows. A word in range has at most maxLength_
 // letters and takes its first letters from the words before it, so only the
-// first maxLength_ letters of a word are ever read: the letters after them are
-// not copied (they hold what an earlier word left there), and a line that
-// shares at least that many letters with the word before only has its length
-// counted. Most lines of a search's enumeration are of that kind.
-bool TDic::GetNextWord(std::string& Word, bool& FlagBit6, bool& FlagBit5, bool& FlagBit4) {
-    const auto count = static_cast<std::int32_t>(LineCount());
-    const std::int32_t end = std::min(count, lastLetter_ == 'z' || !IsLetter(lastLetter_)
-                                                 ? count
-                                                 : letterStart_[lastLetter_ - 'a' + 1]);
+// first readLetters (maxLength_, at least 1) letters of a word are ever read.
+// While the word has that many letters, a line that shares at least as many
+// with it and adds some is out of range and changes none of them: such lines
+// are passed over unread, a block's ReadMarksIn telling which they are, and
+// readLetters + 1 stands for the length of the last one, which only ever meets
+// shared-prefix counts of at most 15 and the length range.
+template <typename OnWord> bool TDic::WalkRange(OnWord&& onWord) {
+    if (range_.over)
+        return false;
     // Kept in locals while the word is written: stores through the word's
     // bytes could otherwise change them as far as the compiler knows.
     const std::string_view text = text_;
-    LineWalk walk = walk_;
+    const std::size_t readLetters = ReadLetters(), end = rangeEnd_;
+    const auto minLength = static_cast<std::size_t>(minLength_);
+    const auto maxLength = static_cast<std::size_t>(maxLength_);
     const auto lastLetter = static_cast<unsigned char>(lastLetter_);
-    const std::int64_t minLength = minLength_, maxLength = maxLength_;
-    // At least the first letter, which tells when the range is over.
-    const std::size_t readLetters = static_cast<std::size_t>(std::max<std::int64_t>(maxLength, 1));
-    std::size_t wordLength = wordLength_;
-    char* word = word_.get();
-    for (std::int32_t index = curIndex_ + 1; index < end; ++index) {
-        // While the word has all the letters that are read, a line that shares
-        // them all and adds one is out of range and changes none of them: such
-        // lines are only counted, and the length of the last one stands for
-        // any length beyond readLetters.
-        if (wordLength >= readLetters) {
-            if (const std::size_t passed = SkipLines(text, walk, readLetters)) {
-                index += static_cast<std::int32_t>(passed);
-                wordLength = readLetters + 1;
-                if (index >= end)
-                    break;
-            }
+    char* const word = word_.get();
+    std::size_t block = range_.block, wordLength = range_.wordLength;
+    std::uint64_t lines = range_.lines, marks = range_.marks;
+    for (;;) {
+        const std::uint64_t toRead = wordLength >= readLetters ? lines & marks : lines;
+        if (!toRead) {
+            if (!NextBlockToRead(text, readLetters, block, lines, marks, wordLength))
+                break;
+            continue;
         }
-        const std::string_view line = WalkLine(text, walk);
-        const unsigned flags = line.empty() ? 0 : static_cast<unsigned char>(line[0]);
-        const std::size_t keep = std::min<std::size_t>(flags & kPrefixMask, wordLength);
-        const std::size_t suffix = line.empty() ? 0 : line.size() - 1;
-        wordLength = keep + suffix;
-        if (keep < readLetters) {
-            const std::size_t copy = std::min(suffix, readLetters - keep);
-            if (keep + copy + kSuffixCopy > wordCapacity_) {
-                wordLength_ = keep;
-                ReserveWord(keep + copy + kSuffixCopy);
-                word = word_.get();
-            }
-            // Suffixes are short: one fixed-size copy (which may take bytes beyond
-            // the line, later overwritten) does for nearly all of them.
-            if (copy <= kSuffixCopy &&
-                static_cast<std::size_t>(line.data() - text.data()) + 1 + kSuffixCopy <=
-                    text.size())
-                std::memcpy(word + keep, line.data() + 1, kSuffixCopy);
-            else
-                std::memcpy(word + keep, line.data() + 1, copy);
-        } else if (static_cast<std::int64_t>(wordLength) > maxLength) {
-            continue; // neither in range nor changing the letters that are read
-        }
-        if (wordLength > 0 && static_cast<unsigned char>(word[0]) > lastLetter) {
-            curIndex_ = count; // the range is over; it stays over until SetRange
-            wordLength_ = wordLength;
-            return false;
-        }
-        if (static_cast<std::int64_t>(wordLength) >= minLength &&
-            static_cast<std::int64_t>(wordLength) <= maxLength) {
-            curIndex_ = index;
-            walk_ = walk;
-            wordLength_ = wordLength;
-            Word.assign(word, wordLength);
-            FlagBit6 = flags & kFlagBit6;
-            FlagBit5 = flags & kFlagBit5;
-            FlagBit4 = flags & kFlagBit4;
+        const int bit = std::countr_zero(toRead);
+        if (lines & ((std::uint64_t{1} << bit) - 1))
+            wordLength = readLetters + 1; // lines passed over
+        lines &= ~((std::uint64_t{2} << bit) - 1);
+        const std::size_t start = block + static_cast<std::size_t>(bit);
+        if (start >= end)
+            break;
+        const unsigned flags = ExpandLine(text, start, readLetters, word, wordLength);
+        if (wordLength > 0 && static_cast<unsigned char>(word[0]) > lastLetter)
+            break;
+        if (onWord(ReadWord{word, wordLength, flags,
+                            wordLength >= minLength && wordLength <= maxLength})) {
+            range_ = {block, lines, marks, wordLength, false};
             return true;
         }
     }
-    curIndex_ = std::max(curIndex_, end);
-    wordLength_ = wordLength;
+    range_.over = true; // it stays over until SetRange
     return false;
+}
+
+bool TDic::GetNextWord(std::string& Word, bool& FlagBit6, bool& FlagBit5, bool& FlagBit4) {
+    return WalkRange([&](const ReadWord& word) {
+        if (!word.inRange)
+            return false;
+        Word.assign(word.letters, word.length);
+        FlagBit6 = word.flags & kFlagBit6;
+        FlagBit5 = word.flags & kFlagBit5;
+        FlagBit4 = word.flags & kFlagBit4;
+        return true;
+    });
+}
+
+bool TDic::GetNextPlainWord(std::string& Word) {
+    return WalkRange([&](const ReadWord& word) {
+        if (!word.IsPlainInRange())
+            return false;
+        Word.assign(word.letters, word.length);
+        return true;
+    });
+}
+
+// The words are staged kSlotLetters letters a slot, whether they are to be
+// taken or not, for asking that branch by branch would go wrong for many lines:
+// a word's length is known only late in its line's reading.
+void TDic::AppendPlainWords(std::vector<std::string>& words, const WordFilter& keep) {
+    WordStage stage(words, keep);
+    if (ReadLetters() <= WordStage::kSlotLetters)
+        WalkRange([&stage](const ReadWord& word) {
+            stage.Offer(word.letters, word.length, word.IsPlainInRange());
+            return false;
+        });
+    else
+        WalkRange([&stage](const ReadWord& word) {
+            if (word.IsPlainInRange())
+                stage.Take(std::string_view(word.letters, word.length));
+            return false;
+        });
+    stage.Flush();
 }
 
 // Only the tools, the saves and the tests ask for lines by number; the table
@@ -217,12 +370,4 @@ std::int32_t TDic::MaxWordLength() const {
         maxWordLength_ = static_cast<std::int32_t>(longest);
     }
     return *maxWordLength_;
-}
-
-bool TDic::GetNextPlainWord(std::string& Word) {
-    bool flagBit6 = false, flagBit5 = false, flagBit4 = false;
-    while (GetNextWord(Word, flagBit6, flagBit5, flagBit4))
-        if (!flagBit6 && !flagBit5 && !flagBit4)
-            return true;
-    return false;
 }

@@ -101,6 +101,7 @@ void TDic::ClearLines() {
     lineStarts_.reset();
     lineCount_ = 0;
     maxWordLength_.reset();
+    range_.over = true; // an enumeration does not go on into other lines
 }
 
 void TDic::LoadDicFile(const std::string& FileName) {

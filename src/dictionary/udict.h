@@ -9,8 +9,10 @@
 // (Public interface fixed for the other subsystems; internals belong to the
 // dictionary's own files.)
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +56,12 @@ public:
     bool GetNextWord(std::string& Word, bool& FlagBit6, bool& FlagBit5, bool& FlagBit4);
     // The next word in range whose three flags are all clear.
     bool GetNextPlainWord(std::string& Word);
+    // Asks of a word, upper-cased, whether to keep it.
+    using WordFilter = std::function<bool(std::string_view)>;
+    // Appends to words, in order, every word left in range whose three flags
+    // are all clear, upper-cased (a..z to A..Z), those alone that keep accepts
+    // when it is given; the enumeration is then over.
+    void AppendPlainWords(std::vector<std::string>& words, const WordFilter& keep = nullptr);
 
     void LoadMediumDic();
     void LoadLargeDic();
@@ -95,10 +103,16 @@ private:
     void StoreCompressedText();
     // Imports a plain-text file: words sorted and compressed.
     void ImportPlainText(TextBuffer& text);
-    // Makes room for a word of that length, keeping the letters held.
-    void ReserveWord(std::size_t length);
     // Starts an enumeration; lengths are not limited to 8 bits here.
     void StartRange(char FirstLetter, int MinLength, char LastLetter, int MaxLength);
+    // Walks on through the range and hands each line it reads to onWord (a
+    // ReadWord: the word's letters and length, the flag byte, whether the word
+    // is in range) until onWord returns true, which this then returns, or the
+    // range is over (false).
+    template <typename OnWord> bool WalkRange(OnWord&& onWord);
+    // The first letters of each word that the enumeration reads: those a word
+    // in range can have, and at least the first, which tells when it is over.
+    std::size_t ReadLetters() const { return static_cast<std::size_t>(std::max(maxLength_, 1)); }
     std::string DicIniPath() const;
     std::string ReadDicIniPath(const char* key, const std::string& fallback) const;
     // Writes one path to "Dic.ini"; false (after telling the person) when it cannot.
@@ -138,27 +152,31 @@ private:
     char lastLetter_ = 0;
     int minLength_ = 0;
     int maxLength_ = 0;
-    std::int32_t curIndex_ = -1;
     // A way forward through the lines: where the next line to read begins, and
-    // the line starts after it in its block of 64 bytes. The enumeration's is
-    // at line curIndex_ + 1.
+    // the line starts after it in its block of 64 bytes.
     struct LineWalk {
         std::size_t start = 0;
         std::size_t block = 0;
         std::uint64_t begins = 0;
-        // ReadMarksIn of the block marksBlock for the enumeration's readLetters.
-        std::size_t marksBlock = SIZE_MAX;
-        std::uint64_t marks = 0;
     };
-    LineWalk walk_;
     static LineWalk WalkFrom(std::string_view text, std::size_t start);
     // The line at walk.start; moves walk on to the next.
     static std::string_view WalkLine(std::string_view text, LineWalk& walk);
-    static std::size_t SkipLines(std::string_view text, LineWalk& walk, std::size_t readLetters);
-    // The word of line curIndex_, wordLength_ letters of which the first
-    // maxLength_ are held; the next line is expanded onto it in place.
+    // Where the enumeration stands: the block of 64 bytes of text_ it is in, the
+    // line starts of that block it has not looked at yet, the block's
+    // ReadMarksIn, and the length of the word of the last line read (or a
+    // stand-in for it, see WalkRange), whose first letters are held in word_.
+    struct RangeWalk {
+        std::size_t block = 0;
+        std::uint64_t lines = 0;
+        std::uint64_t marks = 0;
+        std::size_t wordLength = 0;
+        bool over = true;
+    };
+    RangeWalk range_;
+    // Where the lines of the range end in text_.
+    std::size_t rangeEnd_ = 0;
     std::unique_ptr<char[]> word_;
-    std::size_t wordLength_ = 0;
     std::size_t wordCapacity_ = 0;
 };
 

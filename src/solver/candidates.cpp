@@ -32,7 +32,7 @@ PoolSpeller::PoolSpeller(const std::string& pool) {
 }
 
 // Counts the word's characters off and then back on.
-bool PoolSpeller::Spells(const std::string& word) {
+bool PoolSpeller::Spells(std::string_view word) {
     std::size_t taken = 0;
     bool spelled = true;
     while (taken < word.size())

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "puzzle/caserec.h"
@@ -36,7 +37,7 @@ class PoolSpeller {
 public:
     explicit PoolSpeller(const std::string& pool);
     // As SpelledFromPool(word, pool).
-    bool Spells(const std::string& word);
+    bool Spells(std::string_view word);
 
 private:
     std::array<int, 256> counts_{}; // per character; as counted whenever Spells returns

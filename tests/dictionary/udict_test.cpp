@@ -9,6 +9,7 @@
 
 #include "dictionary/dic_test_files.h"
 #include "support/scripted_dialogs.h"
+#include "util/letters.h"
 
 namespace {
 
@@ -375,6 +376,70 @@ TEST_F(DicFileTest, LengthRangesAgreeWithTheWholeListOnAnUnevenFile) {
     Load(text, "words.dic");
     ASSERT_EQ(all, Words(dic, 'a', 0, 'z', 255));
     ExpectLengthRanges(all, {0, 1, 2, 3, 4, 5, 7, 9, 12, 15, 16, 17, 20, 25, 31, 40});
+}
+
+// Upper-cased, the words of a range whose three flags are clear, in order, as
+// they come one by one (from a list that already holds one word), those alone
+// that keep accepts when it is given.
+std::vector<std::string> PlainWordsAfter(TDic& dic, int minLength, int maxLength,
+                                         bool (*keep)(std::string_view)) {
+    std::vector<std::string> words{"BEFORE"};
+    dic.SetRange('a', static_cast<std::uint8_t>(minLength), 'z',
+                 static_cast<std::uint8_t>(maxLength));
+    std::string word;
+    bool flagBit6, flagBit5, flagBit4;
+    while (dic.GetNextWord(word, flagBit6, flagBit5, flagBit4))
+        if (!flagBit6 && !flagBit5 && !flagBit4 && (!keep || keep(UpperLetters(word))))
+            words.push_back(UpperLetters(word));
+    return words;
+}
+
+// Hundreds of words of a length (more than a list takes in one go), flagged
+// lines, words of more than 16 letters, bytes other than a..z in the words and
+// shared-prefix counts beyond the word before: the list gets the words the
+// enumeration gives one by one, with and without a filter, and the range is
+// then over.
+TEST_F(DicFileTest, AppendPlainWordsGivesThePlainWordsOfTheRangeUpperCased) {
+    std::mt19937 random(5);
+    const auto below = [&random](int n) { return static_cast<int>(random() % n); };
+    const char* const lineEnds[] = {"\r\n", "\n", "\r"};
+    std::string text;
+    for (int i = 0; i < 4000; ++i) {
+        const int shared = i == 0 ? 0 : below(7);
+        std::string suffix(static_cast<std::size_t>(1 + below(below(8) == 0 ? 24 : 4)), ' ');
+        for (char& c : suffix)
+            c = "abcdeQ-"[below(7)];
+        const int flags = below(5) == 0 ? 0x10 << below(3) : 0;
+        text += CodedLine(0x80 | flags | shared, suffix) + lineEnds[below(3)];
+    }
+    Load(text, "words.dic");
+    const auto withA = [](std::string_view word) { return word.find('A') != word.npos; };
+    for (const auto& [minLength, maxLength] : {std::pair{1, 1},
+                                               {3, 3},
+                                               {4, 4},
+                                               {5, 5},
+                                               {16, 16},
+                                               {17, 17},
+                                               {20, 20},
+                                               {0, 255},
+                                               {2, 6},
+                                               {15, 18}}) {
+        for (bool (*keep)(std::string_view) : {static_cast<bool (*)(std::string_view)>(nullptr),
+                                               static_cast<bool (*)(std::string_view)>(withA)}) {
+            const std::vector<std::string> expected =
+                PlainWordsAfter(dic, minLength, maxLength, keep);
+            std::vector<std::string> words{"BEFORE"};
+            dic.SetRange('a', static_cast<std::uint8_t>(minLength), 'z',
+                         static_cast<std::uint8_t>(maxLength));
+            if (keep)
+                dic.AppendPlainWords(words, keep);
+            else
+                dic.AppendPlainWords(words);
+            EXPECT_EQ(expected, words) << minLength << ".." << maxLength << " " << !!keep;
+            std::string word;
+            EXPECT_FALSE(dic.GetNextPlainWord(word));
+        }
+    }
 }
 
 TEST_F(DicFileTest, RangesEndingAtTheLastLetterThatHasWords) {

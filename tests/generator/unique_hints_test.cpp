@@ -122,8 +122,9 @@ TEST_P(ShippedPuzzles, HaveOneAnswerAndNoHintToSpare) {
     TDic dic(dialogs, TESSEL_SOURCE_DIR "/data/");
     dic.LoadDicFile(TESSEL_SOURCE_DIR "/data/General.Dic");
     dic.SetRange('a', static_cast<std::uint8_t>(size), 'z', static_cast<std::uint8_t>(size));
-    const WordList words = SortedWordList(
-        CollectWords([&dic](std::string& word) { return dic.GetNextPlainWord(word); }));
+    WordList plainWords;
+    dic.AppendPlainWords(plainWords);
+    const WordList words = SortedWordList(std::move(plainWords));
     for (bool duplicates : {false, true}) {
         std::mt19937 random(static_cast<std::uint32_t>(size));
         GenerateEvents events;
