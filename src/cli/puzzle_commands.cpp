@@ -192,7 +192,7 @@ int RunSolve(const CliArguments& arguments) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     const int status = FinishOutput();
     if (args.Flag("stats"))
-        std::fprintf(stderr, "%d solution%s, %lld search steps, %.3f s\n", result.Solutions,
+        std::fprintf(stderr, "%d solution%s, %lld search steps, %.4f s\n", result.Solutions,
                      result.Solutions == 1 ? "" : "s", static_cast<long long>(result.Steps),
                      seconds);
     return status;
