@@ -59,13 +59,24 @@ namespace {
 
 // The word fits the line when every filled cell of the line holds the word's
 // letter at the same position.
+char CellOfLine(const std::string& cells, int size, char kind, int line, int i) {
+    return kind == 'C' ? cells[i * size + line] : cells[line * size + i];
+}
+
 bool FitsLine(const std::string& cells, int size, char kind, int line, const std::string& word) {
     for (int i = 0; i < size; ++i) {
-        char cell = kind == 'C' ? cells[i * size + line] : cells[line * size + i];
+        const char cell = CellOfLine(cells, size, kind, line, i);
         if (cell != ' ' && cell != word[i])
             return false;
     }
     return true;
+}
+
+bool HasFilledCell(const std::string& cells, int size, char kind, int line) {
+    for (int i = 0; i < size; ++i)
+        if (CellOfLine(cells, size, kind, line, i) != ' ')
+            return true;
+    return false;
 }
 
 // The candidates that fit each line of the kind, in candidate order. Each list
@@ -78,6 +89,11 @@ std::vector<WordList> WordsPerLine(const std::string& cells, int size, char kind
         const auto fits = [&](const std::string& word) {
             return FitsLine(cells, size, kind, line, word);
         };
+        // A line without a filled cell takes every candidate.
+        if (!HasFilledCell(cells, size, kind, line)) {
+            lists[line] = candidates;
+            continue;
+        }
         lists[line].reserve(std::count_if(candidates.begin(), candidates.end(), fits));
         std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(lists[line]), fits);
     }
