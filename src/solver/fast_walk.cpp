@@ -88,10 +88,13 @@ bool FastWalk::NextStep() {
 }
 
 // Asked at every step past the first limit; the caller's wish, which reads
-// what other threads write, only every 64 steps.
+// what other threads write, only every 64 steps. The walk of the whole search
+// is not split for a solution of its own while it fills another slot than
+// slot 0 first: it would walk everything again.
 bool FastWalk::SplitWanted() const {
     constexpr std::int64_t kAskEvery = 64;
-    return (!found_->empty() && pieceSteps_ > limits_.steps) ||
+    const bool keepsWhatItWalked = prefixLength_ > 0 || walkingNext_ >= 0;
+    return (!found_->empty() && pieceSteps_ > limits_.steps && keepsWhatItWalked) ||
            (pieceSteps_ > limits_.askFrom && pieceSteps_ % kAskEvery == 0 && limits_.splitWanted &&
             limits_.splitWanted());
 }
