@@ -311,9 +311,10 @@ private:
     // it is the front piece and solutions behind it wait for it: what a stop
     // leaves unreported is then only what its last steps found. The whole
     // walk, the first piece, is split as soon as a thread waits for work, but
-    // for a solution of its own only past the most steps of any piece: split,
-    // all its steps are walked again. It is split after few solutions, though:
-    // a search with many is often ended by its caller after the first ones.
+    // for a solution of its own only past the most steps of any piece (and
+    // only while the walk can keep what it walked, see FastWalk). It is split
+    // after few solutions, though: a search with many is often ended by its
+    // caller after the first ones.
     PieceLimits Limits(const Piece* piece) const {
         constexpr std::int64_t kShare = 32;
         const std::int64_t steps = std::clamp(stepsWalked_.load() / kShare,

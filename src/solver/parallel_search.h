@@ -4,17 +4,17 @@
 // below a prefix of words in slot order; any thread takes the first piece not
 // yet taken. The first piece is the whole walk, which the calling thread walks
 // filling the most constrained slot first from the top: most searches end
-// there, alone. A piece that walks too long or finds too many solutions, or
-// the whole walk once a helper waits for work, is handed back as the pieces
-// one slot deeper, so that the work at the front of the list is always small:
-// the calling thread reports each piece's solutions as soon as every piece
-// before it is done, and walks pieces itself meanwhile.
-// When no cell is pre-filled and every line takes the same word list, the
-// walks leave out the solutions whose transposes come earlier in walk order,
-// and the calling thread reports each such transpose in its place. Helper
-// threads start only when the search has run 4 ms (the first
-// starts the others); they pause while a solution's callback takes long (a
-// question is open) and while many solutions wait to be reported.
+// there, alone. A piece that walks too long or finds too many solutions, or the
+// whole walk once a helper waits for work, is handed back as the pieces one
+// slot deeper, so that the work at the front of the list is always small: the
+// calling thread reports each piece's solutions as soon as every piece before
+// it is done, and walks pieces itself meanwhile. When no cell is pre-filled and
+// every line takes the same word list, the walks leave out the solutions whose
+// transposes come earlier in walk order, and the calling thread reports each
+// such transpose in its place. Helper threads start only when the search has
+// run 4 ms (the first starts the others); they pause while a solution's
+// callback takes long (a question is open) and while many solutions wait to be
+// reported.
 
 #include <chrono>
 #include <cstddef>
