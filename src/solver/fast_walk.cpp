@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <bit>
 
-FastWalk::FastWalk(const SlotTables& tables, const SearchPlan& plan, bool duplicates,
-                   std::function<bool()> stepCheck)
-    : tables_(tables), size_(tables.Size()), duplicates_(duplicates),
-      stepCheck_(std::move(stepCheck)) {
+FastWalk::FastWalk(const SlotTables& tables, const SearchPlan& plan, bool duplicates)
+    : tables_(tables), size_(tables.Size()), duplicates_(duplicates) {
     poolFits_ = TakeStartingCounts(plan);
     for (int i = 0; i < size_ * size_; ++i)
         start_[i] = plan.Cells[i];
@@ -27,9 +25,13 @@ FastWalk::FastWalk(const SlotTables& tables, const SearchPlan& plan, bool duplic
     poolFits_ = poolFits_ && SettleStart();
 }
 
+FastWalk::FastWalk(const FastWalk& settled, std::function<bool()> stepCheck) : FastWalk(settled) {
+    stepCheck_ = std::move(stepCheck);
+}
+
 // Makes every slot's fitting words and every cell's letters consistent with
 // each other and with the pool before the first placement, once for the whole
-// walk rather than again below every word of the first slot.
+// search rather than again below every word of the first slot.
 bool FastWalk::SettleStart() {
     FitTrail nothingToUndo;
     return Settle(0, start_, (std::uint32_t{1} << tables_.SlotCount()) - 1, nothingToUndo);

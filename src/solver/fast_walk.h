@@ -43,10 +43,13 @@ struct PieceLimits {
 
 class FastWalk {
 public:
-    // stepCheck is called at every step and returns true to stop the search.
-    // Steps are the nodes of the walk and the placements it propagates.
-    FastWalk(const SlotTables& tables, const SearchPlan& plan, bool duplicates,
-             std::function<bool()> stepCheck);
+    // A walk of the plan's start, made consistent with the pool; it is not
+    // walked itself but copied, once for every thread that walks.
+    FastWalk(const SlotTables& tables, const SearchPlan& plan, bool duplicates);
+    // A copy of a walk not yet walked. stepCheck is called at every step and
+    // returns true to stop the search. Steps are the nodes of the walk and the
+    // placements it propagates.
+    FastWalk(const FastWalk& settled, std::function<bool()> stepCheck);
 
     // False when the free cells cannot take the pool's letters: no grid can.
     bool PoolFitsFreeCells() const { return poolFits_; }
@@ -68,6 +71,8 @@ public:
     std::int64_t Steps() const { return steps_; }
 
 private:
+    FastWalk(const FastWalk&) = default;
+
     // The fitting sets a placement narrowed, as they were before it (the first
     // kept for a slot), to be put back when the placement is undone.
     class FitTrail {
@@ -155,7 +160,7 @@ private:
     const SlotTables& tables_;
     const int size_;
     const bool duplicates_;
-    const std::function<bool()> stepCheck_;
+    std::function<bool()> stepCheck_;
     bool poolFits_ = false;
     int laterThanFirst_ = -1; // a slot whose word may not come before slot 0's
     Cells start_{};

@@ -54,8 +54,11 @@ class ParallelSearch {
 public:
     ParallelSearch(const SearchPlan& plan, bool duplicates, const SearchEvents& events,
                    const SearchTuning& tuning)
-        : plan_(plan), duplicates_(duplicates), events_(events), tuning_(tuning), tables_(plan),
-          mirror_(TransposeMirror::Of(tables_, plan)) {}
+        : events_(events), tuning_(tuning), tables_(plan),
+          mirror_(TransposeMirror::Of(tables_, plan)), settled_(tables_, plan, duplicates) {
+        if (mirror_)
+            settled_.KeepFirstNoLaterThan(mirror_->FirstMirror());
+    }
 
     ParallelSearch(const ParallelSearch&) = delete;
     ParallelSearch& operator=(const ParallelSearch&) = delete;
@@ -63,10 +66,9 @@ public:
     ~ParallelSearch() { StopHelpers(); }
 
     SearchResult Run() {
-        FastWalk walk(tables_, plan_, duplicates_, [this] { return CallerStep(); });
-        LeaveOutTransposes(walk);
-        if (!walk.PoolFitsFreeCells())
+        if (!settled_.PoolFitsFreeCells())
             return result_;
+        FastWalk walk(settled_, [this] { return CallerStep(); });
         start_ = Clock::now();
         // The whole walk is one piece at first, walked by this thread in the
         // order that is quickest: a small search ends without being split.
@@ -119,11 +121,6 @@ private:
         }
         if (!stop_ && !failure_)
             ReportDoneFront(lock);
-    }
-
-    void LeaveOutTransposes(FastWalk& walk) const {
-        if (mirror_)
-            walk.KeepFirstNoLaterThan(mirror_->FirstMirror());
     }
 
     // Reports the done pieces at the front of the list, in order, with the
@@ -383,12 +380,11 @@ private:
     void Help(int h) {
         try {
             int steps = 0;
-            FastWalk walk(tables_, plan_, duplicates_, [this, &steps] {
+            FastWalk walk(settled_, [this, &steps] {
                 if (++steps % kHelperCheckEvery == 0)
                     WaitWhileAnswerIsLong();
                 return stop_.load(std::memory_order_relaxed);
             });
-            LeaveOutTransposes(walk);
             std::unique_lock lock(mutex_);
             for (;;) {
                 const bool idle = !Takeable();
@@ -456,12 +452,12 @@ private:
                 helper.join();
     }
 
-    const SearchPlan& plan_;
-    const bool duplicates_;
     const SearchEvents& events_;
     const SearchTuning tuning_;
     const SlotTables tables_;
     const std::optional<TransposeMirror> mirror_;
+    // The start every walk copies, settled once; read only once set up.
+    FastWalk settled_;
     bool helpersAsked_ = false;
     int threads_ = 1;
     SearchResult result_;
