@@ -20,10 +20,6 @@ namespace {
 
 constexpr unsigned kFlagBits = kFlagBit6 | kFlagBit5 | kFlagBit4;
 
-inline bool IsLineEnd(char c) {
-    return c == '\n' || c == '\r';
-}
-
 #ifdef __SSE2__
 // A bit for each of the 16 bytes that ends a line: a line end, or the zero
 // after the text.

@@ -26,6 +26,10 @@ inline char LowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
 }
 
+inline bool IsLineEnd(char c) {
+    return c == '\n' || c == '\r';
+}
+
 inline bool IsLetter(char c) {
     return c >= 'a' && c <= 'z';
 }
@@ -105,7 +109,7 @@ std::size_t SkipToLineToRead(std::string_view text, MarkedBlock& at, std::size_t
 // Where the line from start ends, given where the next begins (or the text's
 // end): before the line end (CR LF, LF or CR) in front of next, if any.
 inline std::size_t LineEndBefore(std::string_view text, std::size_t start, std::size_t next) {
-    if (next == start || (text[next - 1] != '\n' && text[next - 1] != '\r'))
+    if (next == start || !IsLineEnd(text[next - 1]))
         return next;
     const bool crLf = text[next - 1] == '\n' && next - 1 > start && text[next - 2] == '\r';
     return next - 1 - crLf;

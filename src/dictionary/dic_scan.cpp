@@ -325,12 +325,11 @@ TESSEL_INLINE std::uint64_t ReadMarks(const unsigned char* at, std::size_t readL
     }
     return marks;
 #else
-    const auto lineEnd = [](unsigned char c) { return c == '\n' || c == '\r'; };
     std::uint64_t marks = 0;
     begins = 0;
     for (std::size_t i = 0; i < kBlock; ++i) {
-        const bool read = (at[i] & kPrefixMask) < readLetters || lineEnd(at[i]) ||
-                          lineEnd(at[i + 1]) || at[i + 1] == 0;
+        const bool read = (at[i] & kPrefixMask) < readLetters || IsLineEnd(at[i]) ||
+                          IsLineEnd(at[i + 1]) || at[i + 1] == 0;
         marks |= static_cast<std::uint64_t>(read) << i;
         begins |= static_cast<std::uint64_t>(BeginsLine(at[i - 1], at[i])) << i;
     }

@@ -26,7 +26,7 @@ bool IsCompressedText(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == '\r' && !(i + 1 < text.size() && text[i + 1] == '\n'))
         ++i;
-    if (i >= text.size() || text[i] == '\n' || text[i] == '\r' || text[i] == kEndOfText)
+    if (i >= text.size() || IsLineEnd(text[i]) || text[i] == kEndOfText)
         return false;
     return static_cast<unsigned char>(text[i]) & kLineMark;
 }

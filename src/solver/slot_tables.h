@@ -49,7 +49,7 @@ public:
     std::size_t LevelStride() const { return levelStride_; }
 
     const std::uint8_t* Letters(const SlotTable& slot, int k) const {
-        return letters_[slot.firstWord + k].data();
+        return LetterRows(slot)[k].data();
     }
     // The letter codes of all the slot's words, eight bytes a word: byte i of
     // word k's entry is its letter at position i.
@@ -60,9 +60,7 @@ public:
         return needs_.data() + slot.firstWord;
     }
     int WordId(const SlotTable& slot, int k) const { return ids_[slot.firstWord + k]; }
-    const PackedCounts& Needs(const SlotTable& slot, int k) const {
-        return needs_[slot.firstWord + k];
-    }
+    const PackedCounts& Needs(const SlotTable& slot, int k) const { return NeedsOf(slot)[k]; }
     const std::uint64_t* LetterBitset(const SlotTable& slot, int position, int letter) const {
         return letterBits_.data() + BitsetOffset(slot, position, letter);
     }
