@@ -48,6 +48,18 @@ Outcome RunEngine(const Engine& engine, const SearchPlan& plan, bool duplicates,
     return outcome;
 }
 
+// Requires the engine to report the plain engine's solutions, in its order,
+// answering "go on" to the first continueAfter; gives the plain engine's count.
+void RequireThePlainEnginesSolutions(const Engine& engine, const SearchPlan& plan, bool duplicates,
+                                     int continueAfter, int attempt, int* plainCount = nullptr) {
+    const Outcome plain = RunEngine(PlainSearch, plan, duplicates, false, continueAfter);
+    const Outcome fast = RunEngine(engine, plan, duplicates, false, continueAfter);
+    ASSERT_EQ(fast.solutions, plain.solutions) << "attempt " << attempt;
+    ASSERT_EQ(fast.solutionCount, plain.solutionCount) << "attempt " << attempt;
+    if (plainCount)
+        *plainCount = plain.solutionCount;
+}
+
 // A case from a grid of the list (or, now and then, from random letters).
 SearchPlan RandomCase(std::mt19937& random, int size, const std::vector<std::string>& words) {
     std::string pool;
@@ -153,10 +165,8 @@ TEST(EngineAgreement, OnAnyNumberOfThreadsAnAnswerNotToContinueEndsAtTheSameSolu
                                            const SearchEvents& events) {
             return RunSearchOnThreads(plan, duplicates, events, threads);
         };
-        Outcome plain = RunEngine(PlainSearch, trial.plan, trial.duplicates, false, continueAfter);
-        Outcome fast = RunEngine(onThreads, trial.plan, trial.duplicates, false, continueAfter);
-        ASSERT_EQ(fast.solutions, plain.solutions) << "attempt " << attempt;
-        ASSERT_EQ(fast.solutionCount, plain.solutionCount) << "attempt " << attempt;
+        ASSERT_NO_FATAL_FAILURE(RequireThePlainEnginesSolutions(
+            onThreads, trial.plan, trial.duplicates, continueAfter, attempt));
     }
 }
 
@@ -227,11 +237,8 @@ TEST(EngineAgreement, InTinyPiecesTheSearchGivesThePlainEnginesSolutions) {
     std::mt19937 random(808);
     for (int attempt = 0; attempt < 150; ++attempt) {
         const RandomTrial trial = MakeTrial(random);
-        const Engine inTinyPieces = InTinyPieces(random);
-        const Outcome plain = RunEngine(PlainSearch, trial.plan, trial.duplicates, false, 1 << 30);
-        const Outcome fast = RunEngine(inTinyPieces, trial.plan, trial.duplicates, false, 1 << 30);
-        ASSERT_EQ(fast.solutions, plain.solutions) << "attempt " << attempt;
-        ASSERT_EQ(fast.solutionCount, plain.solutionCount) << "attempt " << attempt;
+        ASSERT_NO_FATAL_FAILURE(RequireThePlainEnginesSolutions(
+            InTinyPieces(random), trial.plan, trial.duplicates, 1 << 30, attempt));
     }
 }
 
@@ -252,12 +259,10 @@ TEST(EngineAgreement, CasesWithoutHintsInTinyPiecesGiveThePlainEnginesSolutions)
             PrepareSearch(size, RandomBelow(random, 2) == 0 ? letters : pool + letters.substr(size),
                           std::string(size * size, ' '), words);
         const bool duplicates = RandomBelow(random, 2) == 1;
-        const Engine inTinyPieces = InTinyPieces(random);
-        const Outcome plain = RunEngine(PlainSearch, plan, duplicates, false, 1 << 30);
-        const Outcome fast = RunEngine(inTinyPieces, plan, duplicates, false, 1 << 30);
-        ASSERT_EQ(fast.solutions, plain.solutions) << "attempt " << attempt;
-        ASSERT_EQ(fast.solutionCount, plain.solutionCount) << "attempt " << attempt;
-        transposedPairs += plain.solutionCount >= 2 ? 1 : 0;
+        int plainCount = 0;
+        ASSERT_NO_FATAL_FAILURE(RequireThePlainEnginesSolutions(
+            InTinyPieces(random), plan, duplicates, 1 << 30, attempt, &plainCount));
+        transposedPairs += plainCount >= 2 ? 1 : 0;
     }
     EXPECT_GT(transposedPairs, 20);
 }
