@@ -441,10 +441,10 @@ bool FastWalk::KeepPossibleWords(int at, const Cells& grid, int t, FitTrail& tra
     }
     // The letters the words kept have at each position (all five: the
     // compiler keeps them in registers; only the free ones are kept).
-    std::uint32_t found0 = 0, found1 = 0, found2 = 0, found3 = 0, found4 = 0;
+    std::uint64_t found01 = 0, found23 = 0, found4 = 0;
     const PackedCounts allowance = pool_.Allowance(filled_[t]);
     const std::uint64_t* repeats = tables_.RepeatBitset(slot);
-    const std::array<std::uint8_t, 8>* rows = tables_.LetterRows(slot);
+    const LetterSetRow* rows = tables_.LetterSetRows(slot);
     const PackedCounts* needs = tables_.NeedsOf(slot);
     const FitSet before = fits_[t];
     const FitSet kept = store_.KeptBlocks(
@@ -457,16 +457,17 @@ bool FastWalk::KeepPossibleWords(int at, const Cells& grid, int t, FitTrail& tra
                 if (!Within(needs[block * 64 + std::countr_zero(twice)], allowance))
                     bits &= ~(twice & -twice);
             for (std::uint64_t left = bits; left != 0; left &= left - 1) {
-                const std::uint8_t* word = rows[block * 64 + std::countr_zero(left)].data();
-                found0 |= std::uint32_t{1} << word[0];
-                found1 |= std::uint32_t{1} << word[1];
-                found2 |= std::uint32_t{1} << word[2];
-                found3 |= std::uint32_t{1} << word[3];
-                found4 |= std::uint32_t{1} << word[4];
+                const LetterSetRow& word = rows[block * 64 + std::countr_zero(left)];
+                found01 |= word[0];
+                found23 |= word[1];
+                found4 |= word[2];
             }
             return bits;
         });
-    const std::array<std::uint32_t, kMaxSize> found = {found0, found1, found2, found3, found4};
+    const std::array<std::uint32_t, kMaxSize> found = {
+        static_cast<std::uint32_t>(found01), static_cast<std::uint32_t>(found01 >> 32),
+        static_cast<std::uint32_t>(found23), static_cast<std::uint32_t>(found23 >> 32),
+        static_cast<std::uint32_t>(found4)};
     for (int f = 0; f < freeCount; ++f)
         seen[free[f]] = found[free[f]];
     if (kept.count == 0)

@@ -38,6 +38,7 @@ SlotTables::SlotTables(const SearchPlan& plan) : size_(plan.Size) {
     letterBits_.assign(bitCount, 0);
     letters_.resize(wordCount);
     needs_.resize(wordCount);
+    letterSets_.resize(wordCount);
     ids_.resize(wordCount);
     for (int t = 0; t < slotCount; ++t)
         if (OwnerOfWords(t) == t)
@@ -73,6 +74,7 @@ void SlotTables::IndexWords(const SlotTable& slot) {
             letters_[slot.firstWord + k][i] = static_cast<std::uint8_t>(letter);
             MarkBit(letterBits_.data() + BitsetOffset(slot, i, letter), slot.shape, k);
             AddLetter(needs_[slot.firstWord + k], letter, 1);
+            letterSets_[slot.firstWord + k][i / 2] |= std::uint64_t{1} << (letter + 32 * (i % 2));
             repeats = repeats || (seen >> letter & 1) != 0;
             seen |= std::uint32_t{1} << letter;
         }

@@ -20,6 +20,7 @@ constexpr int kMaxSize = 5;
 constexpr int kMaxSlots = 2 * kMaxSize;
 
 using Cells = std::array<char, kMaxSize * kMaxSize>; // row by row, ' ' free
+using LetterSetRow = std::array<std::uint64_t, (kMaxSize + 1) / 2>;
 
 struct SlotTable {
     char kind = 'C';
@@ -56,6 +57,12 @@ public:
     const std::array<std::uint8_t, 8>* LetterRows(const SlotTable& slot) const {
         return letters_.data() + slot.firstWord;
     }
+    // Per word its letters as one-letter sets (bit L for letter L), two
+    // positions to a 64-bit word, 32 bits each: the sets of many words are
+    // joined with three ORs a word.
+    const LetterSetRow* LetterSetRows(const SlotTable& slot) const {
+        return letterSets_.data() + slot.firstWord;
+    }
     const PackedCounts* NeedsOf(const SlotTable& slot) const {
         return needs_.data() + slot.firstWord;
     }
@@ -88,6 +95,7 @@ private:
     // the counts of few.
     std::vector<std::array<std::uint8_t, 8>> letters_;
     std::vector<PackedCounts> needs_;
+    std::vector<LetterSetRow> letterSets_;
     std::vector<int> ids_;
     std::size_t levelStride_ = 0;
 };
