@@ -26,10 +26,9 @@ int SizeOption(const CliArgs& args) {
 }
 
 // The plain words of one length from the dictionary file, upper-cased, in the
-// dictionary's order, those alone that keep (if given) keeps; false when the
-// file could not be read (already reported).
-bool LoadWords(const std::string& file, int size, WordList& words,
-               const TDic::WordFilter& keep = nullptr) {
+// dictionary's order, those alone that the speller (if given) spells; false
+// when the file could not be read (already reported).
+bool LoadWords(const std::string& file, int size, WordList& words, PoolSpeller* speller = nullptr) {
     NonEmpty(file, "--dic");
     CliDialogs dialogs;
     TDic dic(dialogs);
@@ -38,7 +37,10 @@ bool LoadWords(const std::string& file, int size, WordList& words,
     if (dialogs.Failed())
         return false;
     dic.SetRange('a', static_cast<std::uint8_t>(size), 'z', static_cast<std::uint8_t>(size));
-    dic.AppendPlainWords(words, keep);
+    if (speller)
+        dic.AppendPlainWordsSpelled(words, *speller);
+    else
+        dic.AppendPlainWords(words);
     return true;
 }
 
@@ -157,8 +159,7 @@ int RunSolve(const CliArguments& arguments) {
     // kept, which saves the memory and the copies of most of the list.
     PoolSpeller speller(letters);
     WordList words;
-    if (!LoadWords(args.Value("dic"), size, words,
-                   [&speller](std::string_view word) { return speller.Spells(word); }))
+    if (!LoadWords(args.Value("dic"), size, words, &speller))
         return kFailure;
 
     std::string start = c.GridLetters;

@@ -131,6 +131,10 @@ struct ReadWord {
     bool IsPlainInRange() const { return inRange & !(flags & kFlagBits); }
 };
 
+// The letters a word list takes of each word at once, upper-casing them
+// together; the enumeration's word always has room for them.
+constexpr std::size_t kStagedLetters = 16;
+
 // Turns a..z into A..Z in the 16 bytes from letters; every other byte stays.
 inline void UpperLetters16(char* letters) {
 #ifdef __SSE2__
@@ -145,18 +149,15 @@ inline void UpperLetters16(char* letters) {
 #endif
 }
 
-// Words for a list, upper-cased, those alone that keep accepts when it is
-// given; staged words are taken at Flush or when the stage is full.
+// Words for a list, upper-cased; staged words are taken at Flush or when the
+// stage is full.
 class WordStage {
 public:
-    static constexpr std::size_t kSlotLetters = 16;
-
-    WordStage(std::vector<std::string>& words, const TDic::WordFilter& keep)
-        : words_(words), keep_(keep) {}
-    // Writes the first kSlotLetters letters of word to the next slot, which
+    explicit WordStage(std::vector<std::string>& words) : words_(words) {}
+    // Writes the first kStagedLetters letters of word to the next slot, which
     // is kept when stage is set.
     void Offer(const char* word, std::size_t length, bool stage) {
-        std::memcpy(slots_[staged_].data(), word, kSlotLetters);
+        std::memcpy(slots_[staged_].data(), word, kStagedLetters);
         lengths_[staged_] = static_cast<std::uint8_t>(length);
         staged_ += stage;
         if (staged_ == kSlots)
@@ -165,26 +166,52 @@ public:
     void Flush() {
         for (std::size_t i = 0; i < staged_; ++i) {
             UpperLetters16(slots_[i].data());
-            Keep(std::string_view(slots_[i].data(), lengths_[i]));
+            words_.emplace_back(slots_[i].data(), lengths_[i]);
         }
         staged_ = 0;
     }
     // Takes a word of any length at once.
-    void Take(std::string_view word) { Keep(UpperLetters(std::string(word))); }
+    void Take(std::string_view word) { words_.push_back(UpperLetters(std::string(word))); }
 
 private:
     static constexpr std::size_t kSlots = 64;
 
-    void Keep(std::string_view upper) {
-        if (!keep_ || keep_(upper))
-            words_.emplace_back(upper);
-    }
-
     std::vector<std::string>& words_;
-    const TDic::WordFilter& keep_;
-    std::array<std::array<char, kSlotLetters>, kSlots> slots_;
+    std::array<std::array<char, kStagedLetters>, kSlots> slots_;
     std::array<std::uint8_t, kSlots> lengths_;
     std::size_t staged_ = 0;
+};
+
+// Every word is wanted.
+struct AllWords {
+    static std::size_t UnwantedLetters(const char*, std::size_t letters) { return letters + 1; }
+    static bool Wanted() { return true; }
+};
+
+// The words a speller spells, upper-cased: a word's first letters that it
+// cannot spell rule out every word that begins with them.
+class SpelledWords {
+public:
+    explicit SpelledWords(PoolSpeller& speller) : speller_(speller) {}
+    std::size_t UnwantedLetters(const char* word, std::size_t letters) {
+        std::size_t spelled = 0;
+        if (letters <= kStagedLetters) {
+            char upper[kStagedLetters];
+            std::memcpy(upper, word, kStagedLetters);
+            UpperLetters16(upper);
+            spelled = speller_.SpelledPrefix(std::string_view(upper, letters));
+        } else {
+            spelled = speller_.SpelledPrefix(UpperLetters(std::string(word, letters)));
+        }
+        wanted_ = spelled == letters;
+        return spelled + 1;
+    }
+    // Whether the word asked about last is spelled, all its letters asked.
+    bool Wanted() const { return wanted_; }
+
+private:
+    PoolSpeller& speller_;
+    bool wanted_ = false;
 };
 
 } // namespace
@@ -256,6 +283,11 @@ inline std::string_view TDic::WalkLine(std::string_view text, LineWalk& walk) {
 // readLetters + 1 stands for the length of the last one, which only ever meets
 // shared-prefix counts of at most 15 and the length range.
 template <typename OnWord> bool TDic::WalkRange(OnWord&& onWord) {
+    AllWords all;
+    return WalkRange(onWord, all);
+}
+
+template <typename OnWord, typename Wanted> bool TDic::WalkRange(OnWord&& onWord, Wanted& wanted) {
     if (range_.over)
         return false;
     // Kept in locals while the word is written: stores through the word's
@@ -268,16 +300,19 @@ template <typename OnWord> bool TDic::WalkRange(OnWord&& onWord) {
     char* const word = word_.get();
     std::size_t block = range_.block, wordLength = range_.wordLength;
     std::uint64_t lines = range_.lines, marks = range_.marks;
+    // Lines that share this many letters with the word and add some are
+    // passed over: out of range, or unwanted.
+    std::size_t passOver = readLetters;
     for (;;) {
-        const std::uint64_t toRead = wordLength >= readLetters ? lines & marks : lines;
+        const std::uint64_t toRead = wordLength >= passOver ? lines & marks : lines;
         if (!toRead) {
-            if (!NextBlockToRead(text, readLetters, block, lines, marks, wordLength))
+            if (!NextBlockToRead(text, passOver, block, lines, marks, wordLength))
                 break;
             continue;
         }
         const int bit = std::countr_zero(toRead);
         if (lines & ((std::uint64_t{1} << bit) - 1))
-            wordLength = readLetters + 1; // lines passed over
+            wordLength = passOver + 1; // lines passed over
         lines &= ~((std::uint64_t{2} << bit) - 1);
         const std::size_t start = block + static_cast<std::size_t>(bit);
         if (start >= end)
@@ -285,10 +320,24 @@ template <typename OnWord> bool TDic::WalkRange(OnWord&& onWord) {
         const unsigned flags = ExpandLine(text, start, readLetters, word, wordLength);
         if (wordLength > 0 && static_cast<unsigned char>(word[0]) > lastLetter)
             break;
+        // Past letters the word shares with those before, the ones left
+        // behind by lines passed over for being unwanted may be stale: only
+        // lines that share the unwanted letters read them, and they are
+        // unwanted too.
+        const std::size_t letters = std::min(wordLength, readLetters);
+        const std::size_t unwanted =
+            wanted.UnwantedLetters(static_cast<const char*>(word), letters);
         if (onWord(ReadWord{word, wordLength, flags,
                             wordLength >= minLength && wordLength <= maxLength})) {
             range_ = {block, lines, marks, wordLength, false};
             return true;
+        }
+        const std::size_t next =
+            unwanted <= letters ? std::max<std::size_t>(unwanted, 1) : readLetters;
+        if (next != passOver) {
+            passOver = next;
+            std::uint64_t begins = 0;
+            marks = ReadMarksIn(text, block, passOver, begins);
         }
     }
     range_.over = true; // it stays over until SetRange
@@ -316,23 +365,38 @@ bool TDic::GetNextPlainWord(std::string& Word) {
     });
 }
 
-// The words are staged kSlotLetters letters a slot, whether they are to be
+// The words are staged kStagedLetters letters a slot, whether they are to be
 // taken or not, for asking that branch by branch would go wrong for many lines:
 // a word's length is known only late in its line's reading.
-void TDic::AppendPlainWords(std::vector<std::string>& words, const WordFilter& keep) {
-    WordStage stage(words, keep);
-    if (ReadLetters() <= WordStage::kSlotLetters)
-        WalkRange([&stage](const ReadWord& word) {
-            stage.Offer(word.letters, word.length, word.IsPlainInRange());
-            return false;
-        });
+template <typename Wanted>
+void TDic::AppendPlainWordsWhere(std::vector<std::string>& words, Wanted& wanted) {
+    WordStage stage(words);
+    if (ReadLetters() <= kStagedLetters)
+        WalkRange(
+            [&](const ReadWord& word) {
+                stage.Offer(word.letters, word.length, word.IsPlainInRange() && wanted.Wanted());
+                return false;
+            },
+            wanted);
     else
-        WalkRange([&stage](const ReadWord& word) {
-            if (word.IsPlainInRange())
-                stage.Take(std::string_view(word.letters, word.length));
-            return false;
-        });
+        WalkRange(
+            [&](const ReadWord& word) {
+                if (word.IsPlainInRange() && wanted.Wanted())
+                    stage.Take(std::string_view(word.letters, word.length));
+                return false;
+            },
+            wanted);
     stage.Flush();
+}
+
+void TDic::AppendPlainWords(std::vector<std::string>& words) {
+    AllWords all;
+    AppendPlainWordsWhere(words, all);
+}
+
+void TDic::AppendPlainWordsSpelled(std::vector<std::string>& words, PoolSpeller& speller) {
+    SpelledWords spelled(speller);
+    AppendPlainWordsWhere(words, spelled);
 }
 
 // Only the tools, the saves and the tests ask for lines by number; the table

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +21,7 @@
 #include "dictionary/dic_files.h"
 #include "dictionary/text_buffer.h"
 #include "util/dialogs.h"
+#include "util/letters.h"
 
 std::string CompressWord(std::string_view Prev, std::string_view Word, bool FlagBit6, bool FlagBit5,
                          bool FlagBit4);
@@ -56,12 +56,13 @@ public:
     bool GetNextWord(std::string& Word, bool& FlagBit6, bool& FlagBit5, bool& FlagBit4);
     // The next word in range whose three flags are all clear.
     bool GetNextPlainWord(std::string& Word);
-    // Asks of a word, upper-cased, whether to keep it.
-    using WordFilter = std::function<bool(std::string_view)>;
     // Appends to words, in order, every word left in range whose three flags
-    // are all clear, upper-cased (a..z to A..Z), those alone that keep accepts
-    // when it is given; the enumeration is then over.
-    void AppendPlainWords(std::vector<std::string>& words, const WordFilter& keep = nullptr);
+    // are all clear, upper-cased (a..z to A..Z); the enumeration is then over.
+    void AppendPlainWords(std::vector<std::string>& words);
+    // The same for those words the speller spells, upper-cased. A line whose
+    // first letters it cannot spell is passed over with the lines after it
+    // that share them, mostly unread.
+    void AppendPlainWordsSpelled(std::vector<std::string>& words, PoolSpeller& speller);
 
     void LoadMediumDic();
     void LoadLargeDic();
@@ -108,8 +109,16 @@ private:
     // Walks on through the range and hands each line it reads to onWord (a
     // ReadWord: the word's letters and length, the flag byte, whether the word
     // is in range) until onWord returns true, which this then returns, or the
-    // range is over (false).
+    // range is over (false). Before a word is handed on, wanted is asked
+    // UnwantedLetters(word, letters): how many of its first letters (it is
+    // given its first ReadLetters, or all when it is shorter) make it and
+    // every word that shares them unwanted, or more than it was given when
+    // none do. Lines that share those are passed over, mostly unread; a walk
+    // that passes lines over so is not to be ended by onWord.
+    template <typename OnWord, typename Wanted> bool WalkRange(OnWord&& onWord, Wanted& wanted);
     template <typename OnWord> bool WalkRange(OnWord&& onWord);
+    template <typename Wanted>
+    void AppendPlainWordsWhere(std::vector<std::string>& words, Wanted& wanted);
     // The first letters of each word that the enumeration reads: those a word
     // in range can have, and at least the first, which tells when it is over.
     std::size_t ReadLetters() const { return static_cast<std::size_t>(std::max(maxLength_, 1)); }

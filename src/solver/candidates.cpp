@@ -26,25 +26,6 @@ bool SpelledFromPool(const std::string& word, const std::string& pool) {
     return PoolSpeller(pool).Spells(word);
 }
 
-PoolSpeller::PoolSpeller(const std::string& pool) {
-    for (char c : pool)
-        ++counts_[static_cast<unsigned char>(c)];
-}
-
-// Counts the word's characters off and then back on.
-bool PoolSpeller::Spells(std::string_view word) {
-    std::size_t taken = 0;
-    bool spelled = true;
-    while (taken < word.size())
-        if (--counts_[static_cast<unsigned char>(word[taken++])] < 0) {
-            spelled = false;
-            break;
-        }
-    while (taken > 0)
-        ++counts_[static_cast<unsigned char>(word[--taken])];
-    return spelled;
-}
-
 void SortSlotsByCount(std::vector<WordList>& lists, std::vector<int>& order) {
     const std::size_t n = lists.size();
     for (std::size_t i = 0; i + 1 < n; ++i)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "puzzle/caserec.h"
+#include "util/letters.h"
 
 using WordList = std::vector<std::string>;
 
@@ -31,17 +32,6 @@ std::string LetterPool(const TCaserec& c);
 
 // True when the word's letters, repetitions included, are contained in the pool.
 bool SpelledFromPool(const std::string& word, const std::string& pool);
-
-// A pool's letter counts, for asking of many words whether the pool spells them.
-class PoolSpeller {
-public:
-    explicit PoolSpeller(const std::string& pool);
-    // As SpelledFromPool(word, pool).
-    bool Spells(std::string_view word);
-
-private:
-    std::array<int, 256> counts_{}; // per character; as counted whenever Spells returns
-};
 
 // Sorts lists by ascending word count by exchanges of pairs (i, j), i < j, and
 // applies the same exchanges to order. Equal counts are never exchanged.

@@ -28,3 +28,8 @@ std::string UpperLetters(std::string s) {
 bool OnlyLettersAToZ(const std::string& word) {
     return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
+
+PoolSpeller::PoolSpeller(std::string_view pool) {
+    for (char c : pool)
+        ++counts_[static_cast<unsigned char>(c)];
+}

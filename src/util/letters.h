@@ -1,8 +1,11 @@
 #pragma once
 // Letters and arrays of the puzzle: the pool's order and the random order of cells.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Sorts the characters of s into ascending order of their 8-bit codes (unsigned).
@@ -17,3 +20,27 @@ std::string UpperLetters(std::string s);
 
 // True when every character of word is one of A..Z.
 bool OnlyLettersAToZ(const std::string& word);
+
+// A pool's letter counts, for asking of many words whether the pool spells
+// them: whether their characters, repetitions included, are in the pool.
+class PoolSpeller {
+public:
+    explicit PoolSpeller(std::string_view pool);
+    bool Spells(std::string_view word) { return SpelledPrefix(word) == word.size(); }
+    // How many of the word's first characters the pool spells. Every
+    // character is counted off and back on, so that both loops run the
+    // word's length, which the processor foresees better than where a word
+    // stops being spelled.
+    std::size_t SpelledPrefix(std::string_view word) {
+        std::size_t spelled = word.size();
+        for (std::size_t i = 0; i < word.size(); ++i)
+            if (--counts_[static_cast<unsigned char>(word[i])] < 0 && spelled == word.size())
+                spelled = i;
+        for (char c : word)
+            ++counts_[static_cast<unsigned char>(c)];
+        return spelled;
+    }
+
+private:
+    std::array<int, 256> counts_{}; // per character; as counted whenever a call returns
+};

@@ -382,14 +382,15 @@ TEST_F(DicFileTest, LengthRangesAgreeWithTheWholeListOnAnUnevenFile) {
 // they come one by one (from a list that already holds one word), those alone
 // that keep accepts when it is given.
 std::vector<std::string> PlainWordsAfter(TDic& dic, int minLength, int maxLength,
-                                         bool (*keep)(std::string_view)) {
+                                         const char* pool) {
     std::vector<std::string> words{"BEFORE"};
     dic.SetRange('a', static_cast<std::uint8_t>(minLength), 'z',
                  static_cast<std::uint8_t>(maxLength));
     std::string word;
     bool flagBit6, flagBit5, flagBit4;
     while (dic.GetNextWord(word, flagBit6, flagBit5, flagBit4))
-        if (!flagBit6 && !flagBit5 && !flagBit4 && (!keep || keep(UpperLetters(word))))
+        if (!flagBit6 && !flagBit5 && !flagBit4 &&
+            (!pool || PoolSpeller(pool).Spells(UpperLetters(word))))
             words.push_back(UpperLetters(word));
     return words;
 }
@@ -397,8 +398,9 @@ std::vector<std::string> PlainWordsAfter(TDic& dic, int minLength, int maxLength
 // Hundreds of words of a length (more than a list takes in one go), flagged
 // lines, words of more than 16 letters, bytes other than a..z in the words and
 // shared-prefix counts beyond the word before: the list gets the words the
-// enumeration gives one by one, with and without a filter, and the range is
-// then over.
+// enumeration gives one by one, all of them or those a pool spells (pools
+// that lack letters of the text pass over many lines, at every depth), and
+// the range is then over.
 TEST_F(DicFileTest, AppendPlainWordsGivesThePlainWordsOfTheRangeUpperCased) {
     std::mt19937 random(5);
     const auto below = [&random](int n) { return static_cast<int>(random() % n); };
@@ -413,7 +415,9 @@ TEST_F(DicFileTest, AppendPlainWordsGivesThePlainWordsOfTheRangeUpperCased) {
         text += CodedLine(0x80 | flags | shared, suffix) + lineEnds[below(3)];
     }
     Load(text, "words.dic");
-    const auto withA = [](std::string_view word) { return word.find('A') != word.npos; };
+    const std::string many = std::string(40, 'A') + std::string(40, 'C') + std::string(40, 'Q');
+    const char* const pools[] = {nullptr,        "",          "A",      "ABCDE",
+                                 "AABBCCDDEEQ-", "AAAACCEQQ", "BCDEQ-", many.c_str()};
     for (const auto& [minLength, maxLength] : {std::pair{1, 1},
                                                {3, 3},
                                                {4, 4},
@@ -424,18 +428,20 @@ TEST_F(DicFileTest, AppendPlainWordsGivesThePlainWordsOfTheRangeUpperCased) {
                                                {0, 255},
                                                {2, 6},
                                                {15, 18}}) {
-        for (bool (*keep)(std::string_view) : {static_cast<bool (*)(std::string_view)>(nullptr),
-                                               static_cast<bool (*)(std::string_view)>(withA)}) {
+        for (const char* pool : pools) {
             const std::vector<std::string> expected =
-                PlainWordsAfter(dic, minLength, maxLength, keep);
+                PlainWordsAfter(dic, minLength, maxLength, pool);
             std::vector<std::string> words{"BEFORE"};
             dic.SetRange('a', static_cast<std::uint8_t>(minLength), 'z',
                          static_cast<std::uint8_t>(maxLength));
-            if (keep)
-                dic.AppendPlainWords(words, keep);
-            else
+            if (pool) {
+                PoolSpeller speller(pool);
+                dic.AppendPlainWordsSpelled(words, speller);
+            } else {
                 dic.AppendPlainWords(words);
-            EXPECT_EQ(expected, words) << minLength << ".." << maxLength << " " << !!keep;
+            }
+            EXPECT_EQ(expected, words)
+                << minLength << ".." << maxLength << " " << (pool ? pool : "(all)");
             std::string word;
             EXPECT_FALSE(dic.GetNextPlainWord(word));
         }
