@@ -18,6 +18,9 @@
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
+#if __has_include(<sys/platform/x86.h>)
+#include <sys/platform/x86.h>
+#endif
 #define TESSEL_AVX2 1
 #elif defined(__SSE2__)
 #include <emmintrin.h>
@@ -270,8 +273,15 @@ __attribute__((target("avx2,popcnt"), flatten)) IndexFigures IndexTextAvx2(std::
     return IndexText<ScanBlockAvx2>(text);
 }
 
+// The C library has asked the processor already, at start: its answer costs
+// nothing, while the compiler's own asks again at start, which in a virtual
+// machine takes tens of microseconds.
 bool HasAvx2() {
+#if __has_include(<sys/platform/x86.h>)
+    static const bool avx2 = CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(POPCNT);
+#else
     static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+#endif
     return avx2;
 }
 #endif
