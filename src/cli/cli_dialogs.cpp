@@ -1,8 +1,9 @@
 #include "cli/cli_dialogs.h"
 
-#include <iostream>
+#include <cstdio>
 
 void CliDialogs::ShowMessage(const std::string& text) {
     BatchDialogs::ShowMessage(text);
-    std::cerr << "tessel-cli: " << text << "\n";
+    const std::string line = "tessel-cli: " + text + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
 }

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <iostream>
 #include <limits>
 #include <map>
 #include <string>
@@ -88,28 +87,28 @@ int FinishOutput() {
 int main(int argc, char** argv) {
     EndCleanlyWhenAFileIsCutShort();
     KeepFreedMemory();
-    std::ios::sync_with_stdio(false);
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
-        std::cout << kUsage;
+        std::fputs(kUsage, stdout);
         return argc < 2 ? 2 : 0;
     }
     const std::string name = argv[1];
     auto command = Commands().find(name);
     if (command == Commands().end()) {
-        std::cerr << "tessel-cli: unknown command \"" << Shortened(name) << "\" (try --help)\n";
+        std::fprintf(stderr, "tessel-cli: unknown command \"%s\" (try --help)\n",
+                     Shortened(name).c_str());
         return 2;
     }
     const CliArguments args(argv + 2, argv + argc);
     for (const std::string& arg : args) {
         if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
+            std::fputs(kUsage, stdout);
             return 0;
         }
     }
     try {
         return command->second(args);
     } catch (const CliError& error) {
-        std::cerr << "tessel-cli " << name << ": " << error.what() << "\n";
+        std::fprintf(stderr, "tessel-cli %s: %s\n", name.c_str(), error.what());
         return 2;
     }
 }

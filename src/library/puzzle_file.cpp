@@ -19,12 +19,7 @@ struct TPuzzleFile::Ini {
 
 namespace {
 
-const char* const SizeKey = "Size";
-const char* const FillLettersKey = "FillLetters";
-const char* const GridLettersKey = "GridLetters";
-const char* const SolutionKey = "Solution";
-const char* const DictionaryKey = "Dictionary";
-const char* const DuplicatesKey = "Duplicates";
+using namespace puzzle_keys;
 
 int DigitValue(char ch, int base) {
     int value = 99;
@@ -203,41 +198,7 @@ bool SameIniName(std::string_view a, std::string_view b) {
                                               [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-bool IsLetterAToZ(char ch) {
-    return ch >= 'A' && ch <= 'Z';
-}
-
-// Why value, the text of key, cannot be a letter string of a case, or nothing.
-std::optional<std::string> CheckLetters(const char* key, const std::string& value,
-                                        bool emptyCells) {
-    const auto allowed = [&](char ch) { return IsLetterAToZ(ch) || (emptyCells && ch == '.'); };
-    if (std::all_of(value.begin(), value.end(), allowed))
-        return std::nullopt;
-    return std::string(key) + " may hold only the letters A to Z" +
-           (emptyCells ? " and \".\"" : "") + " (" + Shortened(value) + ")";
-}
-
 } // namespace
-
-std::optional<std::string> CheckStoredPuzzle(const TCaserec& c) {
-    if (c.Size < 3 || c.Size > 5)
-        return "Size must be 3, 4 or 5 (" + std::to_string(c.Size) + ")";
-    const std::size_t cells = static_cast<std::size_t>(c.Size * c.Size);
-    const std::string count = std::to_string(cells);
-    if (c.FillLetters.size() + static_cast<std::size_t>(c.PrefilledCount) != cells)
-        return "Must be " + count + " Fill letters (" + Shortened(c.FillLetters) +
-               ")+grid letters (" + Shortened(c.GridLetters) + ")";
-    if (c.GridLetters.size() != cells)
-        return "Must be " + count + " dots and grid letters (" + Shortened(c.GridLetters) + ")";
-    if (!c.Solution.empty() && c.Solution.size() != cells)
-        return "If solution exists, it m contain " + count + " letters(" + Shortened(c.Solution) +
-               ")";
-    if (auto refused = CheckLetters(FillLettersKey, c.FillLetters, false))
-        return refused;
-    if (auto refused = CheckLetters(GridLettersKey, c.GridLetters, true))
-        return refused;
-    return CheckLetters(SolutionKey, c.Solution, false);
-}
 
 std::string RefusedPuzzleMessage(const std::string& name, const std::string& detail) {
     return "Error in puzzle " + Shortened(name) + ". Not loaded" + "\r" + detail;

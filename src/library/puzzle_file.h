@@ -17,6 +17,16 @@
 
 #include "puzzle/caserec.h"
 
+// The keys of a case's section.
+namespace puzzle_keys {
+inline constexpr const char* SizeKey = "Size";
+inline constexpr const char* FillLettersKey = "FillLetters";
+inline constexpr const char* GridLettersKey = "GridLetters";
+inline constexpr const char* SolutionKey = "Solution";
+inline constexpr const char* DictionaryKey = "Dictionary";
+inline constexpr const char* DuplicatesKey = "Duplicates";
+} // namespace puzzle_keys
+
 // A case as read from its section, with the "Duplicates" setting that goes
 // with it (the latter belongs to the window, not to the case).
 struct StoredPuzzle {
