@@ -27,17 +27,14 @@ class PoolSpeller {
 public:
     explicit PoolSpeller(std::string_view pool);
     bool Spells(std::string_view word) { return SpelledPrefix(word) == word.size(); }
-    // How many of the word's first characters the pool spells. Every
-    // character is counted off and back on, so that both loops run the
-    // word's length, which the processor foresees better than where a word
-    // stops being spelled.
+    // How many of the word's first characters the pool spells: they are
+    // counted off until one is missing, then back on.
     std::size_t SpelledPrefix(std::string_view word) {
-        std::size_t spelled = word.size();
-        for (std::size_t i = 0; i < word.size(); ++i)
-            if (--counts_[static_cast<unsigned char>(word[i])] < 0 && spelled == word.size())
-                spelled = i;
-        for (char c : word)
-            ++counts_[static_cast<unsigned char>(c)];
+        std::size_t spelled = 0;
+        while (spelled < word.size() && counts_[static_cast<unsigned char>(word[spelled])] > 0)
+            --counts_[static_cast<unsigned char>(word[spelled++])];
+        for (std::size_t i = 0; i < spelled; ++i)
+            ++counts_[static_cast<unsigned char>(word[i])];
         return spelled;
     }
 
