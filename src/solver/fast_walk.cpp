@@ -222,17 +222,7 @@ const FitSet& FastWalk::CrossingWith(int level, const SlotTable& slot, int i, in
 // The unfilled slot with the fewest fitting words; the first in slot order
 // among equals.
 int FastWalk::MostConstrainedSlot() {
-    int best = -1, fewest = 0;
-    for (int t = 0; t < tables_.SlotCount(); ++t) {
-        if (placed_ >> t & 1)
-            continue;
-        const int count = store_.Count(fits_[t]);
-        if (best < 0 || count < fewest) {
-            best = t;
-            fewest = count;
-        }
-    }
-    return best;
+    return SmallestSlot(((std::uint32_t{1} << tables_.SlotCount()) - 1) & ~placed_);
 }
 
 void FastWalk::TryWord(int level, const Cells& grid, int t, int k, CellLetters& cells) {
@@ -403,17 +393,17 @@ bool FastWalk::Settle(int at, const Cells& grid, std::uint32_t dirty, FitTrail& 
     return PoolFitsCellSets(grid, letters);
 }
 
-// The slot of the set with the fewest fitting words.
+// The slot of the set with the fewest fitting words, the first in slot order
+// among equals: the least of count and slot taken together, which the
+// processor finds without a branch on the counts.
 int FastWalk::SmallestSlot(std::uint32_t slots) {
-    int best = std::countr_zero(slots), fewest = store_.Count(fits_[best]);
-    for (slots &= slots - 1; slots != 0; slots &= slots - 1) {
+    std::uint64_t least = ~std::uint64_t{0};
+    for (; slots != 0; slots &= slots - 1) {
         const int t = std::countr_zero(slots);
-        if (store_.Count(fits_[t]) < fewest) {
-            best = t;
-            fewest = store_.Count(fits_[t]);
-        }
+        least = std::min(least, static_cast<std::uint64_t>(store_.Count(fits_[t])) << 8 |
+                                    static_cast<std::uint64_t>(t));
     }
-    return best;
+    return static_cast<int>(least & 0xFF);
 }
 
 // Narrows the fitting words of slot t to those the letter sets of level `at`
