@@ -112,8 +112,7 @@ public:
                  bits &= bits - 1) {
                 const int block = word * 64 + std::countr_zero(bits);
                 to[block] = source[block] & letter[block];
-                if (to[block] != 0)
-                    kept |= bits & -bits;
+                kept |= to[block] != 0 ? bits & -bits : 0;
             }
             toSummary[word] = kept;
             any = any || kept != 0;
@@ -148,10 +147,8 @@ public:
                 const int block = word * 64 + std::countr_zero(bits);
                 const std::uint64_t left = keep(block, source[block]);
                 to[block] = left;
-                if (left != 0) {
-                    kept |= bits & -bits;
-                    count += CountBits(left);
-                }
+                kept |= left != 0 ? bits & -bits : 0;
+                count += CountBits(left);
             }
             toSummary[word] = kept;
         }
