@@ -6,9 +6,36 @@ bool SlotTables::Searchable(const SearchPlan& plan) {
            static_cast<int>(plan.Cells.size()) == plan.Size * plan.Size;
 }
 
+namespace {
+
+// Compared letter by letter: the words are short, and a call to memcmp for
+// each would cost more than the letters.
+bool SameWord(const std::string& a, const std::string& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+bool SameWords(const WordList& a, const WordList& b) {
+    if (&a == &b)
+        return true;
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (!SameWord(a[k], b[k]))
+            return false;
+    return true;
+}
+
+} // namespace
+
 SlotTables::SlotTables(const SearchPlan& plan) : size_(plan.Size) {
     const int slotCount = static_cast<int>(plan.Slots.size());
     slots_.resize(slotCount);
+    std::vector<int> owners(slotCount);
     std::size_t bitCount = 0, wordCount = 0;
     for (int t = 0; t < slotCount; ++t) {
         const TSlotrec& record = plan.Slots[t];
@@ -24,7 +51,7 @@ SlotTables::SlotTables(const SearchPlan& plan) : size_(plan.Size) {
         }
         slot.fitOffset = levelStride_;
         levelStride_ += slot.shape.Words();
-        const int owner = OwnerOfWords(t);
+        const int owner = owners[t] = OwnerOfWords(t, owners);
         if (owner != t) {
             slot.firstBitset = slots_[owner].firstBitset;
             slot.firstWord = slots_[owner].firstWord;
@@ -41,7 +68,7 @@ SlotTables::SlotTables(const SearchPlan& plan) : size_(plan.Size) {
     letterSets_.resize(wordCount);
     ids_.resize(wordCount);
     for (int t = 0; t < slotCount; ++t)
-        if (OwnerOfWords(t) == t)
+        if (owners[t] == t)
             IndexWords(slots_[t]);
 }
 
@@ -52,10 +79,12 @@ int SlotTables::SlotOf(const SearchPlan& plan, char kind, int line) const {
     return -1;
 }
 
-// The first slot with the same word list as slot t, t itself if none.
-int SlotTables::OwnerOfWords(int t) const {
+// The first slot with the same word list as slot t, t itself if none, given
+// those of the slots before t: only the slots that are their own are compared,
+// for a slot whose list equals one before it is never the first with it.
+int SlotTables::OwnerOfWords(int t, const std::vector<int>& owners) const {
     for (int u = 0; u < t; ++u)
-        if (slots_[u].list == slots_[t].list || *slots_[u].list == *slots_[t].list)
+        if (owners[u] == u && SameWords(*slots_[u].list, *slots_[t].list))
             return u;
     return t;
 }

@@ -79,7 +79,7 @@ public:
 
 private:
     int SlotOf(const SearchPlan& plan, char kind, int line) const;
-    int OwnerOfWords(int t) const;
+    int OwnerOfWords(int t, const std::vector<int>& owners) const;
     void IndexWords(const SlotTable& slot);
     // Per slot, a bitset per position and letter, then the repeat bitset.
     static std::size_t BitsetOffset(const SlotTable& slot, int position, int letter) {
