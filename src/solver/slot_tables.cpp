@@ -90,25 +90,43 @@ int SlotTables::OwnerOfWords(int t, const std::vector<int>& owners) const {
 }
 
 // A word's identity is its letter codes, five bits each: equal words share
-// one, so that the duplicates rule compares words, not list entries.
+// one, so that the duplicates rule compares words, not list entries. The
+// tables' places are kept in locals: the letter codes are bytes, whose stores
+// could otherwise change any of them as far as the compiler knows.
 void SlotTables::IndexWords(const SlotTable& slot) {
+    const WordList& list = *slot.list;
+    const BitsetShape shape = slot.shape;
+    const std::size_t bitsetWords = shape.Words();
+    const int size = size_;
+    std::uint64_t* const letterBits = letterBits_.data() + slot.firstBitset;
+    std::array<std::uint8_t, 8>* const letterRows = letters_.data() + slot.firstWord;
+    PackedCounts* const needs = needs_.data() + slot.firstWord;
+    LetterSetRow* const letterSets = letterSets_.data() + slot.firstWord;
+    int* const ids = ids_.data() + slot.firstWord;
     for (int k = 0; k < slot.wordCount; ++k) {
-        const std::string& word = (*slot.list)[k];
+        const char* const word = list[k].data();
+        std::array<std::uint8_t, 8> letters{};
+        PackedCounts counts{};
+        LetterSetRow sets{};
         std::uint32_t seen = 0;
         bool repeats = false;
         int id = 0;
-        for (int i = 0; i < size_; ++i) {
+        for (int i = 0; i < size; ++i) {
             const int letter = word[i] - 'A';
             id |= letter << (5 * i);
-            letters_[slot.firstWord + k][i] = static_cast<std::uint8_t>(letter);
-            MarkBit(letterBits_.data() + BitsetOffset(slot, i, letter), slot.shape, k);
-            AddLetter(needs_[slot.firstWord + k], letter, 1);
-            letterSets_[slot.firstWord + k][i / 2] |= std::uint64_t{1} << (letter + 32 * (i % 2));
+            letters[i] = static_cast<std::uint8_t>(letter);
+            MarkBit(letterBits + (static_cast<std::size_t>(i) * kLetters + letter) * bitsetWords,
+                    shape, k);
+            AddLetter(counts, letter, 1);
+            sets[i / 2] |= std::uint64_t{1} << (letter + 32 * (i % 2));
             repeats = repeats || (seen >> letter & 1) != 0;
             seen |= std::uint32_t{1} << letter;
         }
-        ids_[slot.firstWord + k] = id;
+        letterRows[k] = letters;
+        needs[k] = counts;
+        letterSets[k] = sets;
+        ids[k] = id;
         if (repeats)
-            MarkBit(letterBits_.data() + BitsetOffset(slot, size_, 0), slot.shape, k);
+            MarkBit(letterBits + static_cast<std::size_t>(size) * kLetters * bitsetWords, shape, k);
     }
 }
