@@ -38,27 +38,31 @@ void SortSlotsByCount(std::vector<WordList>& lists, std::vector<int>& order) {
 
 namespace {
 
-// The word fits the line when every filled cell of the line holds the word's
-// letter at the same position.
 char CellOfLine(const std::string& cells, int size, char kind, int line, int i) {
     return kind == 'C' ? cells[i * size + line] : cells[line * size + i];
 }
 
-bool FitsLine(const std::string& cells, int size, char kind, int line, const std::string& word) {
-    for (int i = 0; i < size; ++i) {
-        const char cell = CellOfLine(cells, size, kind, line, i);
-        if (cell != ' ' && cell != word[i])
-            return false;
+// The filled cells of a line: where they are in it, and their letters.
+class FilledCells {
+public:
+    FilledCells(const std::string& cells, int size, char kind, int line) {
+        for (int i = 0; i < size; ++i)
+            if (const char cell = CellOfLine(cells, size, kind, line, i); cell != ' ')
+                cells_.push_back({i, cell});
     }
-    return true;
-}
+    bool None() const { return cells_.empty(); }
+    // The word fits the line when every filled cell of the line holds the
+    // word's letter at the same position.
+    bool Fit(const std::string& word) const {
+        for (const auto& [position, letter] : cells_)
+            if (word[position] != letter)
+                return false;
+        return true;
+    }
 
-bool HasFilledCell(const std::string& cells, int size, char kind, int line) {
-    for (int i = 0; i < size; ++i)
-        if (CellOfLine(cells, size, kind, line, i) != ' ')
-            return true;
-    return false;
-}
+private:
+    std::vector<std::pair<int, char>> cells_;
+};
 
 // The candidates that fit each line of the kind, in candidate order. Each list
 // is given its room at once: growing it word by word would copy the words
@@ -67,14 +71,13 @@ std::vector<WordList> WordsPerLine(const std::string& cells, int size, char kind
                                    const WordList& candidates) {
     std::vector<WordList> lists(size);
     for (int line = 0; line < size; ++line) {
-        const auto fits = [&](const std::string& word) {
-            return FitsLine(cells, size, kind, line, word);
-        };
+        const FilledCells filled(cells, size, kind, line);
         // A line without a filled cell takes every candidate.
-        if (!HasFilledCell(cells, size, kind, line)) {
+        if (filled.None()) {
             lists[line] = candidates;
             continue;
         }
+        const auto fits = [&](const std::string& word) { return filled.Fit(word); };
         lists[line].reserve(std::count_if(candidates.begin(), candidates.end(), fits));
         std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(lists[line]), fits);
     }
@@ -90,6 +93,7 @@ SearchPlan PrepareSearch(int size, std::string pool, std::string cells, const Wo
     plan.Pool = std::move(pool);
     plan.Cells = std::move(cells);
     PoolSpeller speller(plan.Pool);
+    plan.Candidates.reserve(words.size()); // its room at once, as for the lines' lists
     for (const std::string& word : words)
         if (static_cast<int>(word.size()) == size && OnlyLettersAToZ(word) && speller.Spells(word))
             plan.Candidates.push_back(word);
