@@ -80,3 +80,28 @@ TEST(PrepareSearch, SlotsAlternateColumnAndRowInTheExchangeOrder) {
         EXPECT_EQ(plan.Slots[t].WordCount, expected[t].count) << t;
     }
 }
+
+TEST(PrepareSearch, ALineWithSeveralFilledCellsTakesTheWordsThatHoldThemAll) {
+    // Row 0 holds P and T at its ends, column 0 the P, column 2 the T.
+    const WordList words = {"PAT", "PIT", "POD", "TAT", "PET"};
+    const SearchPlan plan = PrepareSearch(3, "ADEIOPTTT", "P T      ", words);
+    const auto listOf = [&plan](char kind, int line) {
+        for (const TSlotrec& slot : plan.Slots)
+            if (slot.Kind == kind && slot.Line == line)
+                return *slot.Words;
+        return WordList{};
+    };
+    struct Expected {
+        char kind;
+        int line;
+        WordList words;
+    };
+    const Expected expected[] = {{'R', 0, {"PAT", "PIT", "PET"}},
+                                 {'C', 0, {"PAT", "PIT", "POD", "PET"}},
+                                 {'C', 2, {"TAT"}},
+                                 {'C', 1, words},
+                                 {'R', 1, words},
+                                 {'R', 2, words}};
+    for (const auto& [kind, line, list] : expected)
+        EXPECT_EQ(listOf(kind, line), list) << kind << line;
+}
