@@ -115,8 +115,7 @@ void SlotTables::IndexWords(const SlotTable& slot) {
             const int letter = word[i] - 'A';
             id |= letter << (5 * i);
             letters[i] = static_cast<std::uint8_t>(letter);
-            MarkBit(letterBits + (static_cast<std::size_t>(i) * kLetters + letter) * bitsetWords,
-                    shape, k);
+            MarkBit(letterBits + BitsetWithinSlot(bitsetWords, i, letter), shape, k);
             AddLetter(counts, letter, 1);
             sets[i / 2] |= std::uint64_t{1} << (letter + 32 * (i % 2));
             repeats = repeats || (seen >> letter & 1) != 0;
@@ -127,6 +126,6 @@ void SlotTables::IndexWords(const SlotTable& slot) {
         letterSets[k] = sets;
         ids[k] = id;
         if (repeats)
-            MarkBit(letterBits + static_cast<std::size_t>(size) * kLetters * bitsetWords, shape, k);
+            MarkBit(letterBits + BitsetWithinSlot(bitsetWords, size, 0), shape, k);
     }
 }

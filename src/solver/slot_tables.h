@@ -83,8 +83,11 @@ private:
     void IndexWords(const SlotTable& slot);
     // Per slot, a bitset per position and letter, then the repeat bitset.
     static std::size_t BitsetOffset(const SlotTable& slot, int position, int letter) {
-        return slot.firstBitset +
-               (static_cast<std::size_t>(position) * kLetters + letter) * slot.shape.Words();
+        return slot.firstBitset + BitsetWithinSlot(slot.shape.Words(), position, letter);
+    }
+    // Where that bitset is among the slot's, each bitsetWords words long.
+    static std::size_t BitsetWithinSlot(std::size_t bitsetWords, int position, int letter) {
+        return (static_cast<std::size_t>(position) * kLetters + letter) * bitsetWords;
     }
 
     int size_ = 0;
