@@ -128,7 +128,7 @@ BucketCounts CountBuckets(std::string_view text) {
 void OffsetsOfBuckets(std::string_view text, const BucketCounts& counts, std::size_t first,
                       std::size_t end, std::vector<std::uint32_t>& offsets) {
     const std::uint32_t base = counts.bucketStart[first];
-    offsets.resize(counts.bucketStart[end] - base);
+    offsets.resize(counts.bucketStart[end] - base); // within the capacity set aside
     std::vector<std::uint32_t> next(counts.bucketStart.begin() + static_cast<std::ptrdiff_t>(first),
                                     counts.bucketStart.begin() + static_cast<std::ptrdiff_t>(end));
     ForEachWord(text, [&](std::string_view word) {
@@ -148,6 +148,36 @@ std::size_t EndOfBucketRun(const BucketCounts& counts, std::size_t first) {
     while (end < kBuckets && counts.bucketStart[end + 1] - counts.bucketStart[first] <= most)
         ++end;
     return end;
+}
+
+// The ends of the runs of buckets, from the first bucket to the last.
+std::vector<std::size_t> BucketRunEnds(const BucketCounts& counts) {
+    std::vector<std::size_t> ends;
+    for (std::size_t first = 0; first < kBuckets; first = ends.back())
+        ends.push_back(EndOfBucketRun(counts, first));
+    return ends;
+}
+
+// The most words a run of buckets holds, and a bucket: the offsets and the
+// keyed words are given that much memory once, as a vector growing from run to
+// run or from bucket to bucket would leave the memory it moves out of with the
+// allocator, resident and unused.
+struct MostWords {
+    std::size_t inRun = 0, inBucket = 0;
+};
+
+MostWords MostWordsOf(const BucketCounts& counts, const std::vector<std::size_t>& runEnds) {
+    MostWords most;
+    std::size_t first = 0;
+    for (const std::size_t end : runEnds) {
+        most.inRun =
+            std::max<std::size_t>(most.inRun, counts.bucketStart[end] - counts.bucketStart[first]);
+        first = end;
+    }
+    for (std::size_t b = 0; b < kBuckets; ++b)
+        most.inBucket =
+            std::max<std::size_t>(most.inBucket, counts.bucketStart[b + 1] - counts.bucketStart[b]);
+    return most;
 }
 
 // A word runs from its offset to the first byte that is not a letter, at the
@@ -194,13 +224,20 @@ void TDic::ImportPlainText(TextBuffer& text) {
     TruncateAt(text, kEndOfText);
     PrepareText(text);
     const BucketCounts counts = CountBuckets(text);
-    text_.Resize(counts.letters + 2 * counts.Words());
+    const std::vector<std::size_t> runEnds = BucketRunEnds(counts);
+    const MostWords most = MostWordsOf(counts, runEnds);
+    // Room for every word on a line of its own; the front-coded text ends up
+    // much shorter.
+    text_.clear();
+    text_.Reserve(counts.letters + 2 * counts.Words());
     char* out = text_.data();
     std::vector<std::uint32_t> offsets;
+    offsets.reserve(most.inRun);
     std::vector<KeyedWord> keyed;
+    keyed.reserve(most.inBucket);
     std::string_view prev;
-    for (std::size_t first = 0, end; first < kBuckets; first = end) {
-        end = EndOfBucketRun(counts, first);
+    std::size_t first = 0;
+    for (const std::size_t end : runEnds) {
         OffsetsOfBuckets(text, counts, first, end, offsets);
         for (std::size_t b = first; b < end; ++b) {
             const std::uint32_t from = counts.bucketStart[b] - counts.bucketStart[first];
@@ -211,6 +248,7 @@ void TDic::ImportPlainText(TextBuffer& text) {
                 prev = word.word;
             }
         }
+        first = end;
     }
     text_.Resize(static_cast<std::size_t>(out - text_.data()));
     BuildIndex();

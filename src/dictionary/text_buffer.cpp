@@ -42,11 +42,15 @@ TextBuffer& TextBuffer::operator=(TextBuffer&& other) noexcept {
 }
 
 void TextBuffer::Resize(std::size_t n) {
-    if (n > capacity_)
-        Reallocate(n);
+    Reserve(n);
     size_ = n;
     if (bytes_)
         bytes_[n] = '\0';
+}
+
+void TextBuffer::Reserve(std::size_t n) {
+    if (n > capacity_)
+        Reallocate(n);
 }
 
 void TextBuffer::ShrinkToFit() {
