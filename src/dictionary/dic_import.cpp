@@ -123,20 +123,48 @@ BucketCounts CountBuckets(std::string_view text) {
     return counts;
 }
 
-// Where the words of buckets first to end - 1 begin in the text, bucket after
-// bucket (in the text's order within a bucket).
-void OffsetsOfBuckets(std::string_view text, const BucketCounts& counts, std::size_t first,
-                      std::size_t end, std::vector<std::uint32_t>& offsets) {
+// The words of a text that holds nothing else, each but the last followed by
+// one LF: the words that a pass over the text keeps.
+template <typename OnWord> void ForEachKeptWord(std::string_view text, OnWord onWord) {
+    const char* begin = text.data();
+    const char* const end = begin + text.size();
+    while (begin != end) {
+        const void* lineEnd = std::memchr(begin, '\n', static_cast<std::size_t>(end - begin));
+        const char* wordEnd = lineEnd ? static_cast<const char*>(lineEnd) : end;
+        onWord(std::string_view(begin, static_cast<std::size_t>(wordEnd - begin)));
+        begin = wordEnd == end ? end : wordEnd + 1;
+    }
+}
+
+// Keeps the words of buckets from first on, moved to the front of the text
+// (read with forEach) in its order and joined by LFs, so that a pass for the
+// next run reads just them and the memory the words sorted before held goes
+// back to the system; where the words of buckets first to end - 1 now begin
+// is noted in offsets, bucket after bucket. No word moves beyond where it
+// began, so the moves never reach a byte still to be read.
+template <typename ForEachWordOf>
+void KeepWordsFrom(TextBuffer& text, const BucketCounts& counts, std::size_t first, std::size_t end,
+                   std::vector<std::uint32_t>& offsets, ForEachWordOf forEach) {
     const std::uint32_t base = counts.bucketStart[first];
     offsets.resize(counts.bucketStart[end] - base); // within the capacity set aside
     std::vector<std::uint32_t> next(counts.bucketStart.begin() + static_cast<std::ptrdiff_t>(first),
                                     counts.bucketStart.begin() + static_cast<std::ptrdiff_t>(end));
-    ForEachWord(text, [&](std::string_view word) {
+    char* const begin = text.data();
+    char* kept = begin;
+    forEach(std::string_view(text), [&](std::string_view word) {
         const std::size_t b = BucketOf(word);
-        if (b >= first && b < end)
-            offsets[next[b - first]++ - base] =
-                static_cast<std::uint32_t>(word.data() - text.data());
+        if (b < first)
+            return;
+        if (kept != begin)
+            *kept++ = '\n';
+        if (b < end)
+            offsets[next[b - first]++ - base] = static_cast<std::uint32_t>(kept - begin);
+        if (kept != word.data())
+            std::memmove(kept, word.data(), word.size());
+        kept += word.size();
     });
+    text.Resize(static_cast<std::size_t>(kept - begin));
+    text.ReleaseUnusedPages();
 }
 
 // The end of the run of buckets from first that together hold at most half of
@@ -235,10 +263,18 @@ void TDic::ImportPlainText(TextBuffer& text) {
     offsets.reserve(most.inRun);
     std::vector<KeyedWord> keyed;
     keyed.reserve(most.inBucket);
+    const auto readLines = [](std::string_view lines, auto onWord) { ForEachWord(lines, onWord); };
+    const auto readKept = [](std::string_view kept, auto onWord) { ForEachKeptWord(kept, onWord); };
+    // The word written last; kept out of the text at the end of a run, which
+    // the next run's pass writes over.
     std::string_view prev;
+    std::string lastOfRun;
     std::size_t first = 0;
     for (const std::size_t end : runEnds) {
-        OffsetsOfBuckets(text, counts, first, end, offsets);
+        if (first == 0)
+            KeepWordsFrom(text, counts, first, end, offsets, readLines);
+        else
+            KeepWordsFrom(text, counts, first, end, offsets, readKept);
         for (std::size_t b = first; b < end; ++b) {
             const std::uint32_t from = counts.bucketStart[b] - counts.bucketStart[first];
             SortBucket(text.data(), offsets.data() + from,
@@ -248,6 +284,7 @@ void TDic::ImportPlainText(TextBuffer& text) {
                 prev = word.word;
             }
         }
+        prev = lastOfRun.assign(prev);
         first = end;
     }
     text_.Resize(static_cast<std::size_t>(out - text_.data()));

@@ -33,6 +33,10 @@ public:
     void Reserve(std::size_t n);
     // Size 0; the memory is kept for the next text.
     void clear() { Resize(0); }
+    // Gives the whole huge pages of a large buffer beyond the text and its zero
+    // back to the system, the capacity kept: written again, they are set up
+    // anew. A buffer holding a file or small memory is left as it is.
+    void ReleaseUnusedPages();
     // Gives back the memory beyond the text.
     void ShrinkToFit();
     // Holds the first size bytes of the open file as a private mapping of it
