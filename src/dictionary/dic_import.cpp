@@ -3,10 +3,12 @@
 //
 // The words are sorted bucket by bucket, a bucket for each run of first three
 // letters: a pass over the text counts the words of each bucket, and then a
-// pass for each half of the list notes where its words begin, 4 bytes a word,
-// so that the text and those offsets are all that is held for the list; the
-// words of one bucket at a time are then sorted on their next letters packed
-// into integers.
+// pass for each run of buckets holding up to a third of the list notes where
+// its words begin, 4 bytes a word, so that the text and those offsets are all
+// that is held for the list; the words of one bucket at a time are then sorted
+// on their next letters packed into integers. Each of those passes moves the
+// words still to be sorted to the front of the text and gives back the memory
+// of those sorted before.
 
 #include <algorithm>
 #include <cstring>
@@ -167,11 +169,12 @@ void KeepWordsFrom(TextBuffer& text, const BucketCounts& counts, std::size_t fir
     text.ReleaseUnusedPages();
 }
 
-// The end of the run of buckets from first that together hold at most half of
-// the words (one bucket at least): the offsets are noted for such a run at a
-// time, for one more pass over the text.
+// The end of the run of buckets from first that together hold at most a third
+// of the words (one bucket at least): the offsets are noted for such a run at a
+// time, for one more pass over the words left. Smaller runs hold less at once
+// but cost more passes.
 std::size_t EndOfBucketRun(const BucketCounts& counts, std::size_t first) {
-    const std::size_t most = std::max<std::size_t>(counts.Words() / 2, 1);
+    const std::size_t most = std::max<std::size_t>(counts.Words() / 3, 1);
     std::size_t end = first + 1;
     while (end < kBuckets && counts.bucketStart[end + 1] - counts.bucketStart[first] <= most)
         ++end;
