@@ -125,8 +125,8 @@ BucketCounts CountBuckets(std::string_view text) {
     return counts;
 }
 
-// The words of a text that holds nothing else, each but the last followed by
-// one LF: the words that a pass over the text keeps.
+// The words of a text of words joined by single LFs, as KeepWordsFrom leaves
+// it.
 template <typename OnWord> void ForEachKeptWord(std::string_view text, OnWord onWord) {
     const char* begin = text.data();
     const char* const end = begin + text.size();
@@ -138,12 +138,12 @@ template <typename OnWord> void ForEachKeptWord(std::string_view text, OnWord on
     }
 }
 
-// Keeps the words of buckets from first on, moved to the front of the text
-// (read with forEach) in its order and joined by LFs, so that a pass for the
-// next run reads just them and the memory the words sorted before held goes
-// back to the system; where the words of buckets first to end - 1 now begin
-// is noted in offsets, bucket after bucket. No word moves beyond where it
-// began, so the moves never reach a byte still to be read.
+// Moves the words of buckets from first on to the front of the text (read with
+// forEach), in the text's order and joined by LFs, and notes in offsets where
+// those of buckets first to end - 1 now begin, bucket after bucket. The words
+// of the buckets before, sorted already, are dropped, so the next pass reads
+// fewer and the memory they held goes back to the system. No word moves
+// beyond where it began, so no move reaches a byte still to be read.
 template <typename ForEachWordOf>
 void KeepWordsFrom(TextBuffer& text, const BucketCounts& counts, std::size_t first, std::size_t end,
                    std::vector<std::uint32_t>& offsets, ForEachWordOf forEach) {

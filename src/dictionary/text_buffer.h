@@ -27,9 +27,9 @@ public:
     // kept when it holds n bytes, so a smaller size never moves the text.
     void Resize(std::size_t n);
     // Memory for n bytes at least, the size as it is: a text of up to n bytes
-    // can be written at data() and then taken in by Resize. Only the first
-    // page is touched, so memory set aside beyond what the text ends up
-    // holding costs none.
+    // can be written at data() and then taken in by Resize. Of the memory
+    // beyond the text only the zero after it is written, so room set aside
+    // beyond what the text ends up holding costs none.
     void Reserve(std::size_t n);
     // Size 0; the memory is kept for the next text.
     void clear() { Resize(0); }
