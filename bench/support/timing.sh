@@ -1,33 +1,11 @@
 # Timing helpers for the bench scripts (sourced, POSIX sh).
 
-now_ns() { date +%s%N; }
-
-# per_run_us COUNT CMD...: microseconds a run of CMD takes as a whole process
-# (its output thrown away), from COUNT runs in a row, so that the cost of
-# reading the clock is spread over them.
-per_run_us() {
-    count=$1
-    shift
-    start=$(now_ns)
-    i=0
-    while [ "$i" -lt "$count" ]; do
-        "$@" > /dev/null
-        i=$((i + 1))
-    done
-    echo $(( ($(now_ns) - start) / count / 1000 ))
-}
-
-# median_us ROUNDS COUNT CMD...: the median of ROUNDS figures of per_run_us.
+# median_us ROUNDS COUNT CMD...: the median of the microseconds a run of CMD
+# takes as a whole process (its output thrown away), over ROUNDS x COUNT runs
+# in a row, each started directly (no shell in between); $build is the build
+# folder, whose bench/process_timer does the timing.
 median_us() {
-    rounds=$1
-    shift
-    r=0
-    figures=""
-    while [ "$r" -lt "$rounds" ]; do
-        figures="$figures $(per_run_us "$@")"
-        r=$((r + 1))
-    done
-    echo $figures | tr ' ' '\n' | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+    "$build/bench/process_timer" "$@"
 }
 
 # peak_kib CMD...: the largest resident size of one run of CMD, in KiB.
