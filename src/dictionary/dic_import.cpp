@@ -3,10 +3,12 @@
 //
 // The words are sorted bucket by bucket, a bucket for each run of first three
 // letters: a pass over the text counts the words of each bucket, and then a
-// pass for each half of the list notes where its words begin, 4 bytes a word,
-// so that the text and those offsets are all that is held for the list; the
-// words of one bucket at a time are then sorted on their next letters packed
-// into integers.
+// pass for each run of buckets holding up to a third of the list notes where
+// its words begin, 4 bytes a word, so that the text and those offsets are all
+// that is held for the list; the words of one bucket at a time are then sorted
+// on their next letters packed into integers. Each of those passes moves the
+// words still to be sorted to the front of the text and gives back the memory
+// of those sorted before.
 
 #include <algorithm>
 #include <cstring>
@@ -123,31 +125,90 @@ BucketCounts CountBuckets(std::string_view text) {
     return counts;
 }
 
-// Where the words of buckets first to end - 1 begin in the text, bucket after
-// bucket (in the text's order within a bucket).
-void OffsetsOfBuckets(std::string_view text, const BucketCounts& counts, std::size_t first,
-                      std::size_t end, std::vector<std::uint32_t>& offsets) {
-    const std::uint32_t base = counts.bucketStart[first];
-    offsets.resize(counts.bucketStart[end] - base);
-    std::vector<std::uint32_t> next(counts.bucketStart.begin() + static_cast<std::ptrdiff_t>(first),
-                                    counts.bucketStart.begin() + static_cast<std::ptrdiff_t>(end));
-    ForEachWord(text, [&](std::string_view word) {
-        const std::size_t b = BucketOf(word);
-        if (b >= first && b < end)
-            offsets[next[b - first]++ - base] =
-                static_cast<std::uint32_t>(word.data() - text.data());
-    });
+// The words of a text of words joined by single LFs, as KeepWordsFrom leaves
+// it.
+template <typename OnWord> void ForEachKeptWord(std::string_view text, OnWord onWord) {
+    const char* begin = text.data();
+    const char* const end = begin + text.size();
+    while (begin != end) {
+        const void* lineEnd = std::memchr(begin, '\n', static_cast<std::size_t>(end - begin));
+        const char* wordEnd = lineEnd ? static_cast<const char*>(lineEnd) : end;
+        onWord(std::string_view(begin, static_cast<std::size_t>(wordEnd - begin)));
+        begin = wordEnd == end ? end : wordEnd + 1;
+    }
 }
 
-// The end of the run of buckets from first that together hold at most half of
-// the words (one bucket at least): the offsets are noted for such a run at a
-// time, for one more pass over the text.
+// Moves the words of buckets from first on to the front of the text (read with
+// forEach), in the text's order and joined by LFs, and notes in offsets where
+// those of buckets first to end - 1 now begin, bucket after bucket. The words
+// of the buckets before, sorted already, are dropped, so the next pass reads
+// fewer and the memory they held goes back to the system. No word moves
+// beyond where it began, so no move reaches a byte still to be read.
+template <typename ForEachWordOf>
+void KeepWordsFrom(TextBuffer& text, const BucketCounts& counts, std::size_t first, std::size_t end,
+                   std::vector<std::uint32_t>& offsets, ForEachWordOf forEach) {
+    const std::uint32_t base = counts.bucketStart[first];
+    offsets.resize(counts.bucketStart[end] - base); // within the capacity set aside
+    std::vector<std::uint32_t> next(counts.bucketStart.begin() + static_cast<std::ptrdiff_t>(first),
+                                    counts.bucketStart.begin() + static_cast<std::ptrdiff_t>(end));
+    char* const begin = text.data();
+    char* kept = begin;
+    forEach(std::string_view(text), [&](std::string_view word) {
+        const std::size_t b = BucketOf(word);
+        if (b < first)
+            return;
+        if (kept != begin)
+            *kept++ = '\n';
+        if (b < end)
+            offsets[next[b - first]++ - base] = static_cast<std::uint32_t>(kept - begin);
+        if (kept != word.data())
+            std::memmove(kept, word.data(), word.size());
+        kept += word.size();
+    });
+    text.Resize(static_cast<std::size_t>(kept - begin));
+    text.ReleaseUnusedPages();
+}
+
+// The end of the run of buckets from first that together hold at most a third
+// of the words (one bucket at least): the offsets are noted for such a run at a
+// time, for one more pass over the words left. Smaller runs hold less at once
+// but cost more passes.
 std::size_t EndOfBucketRun(const BucketCounts& counts, std::size_t first) {
-    const std::size_t most = std::max<std::size_t>(counts.Words() / 2, 1);
+    const std::size_t most = std::max<std::size_t>(counts.Words() / 3, 1);
     std::size_t end = first + 1;
     while (end < kBuckets && counts.bucketStart[end + 1] - counts.bucketStart[first] <= most)
         ++end;
     return end;
+}
+
+// The ends of the runs of buckets, from the first bucket to the last.
+std::vector<std::size_t> BucketRunEnds(const BucketCounts& counts) {
+    std::vector<std::size_t> ends;
+    for (std::size_t first = 0; first < kBuckets; first = ends.back())
+        ends.push_back(EndOfBucketRun(counts, first));
+    return ends;
+}
+
+// The most words a run of buckets holds, and a bucket: the offsets and the
+// keyed words are given that much memory once, as a vector growing from run to
+// run or from bucket to bucket would leave the memory it moves out of with the
+// allocator, resident and unused.
+struct MostWords {
+    std::size_t inRun = 0, inBucket = 0;
+};
+
+MostWords MostWordsOf(const BucketCounts& counts, const std::vector<std::size_t>& runEnds) {
+    MostWords most;
+    std::size_t first = 0;
+    for (const std::size_t end : runEnds) {
+        most.inRun =
+            std::max<std::size_t>(most.inRun, counts.bucketStart[end] - counts.bucketStart[first]);
+        first = end;
+    }
+    for (std::size_t b = 0; b < kBuckets; ++b)
+        most.inBucket =
+            std::max<std::size_t>(most.inBucket, counts.bucketStart[b + 1] - counts.bucketStart[b]);
+    return most;
 }
 
 // A word runs from its offset to the first byte that is not a letter, at the
@@ -194,14 +255,29 @@ void TDic::ImportPlainText(TextBuffer& text) {
     TruncateAt(text, kEndOfText);
     PrepareText(text);
     const BucketCounts counts = CountBuckets(text);
-    text_.Resize(counts.letters + 2 * counts.Words());
+    const std::vector<std::size_t> runEnds = BucketRunEnds(counts);
+    const MostWords most = MostWordsOf(counts, runEnds);
+    // Room for every word on a line of its own; the front-coded text ends up
+    // much shorter.
+    text_.clear();
+    text_.Reserve(counts.letters + 2 * counts.Words());
     char* out = text_.data();
     std::vector<std::uint32_t> offsets;
+    offsets.reserve(most.inRun);
     std::vector<KeyedWord> keyed;
+    keyed.reserve(most.inBucket);
+    const auto readLines = [](std::string_view lines, auto onWord) { ForEachWord(lines, onWord); };
+    const auto readKept = [](std::string_view kept, auto onWord) { ForEachKeptWord(kept, onWord); };
+    // The word written last; kept out of the text at the end of a run, which
+    // the next run's pass writes over.
     std::string_view prev;
-    for (std::size_t first = 0, end; first < kBuckets; first = end) {
-        end = EndOfBucketRun(counts, first);
-        OffsetsOfBuckets(text, counts, first, end, offsets);
+    std::string lastOfRun;
+    std::size_t first = 0;
+    for (const std::size_t end : runEnds) {
+        if (first == 0)
+            KeepWordsFrom(text, counts, first, end, offsets, readLines);
+        else
+            KeepWordsFrom(text, counts, first, end, offsets, readKept);
         for (std::size_t b = first; b < end; ++b) {
             const std::uint32_t from = counts.bucketStart[b] - counts.bucketStart[first];
             SortBucket(text.data(), offsets.data() + from,
@@ -211,6 +287,8 @@ void TDic::ImportPlainText(TextBuffer& text) {
                 prev = word.word;
             }
         }
+        prev = lastOfRun.assign(prev);
+        first = end;
     }
     text_.Resize(static_cast<std::size_t>(out - text_.data()));
     BuildIndex();

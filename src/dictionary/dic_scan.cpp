@@ -18,8 +18,11 @@
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
-#if __has_include(<sys/platform/x86.h>)
+// The C library's header declares its answers with C's _Bool, which only
+// GCC accepts in C++.
+#if __has_include(<sys/platform/x86.h>) && !defined(__clang__)
 #include <sys/platform/x86.h>
+#define TESSEL_LIBC_CPU_FEATURES 1
 #endif
 #define TESSEL_AVX2 1
 #elif defined(__SSE2__)
@@ -277,7 +280,7 @@ __attribute__((target("avx2,popcnt"), flatten)) IndexFigures IndexTextAvx2(std::
 // nothing, while the compiler's own asks again at start, which in a virtual
 // machine takes tens of microseconds.
 bool HasAvx2() {
-#if __has_include(<sys/platform/x86.h>)
+#ifdef TESSEL_LIBC_CPU_FEATURES
     static const bool avx2 = CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(POPCNT);
 #else
     static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");

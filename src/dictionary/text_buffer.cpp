@@ -13,10 +13,14 @@ namespace {
 // time of reading a large file.
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
+std::size_t InHugePages(std::size_t bytes) {
+    return (bytes + kHugePage - 1) / kHugePage * kHugePage;
+}
+
 char* AllocateText(std::size_t bytes) {
     if (bytes < kHugePage)
         return static_cast<char*>(std::malloc(bytes));
-    const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    const std::size_t rounded = InHugePages(bytes);
     void* memory = std::aligned_alloc(kHugePage, rounded);
 #ifdef MADV_HUGEPAGE
     if (memory)
@@ -42,11 +46,24 @@ TextBuffer& TextBuffer::operator=(TextBuffer&& other) noexcept {
 }
 
 void TextBuffer::Resize(std::size_t n) {
-    if (n > capacity_)
-        Reallocate(n);
+    Reserve(n);
     size_ = n;
     if (bytes_)
         bytes_[n] = '\0';
+}
+
+void TextBuffer::Reserve(std::size_t n) {
+    if (n > capacity_)
+        Reallocate(n);
+}
+
+void TextBuffer::ReleaseUnusedPages() {
+    if (!bytes_ || bytes_.get_deleter().mapped || capacity_ + 1 < kHugePage)
+        return; // not memory from AllocateText in huge pages
+    const std::size_t used = InHugePages(size_ + 1);
+    const std::size_t whole = InHugePages(capacity_ + 1);
+    if (whole > used)
+        madvise(bytes_.get() + used, whole - used, MADV_DONTNEED);
 }
 
 void TextBuffer::ShrinkToFit() {

@@ -26,8 +26,17 @@ public:
     // The size becomes n; bytes beyond the old size are not set. The memory is
     // kept when it holds n bytes, so a smaller size never moves the text.
     void Resize(std::size_t n);
+    // Memory for n bytes at least, the size as it is: a text of up to n bytes
+    // can be written at data() and then taken in by Resize. Of the memory
+    // beyond the text only the zero after it is written, so room set aside
+    // beyond what the text ends up holding costs none.
+    void Reserve(std::size_t n);
     // Size 0; the memory is kept for the next text.
     void clear() { Resize(0); }
+    // Gives the whole huge pages of a large buffer beyond the text and its zero
+    // back to the system, the capacity kept: written again, they are set up
+    // anew. A buffer holding a file or small memory is left as it is.
+    void ReleaseUnusedPages();
     // Gives back the memory beyond the text.
     void ShrinkToFit();
     // Holds the first size bytes of the open file as a private mapping of it

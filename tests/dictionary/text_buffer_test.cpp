@@ -1,4 +1,5 @@
-// The text buffer holding a file as a private mapping of it.
+// The text buffer: holding a file as a private mapping of it, and memory set
+// aside for a text written in place.
 
 #include "dictionary/text_buffer.h"
 
@@ -69,3 +70,29 @@ TEST(TextBufferMapFile, RefusesAnEmptyFileAndOneThatFillsItsLastPage) {
 }
 
 } // namespace
+
+// A text written into reserved memory and taken in by Resize stays, followed by
+// its zero, when the pages beyond it are given back, and the memory given back
+// can be written again; small and huge-page buffers alike.
+TEST(TextBufferReserve, KeepsTheTextWrittenAndTheMemoryBeyondItStaysUsable) {
+    const std::size_t mib = std::size_t{1} << 20;
+    struct Case {
+        std::size_t reserved, text;
+    };
+    for (const Case c : {Case{100, 40}, Case{5 * mib, 100}, Case{9 * mib, 3 * mib}}) {
+        TextBuffer buffer;
+        buffer.Reserve(c.reserved);
+        EXPECT_EQ(0u, buffer.size());
+        ASSERT_GE(buffer.capacity(), c.reserved);
+        const std::string pattern = PatternOf(c.text);
+        pattern.copy(buffer.data(), c.text);
+        buffer.Resize(c.text);
+        buffer.ReleaseUnusedPages();
+        EXPECT_EQ(pattern, std::string_view(buffer)) << c.reserved;
+        EXPECT_EQ('\0', buffer.data()[c.text]);
+        buffer.Resize(c.reserved);
+        buffer.data()[c.reserved - 1] = 'z';
+        EXPECT_EQ(pattern, std::string_view(buffer).substr(0, c.text));
+        EXPECT_EQ('z', buffer.data()[c.reserved - 1]);
+    }
+}

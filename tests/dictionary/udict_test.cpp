@@ -6,6 +6,7 @@
 
 #include <numeric>
 #include <random>
+#include <utility>
 
 #include "dictionary/dic_test_files.h"
 #include "support/scripted_dialogs.h"
@@ -146,7 +147,8 @@ TEST_F(DicFileTest, ImportKeepsLowerCaseLetterRunsSortedWithoutRepeats) {
         {"x\ncat\n", {"cat"}},
         {"cat a\n", {"cat"}},
         {"cat  a\n", {"a", "cat"}},
-        {"ca\rt\r\ndog", {"cat", "dog"}}, // a lone CR joins, the last line needs no end
+        {"cat  z\nbe  x\n", {"be", "cat", "x", "z"}}, // one-letter words sorted after others
+        {"ca\rt\r\ndog", {"cat", "dog"}},             // a lone CR joins, the last line needs no end
         {"cat\x1A"
          "dog\n",
          {"cat"}},            // 0x1A ends the text
@@ -160,10 +162,18 @@ TEST_F(DicFileTest, ImportKeepsLowerCaseLetterRunsSortedWithoutRepeats) {
 }
 
 TEST_F(DicFileTest, ImportFrontCodesTheSortedWords) {
-    Load("dog cattle\ncats cat\n");
-    EXPECT_EQ((std::vector<std::string>{CodedLine(0x80, "cat"), CodedLine(0x83, "s"),
-                                        CodedLine(0x83, "tle"), CodedLine(0x80, "dog")}),
-              Lines(dic));
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"dog cattle\ncats cat\n",
+         {CodedLine(0x80, "cat"), CodedLine(0x83, "s"), CodedLine(0x83, "tle"),
+          CodedLine(0x80, "dog")}},
+        // A word shares its letters with the word sorted before it, wherever
+        // that one stood in the text.
+        {"ab\nxyz\nabc\n", {CodedLine(0x80, "ab"), CodedLine(0x82, "c"), CodedLine(0x80, "xyz")}},
+    };
+    for (const auto& [text, lines] : cases) {
+        Load(text);
+        EXPECT_EQ(lines, Lines(dic)) << '"' << text << '"';
+    }
 }
 
 TEST_F(DicFileTest, ImportCapsTheSharedPrefixAtFifteen) {
