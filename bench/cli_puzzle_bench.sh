@@ -18,16 +18,17 @@ for dic in General Full; do
 done
 
 # The typical solve, then three more cases of one solution with a single hint
-# (from generate --one-answer with seed 7); the search's own share, from
-# --stats, is printed for the first only.
+# (from generate --one-answer with seed 7); the search's own share, the median
+# of what --stats reports in 21 runs, is printed for the first only.
 solve_us() {
     median_us 5 100 "$cli" solve --dic "$build/General.Dic" --size 5 --pool "$1" --grid "$2"
 }
 set -- solve --dic "$build/General.Dic" --size 5 --pool REBUSADOREGENIEAMENDSADS \
     --grid .......................E.
-search_s=$("$cli" "$@" --stats 2>&1 > /dev/null | sed -n 's/.*steps, \([0-9.]*\) s$/\1/p')
+search_s=$(for run in $(seq 21); do "$cli" "$@" --stats 2>&1 > /dev/null; done |
+    sed -n 's/.*steps, \([0-9.]*\) s$/\1/p' | sort -n | sed -n 11p)
 awk -v us="$(solve_us REBUSADOREGENIEAMENDSADS .......................E.)" -v s="$search_s" 'BEGIN {
-    printf "typical 5x5 solve: %.2f ms whole process (before: about 8, then 5.5-6.6, then 4-5; wanted: at most 3)\n", us / 1000
+    printf "typical 5x5 solve: %.2f ms whole process (before: about 8, then 5.5-6.6, then 4-5, then 3.1-3.3; wanted: at most 3)\n", us / 1000
     printf "  of which the search (tables and search): %.2f ms; start, dictionary load and word collection: %.2f ms (before: about 4.5, then about 2.5, then about 1.2)\n", s * 1000, us / 1000 - s * 1000 }'
 for case in ADDDEEEEEGILNNPRRRSSSTUU:.............I........... \
     AADEEEEHIMNOORRRSSSSTTUY:.P....................... \
