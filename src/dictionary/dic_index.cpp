@@ -281,7 +281,9 @@ inline std::string_view TDic::WalkLine(std::string_view text, LineWalk& walk) {
 // with it and adds some is out of range and changes none of them: such lines
 // are passed over unread, a block's ReadMarksIn telling which they are, and
 // readLetters + 1 stands for the length of the last one, which only ever meets
-// shared-prefix counts of at most 15 and the length range.
+// shared-prefix counts of at most 15 and the length range. Lines sharing the
+// first letters that make the word unwanted are passed over the same way, with
+// that count in place of readLetters.
 template <typename OnWord> bool TDic::WalkRange(OnWord&& onWord) {
     AllWords all;
     return WalkRange(onWord, all);
@@ -332,8 +334,7 @@ template <typename OnWord, typename Wanted> bool TDic::WalkRange(OnWord&& onWord
             range_ = {block, lines, marks, wordLength, false};
             return true;
         }
-        const std::size_t next =
-            unwanted <= letters ? std::max<std::size_t>(unwanted, 1) : readLetters;
+        const std::size_t next = unwanted <= letters ? unwanted : readLetters;
         if (next != passOver) {
             passOver = next;
             std::uint64_t begins = 0;

@@ -112,8 +112,8 @@ private:
     // range is over (false). Before a word is handed on, wanted is asked
     // UnwantedLetters(word, letters): how many of its first letters (it is
     // given its first ReadLetters, or all when it is shorter) make it and
-    // every word that shares them unwanted, or more than it was given when
-    // none do. Lines that share those are passed over, mostly unread; a walk
+    // every word that shares them unwanted, at least 1, or more than it was
+    // given when none do. Lines that share those are passed over, mostly unread; a walk
     // that passes lines over so is not to be ended by onWord.
     template <typename OnWord, typename Wanted> bool WalkRange(OnWord&& onWord, Wanted& wanted);
     template <typename OnWord> bool WalkRange(OnWord&& onWord);

@@ -93,9 +93,10 @@ private:
     int size_ = 0;
     std::vector<SlotTable> slots_;
     std::vector<std::uint64_t> letterBits_;
-    // Per word its letter codes, eight bytes apart (the last unused), and its
-    // letter counts: filtering reads the letters of every word it keeps and
-    // the counts of few.
+    // Per word its letter codes, eight bytes apart (the last unused), its
+    // letter counts and its one-letter sets: filtering reads the sets of every
+    // word it keeps and the counts of few; the codes serve the checks of
+    // single words.
     std::vector<std::array<std::uint8_t, 8>> letters_;
     std::vector<PackedCounts> needs_;
     std::vector<LetterSetRow> letterSets_;
