@@ -248,6 +248,7 @@ void TForm1::FormCreate() {
     HintOrder = DefaultHintOrder();
     MakeHints(CurCase, false);
     CurCase.Name = "Default";
+    SavedAs = CurCase.Name; // the start-up case is the sample library's "Default"
     ShowCase(CurCase);
     ManualEntry = false;
     CaseModified = false;

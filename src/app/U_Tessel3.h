@@ -11,7 +11,7 @@
 //              undo and redo, the play timer
 //   solver/    also "Check letters"
 //   library/   ConfirmSaveCase, LoadPuzzle, SavePuzzle, LoadBtnClick, SaveBtnClick,
-//              the puzzle code's Copy and Paste
+//              the puzzle code's Copy and Paste, Manage puzzles
 
 #include <QKeySequence>
 #include <QMainWindow>
@@ -254,6 +254,13 @@ public:
     // current case with its stored hints. False when the case is refused, after
     // telling the user.
     bool ApplyStoredPuzzle(const StoredPuzzle& stored);
+    // The library name the shown case was loaded from or last saved under; empty
+    // when it came from elsewhere (generated, pasted, entered by hand). Saving
+    // under the name of another saved puzzle asks first.
+    std::string SavedAs;
+    // Game menu "Manage puzzles…" (library/library_commands_gui.cpp): deleting
+    // and renaming saved puzzles.
+    void ManagePuzzlesClick();
 
     // --- Puzzle code (library/puzzle_code_gui.cpp) -------------------------------
     // Edit menu: the current case as a code on the clipboard, and a code from the

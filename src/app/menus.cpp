@@ -31,6 +31,8 @@ void TForm1::BuildMenus() {
     AddCheckLettersCommand();
     AddMenuCommand(GameMenu, QStringLiteral("New puzzle with one answer"), QKeySequence::New,
                    [this] { OneAnswerClick(); });
+    AddMenuCommand(GameMenu, QStringLiteral("Manage puzzles…"), QKeySequence(),
+                   [this] { ManagePuzzlesClick(); });
     AddMenuCommand(HelpMenu, QStringLiteral("About Tessel..."), QKeySequence::HelpContents,
                    [this] { AboutClick(); });
     AddMenuCommand(HelpMenu, QStringLiteral("Read about the program"), QKeySequence(),

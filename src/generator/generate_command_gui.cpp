@@ -15,7 +15,7 @@
 #include "widgets/string_grid_gui.h"
 
 void TForm1::genBtnClick() {
-    if (IsBusy())
+    if (IsBusy() || !ConfirmSaveCase())
         return;
     ClearForGenerate();
     const int size = CurCase.Size;
@@ -64,6 +64,7 @@ void TForm1::FinishGeneration(const std::optional<std::string>& grid, int size,
         CurCase.GridLetters = hintLetters;
         CurCase.Size = size;
         CurCase.Solution = *grid;
+        SavedAs.clear(); // a new puzzle, under the name of the one before
         {
             const QSignalBlocker detached(Prefill);
             Prefill->setValue(CountLetters(hintLetters));

@@ -10,7 +10,7 @@
 #include "util/random.h"
 
 void TForm1::OneAnswerClick() {
-    if (IsBusy())
+    if (IsBusy() || !ConfirmSaveCase())
         return;
     ClearForGenerate();
     const int size = CurCase.Size;
