@@ -53,8 +53,10 @@ TManagePuzzlesDlg::TManagePuzzlesDlg(Dialogs& dialogs, std::string libraryPath,
 
 void TManagePuzzlesDlg::Refill(const std::string& select, int row) {
     PuzzleTable->clear();
+    names_.clear();
     const std::vector<PuzzleOverview> rows = OverviewOf(TPuzzleFile::Open(libraryPath_));
     for (const PuzzleOverview& puzzle : rows) {
+        names_.push_back(puzzle.Name);
         auto* item = new QTreeWidgetItem(PuzzleTable);
         item->setText(0, QString::fromStdString(puzzle.Name));
         item->setText(1, QString::fromStdString(puzzle.Size));
@@ -75,7 +77,7 @@ std::optional<std::string> TManagePuzzlesDlg::SelectedName() const {
     const QList<QTreeWidgetItem*> selected = PuzzleTable->selectedItems();
     if (selected.isEmpty())
         return std::nullopt;
-    return selected.front()->text(0).toStdString();
+    return names_[static_cast<std::size_t>(PuzzleTable->indexOfTopLevelItem(selected.front()))];
 }
 
 void TManagePuzzlesDlg::EnableCommands() {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class Dialogs;
 class QPushButton;
@@ -44,4 +45,7 @@ private:
 
     Dialogs& dialogs_;
     const std::string libraryPath_;
+    // The names of the listed puzzles as the library spells them, row by row
+    // (the list shows them converted from UTF-8).
+    std::vector<std::string> names_;
 };

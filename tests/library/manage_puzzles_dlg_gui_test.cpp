@@ -12,6 +12,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/temporary_folder.h"
 #include "support/test_names.h"
+#include "util/message_text.h"
 
 namespace {
 
@@ -177,4 +178,13 @@ TEST_F(ManagePuzzlesTest, CloseEndsTheDialog) {
     Click(d.CloseBtn);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(Text(), Library);
+}
+
+TEST_F(ManagePuzzlesTest, ANameThatIsNotUtf8IsChangedAsTheLibrarySpellsIt) {
+    const std::string latin1 = "[\xe9t\xe9]\nSize=3\n";
+    WriteFile(path(), latin1 + Hand);
+    TManagePuzzlesDlg& d = Open();
+    dialogs.ExpectYesNo("Delete the saved puzzle \"" + Shortened("\xe9t\xe9") + "\"?", Answer::Yes);
+    Click(d.DeleteBtn);
+    EXPECT_EQ(Text(), Hand);
 }
