@@ -12,8 +12,9 @@
 #include <QTest>
 
 #include "library/puzzle_file.h"
+#include "play/play_window_gui.h"
 #include "support/test_names.h"
-#include "support/window_fixture_gui.h"
+#include "widgets/form_controls_gui.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ const std::string ConcA = "[ConcA]\nSize=3\nFillLetters=AAENRTUY\nGridLetters=..
 const std::string Other = "[Other]\nSize=3\nFillLetters=AAENRTUY\nGridLetters=..B......\n"
                           "Solution=TEAURNBAY\nDictionary=0\nDuplicates=0\n";
 
-class SaveSafetyTest : public WindowTest {
+class SaveSafetyTest : public PlayWindowTest {
 protected:
     std::string Library() const { return ReadFile("PuzzleFile.ini"); }
     TPuzzleFile OpenLibrary() const { return TPuzzleFile::Open(FilePath("PuzzleFile.ini")); }
@@ -142,6 +143,25 @@ TEST_F(SaveSafetyTest, APastedPuzzleIsNotTheSavedOneItReplaced) {
     dialogs.ExpectInput(NameCaption, NamePrompt, "Pasted code", "ConcA");
     dialogs.ExpectYesNoCancel("Replace the saved puzzle \"ConcA\"?", Answer::Cancel);
     ClickLoad(); // no list follows
+    dialogs.VerifyDone();
+    EXPECT_EQ(Library(), ConcA);
+}
+
+TEST_F(SaveSafetyTest, APuzzleEnteredByHandIsNotTheSavedOneItReplaced) {
+    WriteFile("PuzzleFile.ini", ConcA);
+    TForm1& w = Start();
+    LoadConcA();
+    w.Unused->setFocus();
+    dialogs.ExpectYesNo("Do you want to manually enter a new puzzle?", Answer::Yes);
+    dialogs.ExpectMessage("Enter 9 letters here, then enter into the grid letters from this set "
+                          "to be pre-filled.");
+    QTest::keyClicks(w.Unused, "aaenrtuyb");
+    TypeIntoCell(2, 0, "b");
+    QTest::mouseClick(w.SetCurrentBtn, Qt::LeftButton);
+    dialogs.ExpectYesNoCancel("Solution not known, save anyway?", Answer::Yes);
+    dialogs.ExpectInput(NameCaption, NamePrompt, "", "ConcA");
+    dialogs.ExpectYesNoCancel("Replace the saved puzzle \"ConcA\"?", Answer::Cancel);
+    ClickSave();
     dialogs.VerifyDone();
     EXPECT_EQ(Library(), ConcA);
 }
