@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -37,6 +38,12 @@ TManagePuzzlesDlg::TManagePuzzlesDlg(Dialogs& dialogs, std::string libraryPath,
     connect(RenameBtn, &QPushButton::clicked, this, [this] { RenameBtnClick(); });
     connect(DeleteBtn, &QPushButton::clicked, this, [this] { DeleteBtnClick(); });
     connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
+    // On the list, Delete and F2 do what the buttons do, as in a file manager.
+    new QShortcut(
+        QKeySequence::Delete, PuzzleTable, this, [this] { DeleteBtnClick(); }, Qt::WidgetShortcut);
+    new QShortcut(
+        QKeySequence(Qt::Key_F2), PuzzleTable, this, [this] { RenameBtnClick(); },
+        Qt::WidgetShortcut);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(RenameBtn);

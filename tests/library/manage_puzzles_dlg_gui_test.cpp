@@ -1,6 +1,7 @@
 // The "Manage puzzles" dialog on the real widget, clicked as a person does, with
 // scripted questions and a library file in a temporary folder.
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -187,4 +188,16 @@ TEST_F(ManagePuzzlesTest, ANameThatIsNotUtf8IsChangedAsTheLibrarySpellsIt) {
     dialogs.ExpectYesNo("Delete the saved puzzle \"" + Shortened("\xe9t\xe9") + "\"?", Answer::Yes);
     Click(d.DeleteBtn);
     EXPECT_EQ(Text(), Hand);
+}
+
+TEST_F(ManagePuzzlesTest, DeleteAndF2OnTheListDoWhatTheButtonsDo) {
+    TManagePuzzlesDlg& d = Open("Hand");
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.PuzzleTable->setFocus();
+    dialogs.ExpectYesNo("Delete the saved puzzle \"Hand\"?", Answer::No);
+    QTest::keyClick(d.PuzzleTable, Qt::Key_Delete);
+    dialogs.ExpectInput("Rename puzzle", "New name for \"Hand\"", "Hand", std::nullopt);
+    QTest::keyClick(d.PuzzleTable, Qt::Key_F2);
+    dialogs.VerifyDone();
 }
