@@ -113,6 +113,7 @@ TEST_F(WindowTest, GeneratingAfterADictionaryChangeUsesTheNewWords) {
     w.show();
     QTest::mouseClick(w.GenBtn, Qt::LeftButton);
     WriteFile("General.Dic", "aaa\n");
+    w.Duplicates->click(); // the one grid of the new words repeats its word
     ClickItem(*w.DicGrp, 1);
     ClickItem(*w.DicGrp, 0);
     QTest::mouseClick(w.GenBtn, Qt::LeftButton);
