@@ -146,8 +146,8 @@ void TForm1::SetPlayTabOrder() {
     for (const TRadioGroup* group : {Sizegrp, DicGrp})
         for (int i = 0; i < group->Count(); ++i)
             order.push_back(group->Item(i));
-    order.insert(order.end(), {GenBtn, SetCurrentBtn, SearchBtn, ResetBtn, SaveBtn, LoadBtn, Debug,
-                               Duplicates});
+    order.insert(order.end(),
+                 {GenBtn, SetCurrentBtn, SearchBtn, ResetBtn, SaveBtn, LoadBtn, Debug, Duplicates});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     Memo1->setFocusPolicy(Qt::ClickFocus);

@@ -22,8 +22,8 @@ void TForm1::AddButtonCommands() {
     GameMenu->addSeparator();
     AddMenuCommand(GameMenu, QStringLiteral("Save current puzzle..."),
                    QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveBtnClick(); });
-    AddMenuCommand(GameMenu, QStringLiteral("Load a puzzle..."),
-                   QKeySequence(Qt::CTRL | Qt::Key_O), [this] { LoadBtnClick(); });
+    AddMenuCommand(GameMenu, QStringLiteral("Load a puzzle..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+                   [this] { LoadBtnClick(); });
     GameMenu->addSeparator();
 }
 

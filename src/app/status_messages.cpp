@@ -21,9 +21,8 @@ constexpr int kMessageGap = 16;
 void TForm1::BuildStatusMessages() {
     // The fields keep their places whatever they show, so a message fitted to
     // the room left of them stays clear of them.
-    AnswersLbl->setMinimumWidth(
-        AnswersLbl->fontMetrics().horizontalAdvance(QString::fromStdString(
-            AnswerCountText(kAnswerCap + 1))));
+    AnswersLbl->setMinimumWidth(AnswersLbl->fontMetrics().horizontalAdvance(
+        QString::fromStdString(AnswerCountText(kAnswerCap + 1))));
     PlayTimeLbl->setMinimumWidth(
         PlayTimeLbl->fontMetrics().horizontalAdvance(QStringLiteral("Solved in 00:00")));
     StatusMessageTimer = new QTimer(this);

@@ -124,9 +124,8 @@ TEST_F(PuzzleCliTest, GenerateRepeatsItsGridsForTheSameSeed) {
 // goes on with the same draws.
 TEST_F(PuzzleCliTest, GenerateKeepsItsGridsAndDistinctGivesOnlyDifferentWords) {
     const std::string dic = std::string(TESSEL_SOURCE_DIR) + "/data/General.Dic";
-    const std::vector<std::string> args = {"generate", "--dic",  dic,  "--size",
-                                           "5",        "--seed", "7",  "--count",
-                                           "12"};
+    const std::vector<std::string> args = {"generate", "--dic", dic,       "--size", "5",
+                                           "--seed",   "7",     "--count", "12"};
     const std::vector<std::string> always = {
         "FROGSRADIIODORSGIRDSSISSY", "ROOMSORBITOBESEMISERSTERN", "AGREESEEDSHOPESEDEMADELAY",
         "SCURFCAMEOUMBERREEVEFORES", "SLABSTEPEEOATENUSERSTERSE", "OGLEDALIVETOKENEVENTNESTS",

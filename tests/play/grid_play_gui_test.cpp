@@ -190,6 +190,19 @@ TEST_F(GridPlayTest, WhileBusyTheGridTakesNoTyping) {
     w.HideStopPanel();
 }
 
+// Escape stops a running operation only: at other times it is a key of the
+// grid, a character that is not in the pool.
+TEST_F(GridPlayTest, WhileNothingRunsEscapeReachesTheGrid) {
+    TForm1& w = Start();
+    ClickCell(1, 1);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_EQ(Cursor(), std::pair(1, 1));
+    EXPECT_EQ(GridTexts(), (std::vector<std::string>{" ", " ", "B", " ", " ", " ", " ", " ", " "}));
+    EXPECT_EQ(w.Tag, 0);
+    EXPECT_FALSE(w.StopSearch);
+}
+
 QColor Pixel(const QImage& image, QPoint at) {
     return image.pixelColor(at);
 }

@@ -180,8 +180,9 @@ TEST_F(GridSolvedTest, TheStoredSolutionOrAGridOfPlainWords) {
 // With the duplicates box clear no grid that repeats a word is solved, not
 // even the stored solution; with it checked the same grids are.
 TEST_F(GridSolvedTest, ARepeatedWordSolvesOnlyWhenDuplicatesAreAllowed) {
-    LoadPlayWords(dic, folder, {{"bat"}, {"are"}, {"ten"}, {"tub"}, {"era"}, {"any"}, {"tea"},
-                                {"urn"}, {"bay"}});
+    LoadPlayWords(
+        dic, folder,
+        {{"bat"}, {"are"}, {"ten"}, {"tub"}, {"era"}, {"any"}, {"tea"}, {"urn"}, {"bay"}});
     struct RuleCase {
         const char* what;
         std::string solution;
