@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "play/play_window_gui.h"
 #include "support/window_fixture_gui.h"
 #include "widgets/form_controls_gui.h"
 #include "widgets/string_grid_gui.h"
@@ -78,13 +79,10 @@ namespace {
 // Tab walks the Play page as it reads: the grid, the pool, the hint count, the
 // size and the dictionary (the selected item of each), the buttons from the
 // top down, the check boxes; and on round to the grid.
-TEST_F(WindowTest, TabWalksThePlayPageInReadingOrder) {
-    TForm1& w = StartWindow();
-    w.PageControl1->setCurrentWidget(w.PlayPage);
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    w.Grid->setFocus();
+using PlayPageTest = PlayWindowTest;
+
+TEST_F(PlayPageTest, TabWalksThePlayPageInReadingOrder) {
+    TForm1& w = Start();
     const std::vector<QWidget*> expected = {
         w.Unused,   w.Prefill, w.Sizegrp->Item(0), w.DicGrp->Item(0), w.GenBtn,    w.SearchBtn,
         w.ResetBtn, w.SaveBtn, w.LoadBtn,          w.Debug,           w.Duplicates};

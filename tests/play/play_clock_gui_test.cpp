@@ -40,15 +40,6 @@ protected:
         Type("y");
         dialogs.VerifyDone();
     }
-    // The grid row by row as one string, a space for an empty cell.
-    std::string Letters() const {
-        std::string letters;
-        for (const std::string& cell : GridTexts())
-            letters += cell.empty() ? ' ' : cell.front();
-        return letters;
-    }
-    void Undo() { Key(Qt::Key_Z, Qt::ControlModifier); }
-    void Redo() { Key(Qt::Key_Y, Qt::ControlModifier); }
 
     PlayTimer::Clock::time_point now{};
 };

@@ -20,16 +20,7 @@ const char* const Solved = "You solved it! \r   Congratulations!";
 
 class PlayHistoryTest : public PlayWindowTest {
 protected:
-    void Undo() { Key(Qt::Key_Z, Qt::ControlModifier); }
-    void Redo() { Key(Qt::Key_Y, Qt::ControlModifier); }
     void RedoShifted() { Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
-    // The grid row by row as one string, a space for an empty cell.
-    std::string Letters() const {
-        std::string letters;
-        for (const std::string& cell : GridTexts())
-            letters += cell.empty() ? ' ' : cell.front();
-        return letters;
-    }
 };
 
 TEST_F(PlayHistoryTest, UndoAndRedoAPlacedLetterWithItsPoolAndCursor) {
