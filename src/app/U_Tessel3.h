@@ -226,11 +226,12 @@ public:
     void RecordStep(const PlayState& before);
     // A command that shows the case anew and is still one step (a restart, a new
     // hint count, a search): the history and the play time it had are kept aside
-    // meanwhile.
+    // meanwhile, and the time it takes is no play time.
     struct CommandStep {
         PlayState Before;
         UndoHistory Kept;
         PlayTimer KeptTimer;
+        PlayTimer::Clock::time_point Began;
     };
     CommandStep BeginCommandStep();
     // The hint count the window showed after its last change: the step of a new

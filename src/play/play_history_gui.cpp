@@ -92,12 +92,13 @@ void TForm1::RecordStep(const PlayState& before) {
 }
 
 TForm1::CommandStep TForm1::BeginCommandStep() {
-    return {CurrentPlayState(), std::move(History), Timer};
+    return {CurrentPlayState(), std::move(History), Timer, PlayClock()};
 }
 
 void TForm1::EndCommandStep(CommandStep step) {
     History = std::move(step.Kept);
     Timer = step.KeptTimer;
+    Timer.LeaveOut(PlayClock() - step.Began);
     RecordStep(step.Before);
 }
 

@@ -37,6 +37,11 @@ bool PlayTimer::Solve(Clock::time_point now) {
     return true;
 }
 
+void PlayTimer::LeaveOut(Clock::duration stretch) {
+    if (Running())
+        since_ += stretch;
+}
+
 std::chrono::seconds PlayTimer::Elapsed(Clock::time_point now) const {
     const Clock::duration played = Running() ? before_ + (now - since_) : before_;
     return std::chrono::duration_cast<std::chrono::seconds>(played);

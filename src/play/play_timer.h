@@ -26,6 +26,8 @@ public:
     // The person solved the grid: the first solve of the case keeps its time for
     // the caption. Returns true for that first solve only.
     bool Solve(Clock::time_point now);
+    // Leaves out a stretch the person did not play (a search filling the grid).
+    void LeaveOut(Clock::duration stretch);
 
     bool Running() const { return started_ && !held_ && !minimised_; }
     std::chrono::seconds Elapsed(Clock::time_point now) const;

@@ -72,6 +72,17 @@ TEST(PlayTimer, ASolvedGridAndAMinimisedWindowHoldTheTimeAlike) {
     EXPECT_EQ(timer.Elapsed(T0 + 45s), 15s);
 }
 
+TEST(PlayTimer, AStretchLeftOutIsNoPlayTime) {
+    PlayTimer timer;
+    timer.LeaveOut(5s); // nothing to leave out before the start
+    timer.Start(T0);
+    timer.LeaveOut(20s);
+    EXPECT_EQ(timer.Elapsed(T0 + 30s), 10s);
+    timer.FollowGrid(T0 + 30s, true);
+    timer.LeaveOut(100s); // a held time stays as it is
+    EXPECT_EQ(timer.Elapsed(T0 + 500s), 10s);
+}
+
 TEST(PlayTimer, NothingStartsItButAStart) {
     PlayTimer timer;
     timer.Resume(T0);
