@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <set>
 
 #include "generator/grid_filler.h"
@@ -218,4 +219,21 @@ TEST_F(WindowTest, ARepeatedWordIsNoSolutionWhileDuplicatesAreNotAllowed) {
     w.CheckLettersClick();
     EXPECT_EQ(w.statusBar()->currentMessage(), "This puzzle has no solution");
     dialogs.VerifyDone();
+}
+
+// tessel-cli generate --distinct gives the grid the window's Generate makes
+// from the same words and seed with duplicate words not allowed.
+TEST_F(WindowTest, TheToolsDistinctGridsAreTheWindowsForTheSameSeed) {
+    WriteFile("General.Dic", kSquareWords);
+    TForm1& w = StartWindow();
+    w.show();
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        const std::string command = std::string("'") + TESSEL_CLI_PATH + "' generate --dic '" +
+                                    FilePath("General.Dic") + "' --size 3 --distinct --seed " +
+                                    std::to_string(seed) + " >'" + FilePath("out") + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        SeedProgramRandom(seed);
+        QTest::mouseClick(w.GenBtn, Qt::LeftButton);
+        EXPECT_EQ(w.CurCase.Solution + "\n", ReadFile("out")) << seed;
+    }
 }
