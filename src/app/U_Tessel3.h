@@ -6,7 +6,8 @@
 //   dictionary/ DicGrpClick, NextPlainWord
 //   solver/    SearchBtnClick, SearchCurrentCase, SolutionFound, ShowSolutionCount
 //   generator/ genBtnClick, ClearForGenerate
-//   app/       the menu bar and the status bar (menus.cpp)
+//   app/       the menu bar and the status bar (menus.cpp), the Game menu's button
+//              commands (game_commands.cpp), status messages (status_messages.cpp)
 //   play/      GridDrawCell, GridKeyDown, GridKeyPress, UnusedKeyDown, SetCurrentBtnClick;
 //              undo and redo, the play timer
 //   solver/    also "Check letters"
@@ -234,10 +235,10 @@ public:
         PlayTimer::Clock::time_point Began;
     };
     CommandStep BeginCommandStep();
+    void EndCommandStep(CommandStep step);
     // The hint count the window showed after its last change: the step of a new
     // value starts from it (the spin box tells only the new value).
     std::int32_t HintCountShown = 1;
-    void EndCommandStep(CommandStep step);
     // No steps, no play time, no check marks: a case is shown or the size changed.
     void StartPlayAfresh();
 
