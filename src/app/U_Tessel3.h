@@ -6,7 +6,8 @@
 //   dictionary/ DicGrpClick, NextPlainWord
 //   solver/    SearchBtnClick, SearchCurrentCase, SolutionFound, ShowSolutionCount
 //   generator/ genBtnClick, ClearForGenerate
-//   app/       the menu bar and the status bar (menus.cpp)
+//   app/       the menu bar and the status bar (menus.cpp), the Game menu's button
+//              commands (game_commands.cpp), status messages (status_messages.cpp)
 //   play/      GridDrawCell, GridKeyDown, GridKeyPress, UnusedKeyDown, SetCurrentBtnClick;
 //              undo and redo, the play timer
 //   solver/    also "Check letters"
@@ -44,6 +45,7 @@ class QWidget;
 class GeneratorTables;
 class TAnswerCounter;
 class TDic;
+class TElidedLabel;
 class TRadioGroup;
 class TStringGrid;
 class TStopPanel;
@@ -67,7 +69,7 @@ public:
     QPlainTextEdit* Memo2 = nullptr;
     QWidget* PlayPage = nullptr;
     TRadioGroup* DicGrp = nullptr;
-    QLabel* CurrentLbl = nullptr;
+    TElidedLabel* CurrentLbl = nullptr;
     TRadioGroup* Sizegrp = nullptr;
     QGroupBox* UserPlayGrp = nullptr;
     QLabel* Label3 = nullptr;
@@ -103,6 +105,18 @@ public:
     QAction* AddMenuCommand(QMenu* menu, const QString& text, const QKeySequence& shortcut,
                             std::function<void()> handler);
     void AboutClick();
+    // Game menu: the Play page's buttons, Stop and Quit (app/game_commands.cpp).
+    void AddButtonCommands();
+    void AddQuitCommand();
+    // Stop (Escape): usable exactly while the STOP panel shows.
+    QAction* StopAction = nullptr;
+    // Status bar messages (app/status_messages.cpp): each goes after
+    // StatusMessageTime or with the next case shown, and is cut short with "…"
+    // before the answer count.
+    void BuildStatusMessages();
+    void StatusMessageChanged(const QString& text);
+    QTimer* StatusMessageTimer = nullptr;
+    std::chrono::milliseconds StatusMessageTime{5000};
 
     // --- Busy state (app) ------------------------------------------------------
     bool IsBusy() const;
@@ -138,6 +152,8 @@ public:
 
     // --- Search (solver/) --------------------------------------------------------
     void SearchBtnClick();
+    // The search's work once the case is shown: the stored solution or the search.
+    void SearchShownCase();
     void ShowSolutionCount();
     // When the current search request started (for the run time).
     std::chrono::system_clock::time_point StartTime{};
@@ -186,8 +202,11 @@ public:
     // Ends manual entry mode: clears ManualEntry, hides SetCurrentBtn and makes the
     // hint count usable again.
     void EndManualEntry();
-    // The solved test on the grid as it stands, with the solved message (which
-    // also stops the play timer); never during manual entry.
+    // The solved test on the grid as it stands, never during manual entry: the
+    // pool is empty and the grid solves the case under the duplicates box's rule.
+    bool GridIsSolved() const;
+    // The solved test after a letter placed: the clock follows the grid, and
+    // the first solve of the case and its history brings the solved message.
     void AnnounceIfSolved();
 
     // --- Undo and redo (play/play_history_gui.cpp) -------------------------------
@@ -203,16 +222,23 @@ public:
     void ShowRecordedState(const std::optional<PlayState>& state);
     PlayState CurrentPlayState() const;
     void RestorePlayState(const PlayState& state);
-    // Records the step from before to what the window shows now.
+    // Records the step from before to what the window shows now; the clock
+    // follows the grid.
     void RecordStep(const PlayState& before);
-    // A command that shows the case anew and is still one step (a restart): the
-    // history it had is kept aside meanwhile.
+    // A command that shows the case anew and is still one step (a restart, a new
+    // hint count, a search): the history and the play time it had are kept aside
+    // meanwhile, and the time it takes is no play time.
     struct CommandStep {
         PlayState Before;
         UndoHistory Kept;
+        PlayTimer KeptTimer;
+        PlayTimer::Clock::time_point Began;
     };
     CommandStep BeginCommandStep();
     void EndCommandStep(CommandStep step);
+    // The hint count the window showed after its last change: the step of a new
+    // value starts from it (the spin box tells only the new value).
+    std::int32_t HintCountShown = 1;
     // No steps, no play time, no check marks: a case is shown or the size changed.
     void StartPlayAfresh();
 
@@ -226,8 +252,10 @@ public:
     void BuildPlayTimer();
     // The first letter placed starts the time (not during manual entry).
     void StartPlayTime();
-    void StopPlayTime();
+    // The time holds while the grid is solved and runs on while it is not.
+    void FollowGridWithPlayTime(bool solved);
     void ResetPlayTime();
+    // Shows the time, and keeps the ticker going exactly while the time runs.
     void ShowPlayTime();
 
     // --- Check letters (solver/letter_check_gui.cpp) -----------------------------
@@ -302,6 +330,7 @@ private:
     void BuildUserPlay();
     void BuildGrid();
     void BuildCommands();
+    void SetPlayTabOrder();
     void BuildMenus();
     void BuildStatusBar();
 };

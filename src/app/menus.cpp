@@ -26,6 +26,7 @@ void TForm1::BuildMenus() {
     GameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
     EditMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
     HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    AddButtonCommands();
     AddPuzzleCodeCommands();
     BuildPlayHistory();
     AddCheckLettersCommand();
@@ -37,6 +38,7 @@ void TForm1::BuildMenus() {
                    [this] { AboutClick(); });
     AddMenuCommand(HelpMenu, QStringLiteral("Read about the program"), QKeySequence(),
                    [this] { StaticText1Click(); });
+    AddQuitCommand();
 }
 
 void TForm1::BuildStatusBar() {
@@ -46,6 +48,7 @@ void TForm1::BuildStatusBar() {
     statusBar()->addPermanentWidget(PlayTimeLbl);
     statusBar()->setSizeGripEnabled(false);
     BuildPlayTimer();
+    BuildStatusMessages();
     // The answer count follows the duplicates rule.
     connect(Duplicates, &QCheckBox::toggled, this, [this] { CountAnswersOfCase(); });
 }

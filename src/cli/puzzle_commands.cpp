@@ -99,7 +99,7 @@ void PrintLine(const std::string& line) {
 } // namespace
 
 int RunGenerate(const CliArguments& arguments) {
-    CliArgs args(arguments, {"dic", "size", "seed", "count"}, {"one-answer", "dups"});
+    CliArgs args(arguments, {"dic", "size", "seed", "count"}, {"one-answer", "dups", "distinct"});
     args.NoPositional();
     const int size = SizeOption(args);
     const auto clock = std::chrono::system_clock::now().time_since_epoch().count();
@@ -110,6 +110,9 @@ int RunGenerate(const CliArguments& arguments) {
     const bool duplicates = args.Flag("dups");
     if (duplicates && !oneAnswer)
         throw CliError("--dups goes with --one-answer");
+    const bool distinct = args.Flag("distinct");
+    if (distinct && duplicates)
+        throw CliError("--distinct and --dups do not go together");
     WordList words;
     if (!LoadWords(args.Value("dic"), size, words))
         return kFailure;
@@ -119,7 +122,7 @@ int RunGenerate(const CliArguments& arguments) {
     GenerateEvents events;
     events.Draw = [&random](int n) { return RandomBelow(random, n); };
     events.KeepLooking = [](int) { return false; };
-    events.DistinctWords = oneAnswer && !duplicates;
+    events.DistinctWords = distinct || (oneAnswer && !duplicates);
     for (long k = 0; k < count; ++k) {
         const auto grid = GenerateGrid(tables, events);
         if (!grid) {

@@ -1,5 +1,6 @@
 // The generate command: "Generate a new random puzzle. ".
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -19,7 +20,9 @@ void TForm1::genBtnClick() {
         return;
     ClearForGenerate();
     const int size = CurCase.Size;
-    FinishGeneration(GenerateSolutionGrid(TablesForGenerate(size), false), size, "");
+    // With the duplicates box clear, only a grid of 2 x Size different words is a puzzle.
+    const bool distinctWords = !Duplicates->isChecked();
+    FinishGeneration(GenerateSolutionGrid(TablesForGenerate(size), distinctWords), size, "");
 }
 
 std::vector<std::string> TForm1::GeneratorWords(int size) {

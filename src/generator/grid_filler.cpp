@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <set>
 
 #include "util/letters.h"
 
@@ -165,18 +164,6 @@ void GeneratorTables::BuildPrefixTree(const std::vector<std::string>& words) {
             endWord_[node] = i + 1;
         }
     }
-}
-
-bool GridWordsDiffer(const std::string& grid, int size) {
-    std::set<std::string> words;
-    for (int i = 0; i < size; ++i) {
-        std::string column;
-        for (int r = 0; r < size; ++r)
-            column += grid[r * size + i];
-        words.insert(grid.substr(i * size, size));
-        words.insert(column);
-    }
-    return static_cast<int>(words.size()) == 2 * size;
 }
 
 std::vector<std::string> SortedWordList(std::vector<std::string> words) {

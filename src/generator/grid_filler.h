@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/case.h" // GridWordsDiffer
+
 struct GenerateEvents {
     // Called at every step and after every attempt; returns true to stop.
     std::function<bool()> Pump;
@@ -22,9 +24,6 @@ struct GenerateEvents {
     // twice (in two rows, two columns, or a row and a column) and goes on.
     bool DistinctWords = false;
 };
-
-// True when the 2 x size words of the grid (row by row) all differ.
-bool GridWordsDiffer(const std::string& grid, int size);
 
 // The list as the generator walks it: upper case, in ascending order.
 std::vector<std::string> SortedWordList(std::vector<std::string> words);

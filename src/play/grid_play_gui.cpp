@@ -2,12 +2,14 @@
 // and the grid, and the solved test.
 #include "play/grid_play_gui.h"
 
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QSpinBox>
 
 #include "app/U_Tessel3.h"
 #include "play/grid_play.h"
+#include "util/vkeys.h"
 #include "widgets/form_controls_gui.h"
 #include "widgets/grid_gui.h"
 #include "widgets/string_grid_gui.h"
@@ -68,8 +70,14 @@ void TForm1::GridDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rec
 }
 
 void TForm1::GridKeyDown(std::uint16_t& Key) {
-    if (IsBusy())
+    if (IsBusy()) {
+        // Delete would empty a cell; a key that gives a character beeps in GridKeyPress.
+        if (Key == vk::Delete)
+            dialogs.Beep();
+        if (!BusyGridKeepsCode(Key))
+            Key = 0;
         return;
+    }
     const GridKeyAction action = GridKeyActionFor(Key);
     switch (action) {
     case GridKeyAction::ClearCell: {
@@ -95,8 +103,12 @@ void TForm1::GridKeyDown(std::uint16_t& Key) {
 }
 
 void TForm1::GridKeyPress(char& Key) {
-    if (IsBusy())
+    if (IsBusy()) {
+        // A search or a generation owns the cells.
+        dialogs.Beep();
+        Key = 0;
         return;
+    }
     std::string pool = PoolText(*Unused);
     std::string cell = Grid->Cell(Grid->Col(), Grid->Row());
     if (PlaceFromPool(pool, cell, Key)) {
@@ -114,10 +126,16 @@ void TForm1::GridKeyPress(char& Key) {
         Key = 0;
 }
 
+bool TForm1::GridIsSolved() const {
+    return !ManualEntry && PoolText(*Unused).empty() &&
+           GridSolved(CurCase, CaseCells(*Grid, CurCase.Size), MainDic, Duplicates->isChecked());
+}
+
 void TForm1::AnnounceIfSolved() {
-    if (ManualEntry || !PoolText(*Unused).empty() ||
-        !GridSolved(CurCase, CaseCells(*Grid, CurCase.Size), MainDic))
-        return;
-    StopPlayTime();
-    dialogs.ShowMessage(SolvedMessage);
+    const bool solved = GridIsSolved();
+    FollowGridWithPlayTime(solved);
+    if (solved && Timer.Solve(PlayClock())) {
+        ShowPlayTime();
+        dialogs.ShowMessage(SolvedMessage);
+    }
 }

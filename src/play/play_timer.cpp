@@ -4,48 +4,55 @@ void PlayTimer::Reset() {
     *this = PlayTimer();
 }
 
+template <class Change> void PlayTimer::ApplyChange(Clock::time_point now, Change change) {
+    const bool wasRunning = Running();
+    change();
+    if (wasRunning && !Running())
+        before_ += now - since_;
+    else if (!wasRunning && Running())
+        since_ = now;
+}
+
 void PlayTimer::Start(Clock::time_point now) {
-    if (state_ != State::NotStarted)
-        return;
-    state_ = State::Running;
-    since_ = now;
+    ApplyChange(now, [this] { started_ = true; });
 }
 
 void PlayTimer::Pause(Clock::time_point now) {
-    if (state_ != State::Running)
-        return;
-    before_ += now - since_;
-    state_ = State::Paused;
+    ApplyChange(now, [this] { minimised_ = true; });
 }
 
 void PlayTimer::Resume(Clock::time_point now) {
-    if (state_ != State::Paused)
-        return;
-    since_ = now;
-    state_ = State::Running;
+    ApplyChange(now, [this] { minimised_ = false; });
 }
 
-void PlayTimer::Stop(Clock::time_point now) {
-    if (state_ == State::NotStarted || state_ == State::Solved)
-        return;
-    Pause(now);
-    state_ = State::Solved;
+void PlayTimer::FollowGrid(Clock::time_point now, bool solved) {
+    ApplyChange(now, [this, solved] { held_ = solved; });
+}
+
+bool PlayTimer::Solve(Clock::time_point now) {
+    FollowGrid(now, true);
+    if (firstSolve_)
+        return false;
+    firstSolve_ = Elapsed(now);
+    return true;
+}
+
+void PlayTimer::LeaveOut(Clock::duration stretch) {
+    if (Running())
+        since_ += stretch;
 }
 
 std::chrono::seconds PlayTimer::Elapsed(Clock::time_point now) const {
-    const Clock::duration played = state_ == State::Running ? before_ + (now - since_) : before_;
+    const Clock::duration played = Running() ? before_ + (now - since_) : before_;
     return std::chrono::duration_cast<std::chrono::seconds>(played);
 }
 
 std::string PlayTimer::Caption(Clock::time_point now) const {
-    switch (state_) {
-    case State::NotStarted:
+    if (!started_)
         return "";
-    case State::Solved:
-        return "Solved in " + PlayTimeText(Elapsed(now));
-    default:
-        return PlayTimeText(Elapsed(now));
-    }
+    if (held_ && firstSolve_)
+        return "Solved in " + PlayTimeText(*firstSolve_);
+    return PlayTimeText(Elapsed(now));
 }
 
 std::string PlayTimeText(std::chrono::seconds time) {
