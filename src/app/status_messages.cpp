@@ -38,9 +38,9 @@ void TForm1::StatusMessageChanged(const QString& text) {
         return;
     }
     StatusMessageTimer->start(StatusMessageTime);
-    // Before the window is first laid out there is no room to measure.
+    // A hidden window's fields have no room laid out to measure.
     const int room = AnswersLbl->geometry().left() - kMessageLeft - kMessageGap;
-    if (room <= 0)
+    if (room <= 0 || !statusBar()->isVisible())
         return;
     const QString fitted = statusBar()->fontMetrics().elidedText(text, Qt::ElideRight, room);
     if (fitted != text)

@@ -12,6 +12,7 @@
 
 #include "support/manage_puzzles_gui.h"
 #include "support/window_fixture_gui.h"
+#include "widgets/form_controls_gui.h"
 
 namespace {
 
