@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "play/pencil_marks.h"
 #include "play/play_timer.h"
 #include "play/undo_history.h"
 #include "puzzle/caserec.h"
@@ -215,6 +216,26 @@ public:
     void EndCommandStep(CommandStep step);
     // No steps, no play time, no check marks: a case is shown or the size changed.
     void StartPlayAfresh();
+
+    // --- Pencil marks (play/pencil_marks_gui.cpp) -------------------------------
+    // In pencil mode a letter typed into an empty cell is marked there, small,
+    // or its mark taken away; Delete and Space take a cell's marks away, and a
+    // letter placed rules out marks in its row and column. The marks are part
+    // of the state of play: each change is a step, and a case shown starts
+    // without them.
+    PencilMarks Marks;
+    bool PencilMode = false;
+    QAction* PencilModeAction = nullptr;
+    QLabel* PencilModeLbl = nullptr;
+    void AddPencilMarksCommand();
+    void SetPencilMode(bool on);
+    // A character typed in pencil mode: true when it was taken as a mark (or
+    // refused with a beep in a cell with a letter), consumed.
+    bool TypePencilMark(char& Key);
+    // A letter now stands in the cell.
+    void RuleOutMarksAfterPlacing(int col, int row);
+    void ClearMarksOfCell(int col, int row);
+    void PaintPencilMarks(QPainter& canvas, int col, int row, const QRect& rect);
 
     // --- Play timer (play/play_timer_gui.cpp) ------------------------------------
     PlayTimer Timer;
