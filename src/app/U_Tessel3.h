@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "grading/level.h"
 #include "play/pencil_marks.h"
 #include "play/play_timer.h"
 #include "play/undo_history.h"
@@ -147,8 +148,9 @@ public:
     // Shows and offers to store a solution (row by row); false to stop searching.
     bool SolutionFound(const std::string& solution);
     // The status bar's answer count (solver/answer_count_gui.cpp): counts the
-    // current case's answers under the duplicates box off the GUI thread,
-    // cancelling the count before; WaitForAnswerCount waits for it to arrive.
+    // current case's answers under the duplicates box off the GUI thread, with
+    // the level of a case that has one ("One answer · Medium"), cancelling the
+    // count before; WaitForAnswerCount waits for it to arrive.
     void CountAnswersOfCase();
     void WaitForAnswerCount();
     std::unique_ptr<TAnswerCounter> AnswerCounter;
@@ -173,6 +175,30 @@ public:
     std::uint64_t GenTablesLines = 0;
     // Game menu "New puzzle with one answer" (generator/one_answer_command_gui.cpp).
     void OneAnswerClick();
+
+    // --- Levels (generator/one_answer_command_gui.cpp) ---------------------------
+    // Game menu "Level" (Easy, Medium, Hard) and "Familiar words only": the
+    // puzzles "New puzzle with one answer" makes, both remembered between runs
+    // in the settings file.
+    PuzzleLevel ChosenLevel = PuzzleLevel::Medium;
+    QMenu* LevelMenu = nullptr;
+    std::vector<QAction*> LevelActions; // in the order of kAllLevels
+    QAction* FamiliarWordsAction = nullptr;
+    void AddLevelChoices();
+    void ChooseLevel(PuzzleLevel level);
+    // Writes a choice to the settings file; a failure is told in the status bar.
+    void RememberChoice(const char* key, const std::string& value);
+    // The tables the one-answer command's grids are drawn from: of the familiar
+    // words when the menu asks for them and the program folder has their list,
+    // of all plain words otherwise (with a word in the status bar).
+    // sortedWords: GeneratorWords(size).
+    const GeneratorTables& TablesForOneAnswer(int size,
+                                              const std::vector<std::string>& sortedWords);
+    std::shared_ptr<const GeneratorTables> FamiliarTables;
+    std::uint64_t FamiliarTablesLines = 0;
+    // Asks whether to go on when no puzzle of the level has come yet; false
+    // when stopped.
+    bool KeepLookingForLevel(PuzzleLevel level);
 
     // --- Play and manual entry (play/) ------------------------------------------
     void GridDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rect,
