@@ -283,9 +283,27 @@ public:
     // One flag per cell of the grid, row by row: its letter is painted red.
     std::vector<bool> WrongMarks;
     bool MarkedWrong(int col, int row) const;
-    // Takes away the marks and the check's report: the grid has changed.
+    // Takes away the marks and the report of a check or a next step: the grid
+    // has changed.
     void ClearCheckResult();
     bool CheckReportShown = false;
+
+    // --- Next step (grading/next_step_gui.cpp) ----------------------------------
+    // Game menu "Next step": on the grid as it stands, marks the first wrong
+    // letter, or places one letter that follows from the rules of reasoning
+    // (one of the solution's when nothing follows), as one step of play, and
+    // says why in the status bar. The placed letter's cell is framed until the
+    // grid next changes.
+    void AddNextStepCommand();
+    void NextStepClick();
+    std::string NoNextStepReason() const;
+    // Places the step's letter from the pool into cell at (row by row) as one
+    // step from before; false, changing nothing, when the pool lacks it.
+    bool PlaceStepLetter(int at, char letter, const PlayState& before);
+    int NextStepCell = -1; // row by row; -1 for none
+    // Draws the marks that Check letters and Next step leave on a cell as
+    // shapes: a wrong letter is underlined, the placed letter framed.
+    void PaintStepMarks(QPainter& canvas, int col, int row, const QRect& rect);
 
     // --- Puzzle library (library/) ---------------------------------------------
     bool ConfirmSaveCase();

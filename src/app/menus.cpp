@@ -32,6 +32,7 @@ void TForm1::BuildMenus() {
     AddMenuCommand(GameMenu, QStringLiteral("New puzzle with one answer"), QKeySequence::New,
                    [this] { OneAnswerClick(); });
     AddLevelChoices();
+    AddNextStepCommand();
     AddPencilMarksCommand();
     AddMenuCommand(HelpMenu, QStringLiteral("About Tessel..."), QKeySequence::HelpContents,
                    [this] { AboutClick(); });

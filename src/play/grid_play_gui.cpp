@@ -66,6 +66,7 @@ void TForm1::GridDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rec
     canvas.setBackgroundMode(Qt::OpaqueMode);
     canvas.drawText(x, Rect.top() + 2 + metrics.ascent(), text);
     PaintPencilMarks(canvas, ACol, ARow, Rect);
+    PaintStepMarks(canvas, ACol, ARow, Rect);
 }
 
 void TForm1::GridKeyDown(std::uint16_t& Key) {
