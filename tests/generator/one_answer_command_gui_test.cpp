@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -164,6 +165,16 @@ TEST_F(OneAnswerTest, TheLevelAndFamiliarWordsAreRememberedForTheNextWindow) {
     EXPECT_FALSE(second.LevelActions[1]->isChecked());
     EXPECT_FALSE(second.FamiliarWordsAction->isChecked());
     EXPECT_EQ(ReadFile("tessel.ini"), "[Game]\nLevel=hard\nFamiliar words only=false\n");
+}
+
+TEST_F(OneAnswerTest, AChoiceThatCannotBeKeptIsToldInTheStatusBar) {
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(FilePath("tessel.ini"))));
+    TForm1& w = StartWindow();
+    w.LevelActions[0]->trigger();
+    EXPECT_EQ(w.ChosenLevel, PuzzleLevel::Easy); // for this window all the same
+    const std::string message = w.statusBar()->currentMessage().toStdString();
+    EXPECT_EQ(message.rfind("Cannot keep the choice in " + FilePath("tessel.ini") + ": ", 0), 0u)
+        << message;
 }
 
 TEST_F(OneAnswerTest, ALevelThatTheWordsCannotGiveIsSoughtUntilThePersonStops) {
