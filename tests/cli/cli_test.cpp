@@ -165,12 +165,14 @@ TEST_F(CliTest, BadArgumentsAndUnreadableFilesGiveOneLineAndStatusTwo) {
 
 // The shipped dictionaries survive a round trip through plain text unchanged.
 TEST_F(CliTest, ShippedDictionariesRoundTripThroughText) {
-    for (const std::string name : {"General.Dic", "Full.Dic"}) {
+    for (const std::string name : {"General.Dic", "Full.Dic", "Familiar.Dic"}) {
         const std::string shipped = std::string(TESSEL_BUILD_DIR) + "/" + name;
         ASSERT_TRUE(std::filesystem::exists(shipped)) << shipped;
         CliRun run = RunCli({"convert", shipped, folder.File(name + ".txt")});
         ASSERT_EQ(0, run.status) << run.err;
-        run = RunCli({"convert", folder.File(name + ".txt"), folder.File(name)});
+        // Their offensive words carry a flag, which plain text does not keep.
+        run = RunCli({"convert", folder.File(name + ".txt"), folder.File(name), "--flag",
+                      TESSEL_SOURCE_DIR "/data/Offensive.txt"});
         ASSERT_EQ(0, run.status) << run.err;
         EXPECT_TRUE(ReadBytes(shipped) == ReadBytes(folder.File(name))) << name;
     }
