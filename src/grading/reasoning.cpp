@@ -343,13 +343,15 @@ PuzzleGrader::PuzzleGrader(int size, const WordList& words, bool duplicates,
     : size_(size), duplicates_(duplicates) {
     std::string spelling = letters;
     std::erase_if(spelling, [](char c) { return !IsLetter(c); });
-    for (const std::string& word : DistinctWords(words)) {
-        if (!PlainWord(word, size) || (!spelling.empty() && !SpelledFromPool(word, spelling)))
-            continue;
-        words_.push_back(word);
+    PoolSpeller speller(spelling);
+    WordList kept;
+    for (const std::string& word : words)
+        if (PlainWord(word, size) && (spelling.empty() || speller.Spells(word)))
+            kept.push_back(word);
+    words_ = DistinctWords(kept);
+    for (const std::string& word : words_)
         for (char c : word)
             letters_.push_back(static_cast<std::uint8_t>(c - 'A'));
-    }
 }
 
 Reasoning PuzzleGrader::Reason(const std::string& pool, const std::string& cells,
@@ -363,6 +365,24 @@ Reasoning PuzzleGrader::Reason(const std::string& pool, const std::string& cells
     return RulesRun(size_, words_, letters_, duplicates_, withSteps).Run(pool, cells);
 }
 
+namespace {
+
+// The pool with the letters taken away that the rules placed in empty cells.
+std::string PoolLeft(const std::string& pool, const std::string& cells,
+                     const std::string& reasoned) {
+    std::string left = pool;
+    for (std::size_t p = 0; p < cells.size(); ++p) {
+        if (!IsEmptyCell(cells[p]) || IsEmptyCell(reasoned[p]))
+            continue;
+        const std::size_t at = left.find(reasoned[p]);
+        if (at != std::string::npos)
+            left.erase(at, 1);
+    }
+    return left;
+}
+
+} // namespace
+
 std::optional<Grading> GradePuzzle(int size, const std::string& pool, const std::string& cells,
                                    const WordList& words, bool duplicates,
                                    const std::function<bool()>& stop) {
@@ -374,14 +394,13 @@ std::optional<Grading> GradePuzzle(int size, const std::string& pool, const std:
         grading.Level = reasoning.CrossingCheckRan ? PuzzleLevel::Medium : PuzzleLevel::Easy;
     if (reasoning.Outcome != RulesOutcome::Stalled)
         return grading;
+    // Every answer holds what the rules placed: the answers are counted from
+    // where they stalled, with the words the grader kept.
     TCaserec c;
     c.Size = size;
-    c.FillLetters = pool;
-    c.GridLetters = cells;
-    for (char& cell : c.GridLetters)
-        if (IsEmptyCell(cell))
-            cell = '.';
-    const std::optional<int> answers = CountAnswers(c, words, duplicates, 1, stop);
+    c.FillLetters = PoolLeft(pool, cells, reasoning.Cells);
+    c.GridLetters = reasoning.Cells;
+    const std::optional<int> answers = CountAnswers(c, grader.Words(), duplicates, 1, stop);
     if (!answers)
         return std::nullopt;
     if (*answers == 1)
