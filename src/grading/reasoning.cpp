@@ -155,10 +155,15 @@ private:
         return true;
     }
 
-    // The letters the candidates of each line have at each of its cells.
+    // The letters the candidates of each line have at each of its cells, and
+    // those the pool holds.
     void SeeLetters() {
         for (int line = 0; line < 2 * size_; ++line)
             SeeLettersOf(line);
+        poolLetters_ = 0;
+        for (int letter = 0; letter < kLetters; ++letter)
+            if (pool_[static_cast<std::size_t>(letter)] > 0)
+                poolLetters_ |= Bit(letter);
     }
     void SeeLettersOf(int line) {
         for (int k = 0; k < size_; ++k)
@@ -168,19 +173,11 @@ private:
                 Seen(line, k) |= Bit(LetterOf(word, k));
     }
 
-    LetterSet PoolLetters() const {
-        LetterSet letters = 0;
-        for (int letter = 0; letter < kLetters; ++letter)
-            if (pool_[static_cast<std::size_t>(letter)] > 0)
-                letters |= Bit(letter);
-        return letters;
-    }
-
     // The letters an empty cell allows: those of its row's and its column's
     // candidates there that the pool holds.
     LetterSet Allowed(int cell) {
         const int row = cell / size_, column = cell % size_;
-        return Seen(row, column) & Seen(size_ + column, row) & PoolLetters();
+        return Seen(row, column) & Seen(size_ + column, row) & poolLetters_;
     }
 
     void Place(int cell, int letter) {
@@ -327,6 +324,7 @@ private:
     const bool duplicates_;
     const bool withSteps_;
     std::array<int, kLetters> pool_{};
+    LetterSet poolLetters_ = 0; // as SeeLetters found them
     std::vector<std::vector<int>> candidates_;
     std::vector<LetterSet> seen_; // line * size + k
     Reasoning reasoning_;
