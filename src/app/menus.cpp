@@ -34,6 +34,9 @@ void TForm1::BuildMenus() {
                    [this] { OneAnswerClick(); });
     AddMenuCommand(GameMenu, QStringLiteral("Manage puzzles…"), QKeySequence(),
                    [this] { ManagePuzzlesClick(); });
+    AddLevelChoices();
+    AddNextStepCommand();
+    AddPencilMarksCommand();
     AddMenuCommand(HelpMenu, QStringLiteral("About Tessel..."), QKeySequence::HelpContents,
                    [this] { AboutClick(); });
     AddMenuCommand(HelpMenu, QStringLiteral("Read about the program"), QKeySequence(),

@@ -67,6 +67,8 @@ void TForm1::GridDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rec
     canvas.setBackground(fill);
     canvas.setBackgroundMode(Qt::OpaqueMode);
     canvas.drawText(x, Rect.top() + 2 + metrics.ascent(), text);
+    PaintPencilMarks(canvas, ACol, ARow, Rect);
+    PaintStepMarks(canvas, ACol, ARow, Rect);
 }
 
 void TForm1::GridKeyDown(std::uint16_t& Key) {
@@ -87,6 +89,7 @@ void TForm1::GridKeyDown(std::uint16_t& Key) {
         ClearCell(pool, cell, size * size);
         SetPoolText(*Unused, pool);
         Grid->SetCell(Grid->Col(), Grid->Row(), cell);
+        ClearMarksOfCell(Grid->Col(), Grid->Row());
         break;
     }
     case GridKeyAction::NextCell:
@@ -109,6 +112,8 @@ void TForm1::GridKeyPress(char& Key) {
         Key = 0;
         return;
     }
+    if (TypePencilMark(Key))
+        return;
     std::string pool = PoolText(*Unused);
     std::string cell = Grid->Cell(Grid->Col(), Grid->Row());
     if (PlaceFromPool(pool, cell, Key)) {
@@ -116,6 +121,7 @@ void TForm1::GridKeyPress(char& Key) {
         if (ManualEntry)
             Prefill->setValue(Prefill->value() + 1);
         SetPoolText(*Unused, pool);
+        RuleOutMarksAfterPlacing(Grid->Col(), Grid->Row());
         StartPlayTime();
         AnnounceIfSolved();
         NextCell(*Grid);

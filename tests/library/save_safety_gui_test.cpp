@@ -183,6 +183,7 @@ TEST_P(SaveFirstBeforeGenerating, IsAskedAndCancelStopsTheCommand) {
     WriteFile("General.Dic", OtherGrids);
     TForm1& w = StartWindow();
     w.show();
+    w.LevelActions[0]->trigger(); // the fixture's grids make Easy puzzles
     w.CaseModified = true;
     dialogs.ExpectYesNoCancel(SaveFirst, GetParam().answer);
     if (GetParam().answer == Answer::Yes)
