@@ -1,0 +1,51 @@
+// tessel-cli rate: a puzzle's level and the reasoning that gives it.
+
+#include <unistd.h>
+
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/puzzle_options.h"
+#include "grading/reasoning.h"
+#include "puzzle/case.h"
+
+namespace {
+
+// The folder of this executable, ending in "/", or "" when it cannot be told.
+std::string ProgramFolder() {
+    std::string path(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    if (length <= 0)
+        return "";
+    path.resize(static_cast<std::size_t>(length));
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+// --dic, or for a puzzle code without it the shipped dictionary the code names,
+// beside the executable.
+std::string DictionaryFile(const CliArgs& args, const StoredPuzzle& puzzle, bool fromCode) {
+    const std::string file = args.ValueOr("dic", "");
+    if (!file.empty() || !fromCode)
+        return file;
+    return ProgramFolder() + (puzzle.Case.Dictionary == 1 ? "Full.Dic" : "General.Dic");
+}
+
+} // namespace
+
+int RunRate(const CliArguments& arguments) {
+    CliArgs args(arguments, {"dic", "size", "pool", "grid", "code"}, {"dups"});
+    args.NoPositional();
+    const bool fromCode = !args.ValueOr("code", "").empty();
+    const StoredPuzzle puzzle =
+        fromCode ? CaseFromCode(args) : StoredPuzzle{CaseFromOptions(args), false};
+    const TCaserec& c = puzzle.Case;
+    PoolSpeller speller(LetterPool(c));
+    WordList words;
+    if (!LoadWords(DictionaryFile(args, puzzle, fromCode), c.Size, words, &speller))
+        return kFailure;
+    const Grading grading = GradeCase(c, words, args.Flag("dups") || puzzle.Duplicates).value();
+    PrintLine(GradingName(grading));
+    for (const ReasonStep& step : grading.Steps)
+        PrintLine(StepLine(step, c.Size));
+    return FinishOutput();
+}
