@@ -10,6 +10,7 @@
 #include "cli/cli_dialogs.h"
 #include "cli/commands.h"
 #include "cli/puzzle_options.h"
+#include "cli/word_options.h"
 #include "dictionary/udict.h"
 #include "generator/grid_filler.h"
 #include "generator/level_puzzles.h"
@@ -91,7 +92,7 @@ void PrintLine(const std::string& line) {
 }
 
 int RunGenerate(const CliArguments& arguments) {
-    CliArgs args(arguments, {"dic", "size", "seed", "count", "level"},
+    CliArgs args(arguments, {"dic", "size", "seed", "count", "level", "require", "exclude"},
                  {"one-answer", "dups", "familiar"});
     args.NoPositional();
     const int size = SizeOption(args);
@@ -111,13 +112,15 @@ int RunGenerate(const CliArguments& arguments) {
     const std::optional<WordList> gridWords = GridWords(args, args.Value("dic"), size, sorted);
     if (!gridWords)
         return kFailure;
-    const GeneratorTables tables(*gridWords, size);
+    GeneratorTables tables(WithoutExcludedWords(args, size, *gridWords), size);
+    const std::string required = RequiredWord(args, size);
     std::mt19937 random(seed);
     GenerateEvents events;
     events.Draw = [&random](int n) { return RandomBelow(random, n); };
     events.KeepLooking = [](int) { return false; };
     events.DistinctWords = oneAnswer && !duplicates;
     for (long k = 0; k < count; ++k) {
+        PinRequiredWord(tables, required, random);
         if (level) {
             const auto puzzle = MakeLevelPuzzle(tables, sorted, *level, duplicates, random);
             if (!puzzle) {

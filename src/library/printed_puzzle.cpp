@@ -33,7 +33,7 @@ std::string GridLines(const std::string& cells, int size) {
     for (int r = 0; r < size; ++r) {
         lines += "   ";
         for (int c = 0; c < size; ++c) {
-            lines += ' ';
+            lines += c > 0 ? " " : "";
             const auto at = static_cast<std::size_t>(r * size + c);
             lines += at < cells.size() ? cells[at] : '.';
         }
