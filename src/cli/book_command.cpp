@@ -18,6 +18,7 @@
 #include "cli/word_options.h"
 #include "generator/level_puzzles.h"
 #include "generator/unique_hints.h"
+#include "generator/word_constraints.h"
 #include "grading/reasoning.h"
 #include "library/printed_puzzle.h"
 #include "util/random.h"
@@ -60,9 +61,11 @@ struct BookMaker {
 
     // A puzzle of the level, or without one of the fewest hints, graded.
     std::optional<PrintedPuzzle> Make(int number) {
-        PinRequiredWord(Tables, Required, Random);
-        std::optional<LevelPuzzle> made =
-            Level ? MakeLevelPuzzle(Tables, Words, *Level, false, Random) : FewestHints();
+        const std::optional<LevelPuzzle> made =
+            MakeWithWord<LevelPuzzle>(Tables, Required, Random, [this] {
+                return Level ? MakeLevelPuzzle(Tables, Words, *Level, false, Random)
+                             : FewestHints();
+            });
         if (!made)
             return std::nullopt;
         PrintedPuzzle puzzle =
@@ -170,6 +173,7 @@ int RunBook(const CliArguments& arguments) {
     if (!gridWords)
         return kFailure;
     GeneratorTables tables(WithoutExcludedWords(args, size, *gridWords), size);
+    CheckRequiredWord(tables, required);
     std::mt19937 random(seed);
     BookMaker maker{tables, sorted, level, required, random};
     std::vector<PrintedPuzzle> puzzles;

@@ -15,6 +15,7 @@
 #include "generator/grid_filler.h"
 #include "generator/level_puzzles.h"
 #include "generator/unique_hints.h"
+#include "generator/word_constraints.h"
 #include "library/puzzle_code.h"
 #include "puzzle/case.h"
 #include "solver/answer_count.h"
@@ -114,15 +115,17 @@ int RunGenerate(const CliArguments& arguments) {
         return kFailure;
     GeneratorTables tables(WithoutExcludedWords(args, size, *gridWords), size);
     const std::string required = RequiredWord(args, size);
+    CheckRequiredWord(tables, required);
     std::mt19937 random(seed);
     GenerateEvents events;
     events.Draw = [&random](int n) { return RandomBelow(random, n); };
     events.KeepLooking = [](int) { return false; };
     events.DistinctWords = oneAnswer && !duplicates;
     for (long k = 0; k < count; ++k) {
-        PinRequiredWord(tables, required, random);
         if (level) {
-            const auto puzzle = MakeLevelPuzzle(tables, sorted, *level, duplicates, random);
+            const auto puzzle = MakeWithWord<LevelPuzzle>(tables, required, random, [&] {
+                return MakeLevelPuzzle(tables, sorted, *level, duplicates, random);
+            });
             if (!puzzle) {
                 std::fflush(stdout);
                 std::fprintf(stderr, "tessel-cli generate: no %s %dx%d puzzle found\n",
@@ -132,7 +135,8 @@ int RunGenerate(const CliArguments& arguments) {
             PrintLine(puzzle->Solution + " " + HintLetters(puzzle->Solution, puzzle->Hints));
             continue;
         }
-        const auto grid = GenerateGrid(tables, events);
+        const auto grid = MakeWithWord<std::string>(tables, required, random,
+                                                    [&] { return GenerateGrid(tables, events); });
         if (!grid) {
             std::fflush(stdout);
             std::fprintf(stderr, "tessel-cli generate: no %dx%d grid found\n", size, size);

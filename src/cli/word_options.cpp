@@ -26,7 +26,10 @@ std::string RequiredWord(const CliArgs& args, int size) {
     return word;
 }
 
-void PinRequiredWord(GeneratorTables& tables, const std::string& word, std::mt19937& random) {
-    if (!word.empty() && !PinAtRandom(tables, word, random))
+void CheckRequiredWord(GeneratorTables& tables, const std::string& word) {
+    if (word.empty())
+        return;
+    if (!tables.Pin(word, true, 0))
         throw CliError("--require: " + word + " is not one of the words the grids are made of");
+    tables.Unpin();
 }

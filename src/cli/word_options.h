@@ -2,7 +2,6 @@
 // tessel-cli's --require WORD and --exclude FILE, which generate and book take:
 // a word every grid holds in some row or column, and words no grid holds.
 
-#include <random>
 #include <string>
 
 #include "cli/args.h"
@@ -17,6 +16,5 @@ WordList WithoutExcludedWords(const CliArgs& args, int size, const WordList& gri
 // option.
 std::string RequiredWord(const CliArgs& args, int size);
 
-// Pins the required word (when there is one) to a row or a column, drawn from
-// random, of the grids the tables make; CliError when their words lack it.
-void PinRequiredWord(GeneratorTables& tables, const std::string& word, std::mt19937& random);
+// Refuses a required word (when there is one) that the tables' words lack.
+void CheckRequiredWord(GeneratorTables& tables, const std::string& word);

@@ -44,7 +44,7 @@ public:
             ++attempts;
             if (attempts % 16 == 0 && events_.KeepLooking && !events_.KeepLooking(attempts))
                 stopped_ = true;
-        } while (!ok && !stopped_);
+        } while (!ok && !stopped_ && !tables_.Pinned());
         if (!ok)
             return std::nullopt;
         return GridText();

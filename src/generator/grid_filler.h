@@ -61,9 +61,12 @@ public:
     // A word that every grid made from the tables holds in one line, the row
     // or column index (from 0), as a puzzle maker may ask. Pin returns false,
     // and pins nothing, when the word is not of the list or index is out of
-    // the grid; Unpin lets the grids be free again.
+    // the grid; Unpin lets the grids be free again. A grid with a pinned word
+    // is looked for once: one attempt, from whatever start, walks every grid
+    // that holds the word there.
     bool Pin(const std::string& word, bool inRow, int index);
     void Unpin() { pinnedRow_ = pinnedColumn_ = -1; }
+    bool Pinned() const { return pinnedRow_ >= 0 || pinnedColumn_ >= 0; }
     // The column whose words are only FirstPinned() to EndPinned() - 1, or -1.
     int PinnedColumn() const { return pinnedColumn_; }
     int FirstPinned() const { return pinnedFirst_; }

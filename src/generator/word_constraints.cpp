@@ -28,10 +28,13 @@ std::vector<std::string> WithoutWords(const std::vector<std::string>& sortedWord
     return kept;
 }
 
-bool PinAtRandom(GeneratorTables& tables, const std::string& word, std::mt19937& random) {
-    const int size = tables.Size();
-    if (size == 0)
-        return false;
-    const int line = RandomBelow(random, 2 * size);
-    return tables.Pin(word, line < size, line % size);
+std::vector<GridLine> LinesInRandomOrder(int size, std::mt19937& random) {
+    std::vector<GridLine> lines;
+    for (bool row : {true, false})
+        for (int index = 0; index < size; ++index)
+            lines.push_back({row, index});
+    for (int i = static_cast<int>(lines.size()) - 1; i > 0; --i)
+        std::swap(lines[static_cast<std::size_t>(i)],
+                  lines[static_cast<std::size_t>(RandomBelow(random, i + 1))]);
+    return lines;
 }
