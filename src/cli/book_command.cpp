@@ -6,7 +6,6 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -14,8 +13,8 @@
 
 #include "cli/commands.h"
 #include "cli/companion.h"
+#include "cli/grid_options.h"
 #include "cli/puzzle_options.h"
-#include "cli/word_options.h"
 #include "generator/level_puzzles.h"
 #include "generator/unique_hints.h"
 #include "generator/word_constraints.h"
@@ -155,27 +154,18 @@ int RunBook(const CliArguments& arguments) {
     const std::string out = NonEmpty(args.Value("out"), "--out");
     const BookFormat format = FormatOf(out);
     const std::string paper = PaperOption(args);
-    const auto clock = std::chrono::system_clock::now().time_since_epoch().count();
-    const auto seed =
-        static_cast<std::uint32_t>(args.IntOr("seed", clock & 0xFFFFFFFF, 0, 0xFFFFFFFFL));
-    const std::string required = RequiredWord(args, size);
+    const std::uint32_t seed = SeedOption(args);
     // A missing companion is told before the puzzles are made, not after.
     const std::optional<std::string> renderer = FindCompanion(kRenderer);
     if (format == BookFormat::Pdf && !renderer)
         return Fail(std::string("a .pdf book is drawn by ") + kRenderer +
                     ", which is not installed with this tessel-cli");
 
-    WordList words;
-    if (!LoadWords(args.Value("dic"), size, words, nullptr))
+    std::optional<GridSource> source = ReadGridSource(args, size);
+    if (!source)
         return kFailure;
-    const WordList sorted = SortedWordList(std::move(words));
-    const std::optional<WordList> gridWords = GridWords(args, args.Value("dic"), size, sorted);
-    if (!gridWords)
-        return kFailure;
-    GeneratorTables tables(WithoutExcludedWords(args, size, *gridWords), size);
-    CheckRequiredWord(tables, required);
     std::mt19937 random(seed);
-    BookMaker maker{tables, sorted, level, required, random};
+    BookMaker maker{source->Tables, source->Words, level, source->Required, random};
     std::vector<PrintedPuzzle> puzzles;
     {
         const Progress progress(count);

@@ -9,8 +9,8 @@
 #include "cli/args.h"
 #include "cli/cli_dialogs.h"
 #include "cli/commands.h"
+#include "cli/grid_options.h"
 #include "cli/puzzle_options.h"
-#include "cli/word_options.h"
 #include "dictionary/udict.h"
 #include "generator/grid_filler.h"
 #include "generator/level_puzzles.h"
@@ -97,25 +97,19 @@ int RunGenerate(const CliArguments& arguments) {
                  {"one-answer", "dups", "familiar"});
     args.NoPositional();
     const int size = SizeOption(args);
-    const auto clock = std::chrono::system_clock::now().time_since_epoch().count();
-    const auto seed =
-        static_cast<std::uint32_t>(args.IntOr("seed", clock & 0xFFFFFFFF, 0, 0xFFFFFFFFL));
+    const std::uint32_t seed = SeedOption(args);
     const long count = args.IntOr("count", 1, 1, 1000000);
     const bool oneAnswer = args.Flag("one-answer");
     const bool duplicates = args.Flag("dups");
     if (duplicates && !oneAnswer)
         throw CliError("--dups goes with --one-answer");
     const std::optional<PuzzleLevel> level = LevelOption(args, oneAnswer);
-    WordList words;
-    if (!LoadWords(args.Value("dic"), size, words, nullptr))
+    std::optional<GridSource> source = ReadGridSource(args, size);
+    if (!source)
         return kFailure;
-    const WordList sorted = SortedWordList(std::move(words));
-    const std::optional<WordList> gridWords = GridWords(args, args.Value("dic"), size, sorted);
-    if (!gridWords)
-        return kFailure;
-    GeneratorTables tables(WithoutExcludedWords(args, size, *gridWords), size);
-    const std::string required = RequiredWord(args, size);
-    CheckRequiredWord(tables, required);
+    const WordList& sorted = source->Words;
+    GeneratorTables& tables = source->Tables;
+    const std::string& required = source->Required;
     std::mt19937 random(seed);
     GenerateEvents events;
     events.Draw = [&random](int n) { return RandomBelow(random, n); };
