@@ -1,11 +1,11 @@
 #include "print/print_output.h"
 
-#include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
@@ -86,6 +86,16 @@ private:
     const int pages_;
 };
 
+// Writes a file as a whole or not at all: what write puts into the temporary
+// file that QSaveFile keeps beside it replaces the file only when all went well.
+template <typename Write>
+std::optional<std::string> WriteWholeFile(const std::string& file, const Write& write) {
+    QSaveFile out(QString::fromStdString(file));
+    if (!out.open(QIODevice::WriteOnly) || !write(out) || !out.commit())
+        return CannotWrite(file);
+    return std::nullopt;
+}
+
 std::optional<std::string> ExportPng(const std::string& file, const SheetPicture& picture) {
     QImage image(picture.Size(), QImage::Format_RGB32);
     const int dotsPerMetre = static_cast<int>(kPictureDpi / kMmPerInch * 1000 + 0.5);
@@ -96,34 +106,32 @@ std::optional<std::string> ExportPng(const std::string& file, const SheetPicture
         painter.setRenderHint(QPainter::Antialiasing);
         picture.Draw(painter);
     }
-    if (!image.save(QString::fromStdString(file), "PNG"))
-        return CannotWrite(file);
-    return std::nullopt;
+    return WriteWholeFile(file, [&image](QSaveFile& out) { return image.save(&out, "PNG"); });
 }
 
 std::optional<std::string> ExportSvg(const std::string& file, const SheetPicture& picture) {
-    QSvgGenerator svg;
-    svg.setFileName(QString::fromStdString(file));
-    svg.setSize(picture.Size());
-    svg.setViewBox(QRect(QPoint(0, 0), picture.Size()));
-    svg.setResolution(kPictureDpi);
-    svg.setTitle(QString::fromLatin1(kCreator));
-    QPainter painter;
-    if (!painter.begin(&svg))
-        return CannotWrite(file);
-    picture.Draw(painter);
-    if (!painter.end())
-        return CannotWrite(file);
-    return std::nullopt;
+    return WriteWholeFile(file, [&picture](QSaveFile& out) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&out);
+        svg.setSize(picture.Size());
+        svg.setViewBox(QRect(QPoint(0, 0), picture.Size()));
+        svg.setResolution(kPictureDpi);
+        svg.setTitle(QString::fromLatin1(kCreator));
+        QPainter painter;
+        if (!painter.begin(&svg))
+            return false;
+        picture.Draw(painter);
+        return painter.end();
+    });
 }
 
 std::optional<std::string> ExportPdf(const std::string& file, const PrintedPuzzle& puzzle,
                                      bool withAnswer) {
-    QPdfWriter writer(QString::fromStdString(file));
-    SetUpPdf(writer, Paper::A4, "Tessel puzzle");
-    if (!PrintSheet(writer, puzzle, withAnswer))
-        return CannotWrite(file);
-    return std::nullopt;
+    return WriteWholeFile(file, [&puzzle, withAnswer](QSaveFile& out) {
+        QPdfWriter writer(&out);
+        SetUpPdf(writer, Paper::A4, "Tessel puzzle");
+        return PrintSheet(writer, puzzle, withAnswer);
+    });
 }
 
 } // namespace
@@ -156,13 +164,13 @@ std::optional<std::string> ExportSheet(const std::string& file, const PrintedPuz
 
 std::optional<std::string> WriteBookPdf(const std::string& file,
                                         const std::vector<PrintedPuzzle>& puzzles, Paper paper) {
-    QPdfWriter writer(QString::fromStdString(file));
-    SetUpPdf(writer, paper, "Tessel puzzles");
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return CannotWrite(file);
-    DrawBook(painter, PageArea(writer), puzzles, [&writer] { writer.newPage(); });
-    if (!painter.end())
-        return CannotWrite(file);
-    return std::nullopt;
+    return WriteWholeFile(file, [&puzzles, paper](QSaveFile& out) {
+        QPdfWriter writer(&out);
+        SetUpPdf(writer, paper, "Tessel puzzles");
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return false;
+        DrawBook(painter, PageArea(writer), puzzles, [&writer] { writer.newPage(); });
+        return painter.end();
+    });
 }

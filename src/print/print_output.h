@@ -1,7 +1,8 @@
 #pragma once
 // Where printed puzzles go: a printer or a PDF file (both paged devices), or a
 // picture (SVG or PNG) that holds a sheet's pages one below the other. Every
-// one is drawn by the functions of puzzle_sheet.h.
+// one is drawn by the functions of puzzle_sheet.h. A file is written whole or
+// not at all: a failed write leaves what stood there.
 
 #include <optional>
 #include <string>
