@@ -12,7 +12,7 @@ qt6-svg-dev poppler-utils"
 case "${1:-}" in
 # The benchmarks and the dictionary rebuild also read Debian's word lists; the
 # benchmarks measure peak memory with /usr/bin/time.
---with-wordlists) PACKAGES="$PACKAGES wamerican wamerican-large wamerican-huge wamerican-insane time" ;;
+--with-wordlists) PACKAGES="$PACKAGES wamerican wamerican-small wamerican-large wamerican-huge wamerican-insane time" ;;
 # The fuzz targets are built with clang and its libFuzzer runtime.
 --with-fuzz) PACKAGES="$PACKAGES clang libclang-rt-dev" ;;
 esac

@@ -24,10 +24,7 @@ public:
             else
                 pool += grid_[p];
         }
-        const Reasoning reasoning = grader_.Reason(pool, cells, false);
-        if (reasoning.Outcome != RulesOutcome::Filled)
-            return PuzzleLevel::Hard;
-        return reasoning.CrossingCheckRan ? PuzzleLevel::Medium : PuzzleLevel::Easy;
+        return LevelOfOneAnswer(grader_.Reason(pool, cells, false));
     }
 
 private:

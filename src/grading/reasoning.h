@@ -77,6 +77,9 @@ public:
     PuzzleGrader(int size, const WordList& words, bool duplicates, const std::string& letters = "");
 
     int Size() const { return size_; }
+    // The words it keeps: those of the list it was given that can stand in a
+    // grid of the size (and that the letters spell), each once, in the order given.
+    const WordList& Words() const { return words_; }
     // pool: the letters still to place, in any order; cells: Size*Size
     // characters row by row, '.' or ' ' for an empty cell. The pool must
     // hold as many letters as there are empty cells (otherwise Contradiction).
@@ -89,6 +92,11 @@ private:
     WordList words_;
     std::vector<std::uint8_t> letters_; // word i's letters (0 for A) at i * size_
 };
+
+// The level of a puzzle known to have one answer (its answers counted, or the
+// fewest hints chosen for it), from how far the rules got on it: the rules
+// alone then need no answer count.
+PuzzleLevel LevelOfOneAnswer(const Reasoning& reasoning);
 
 // A puzzle's grading: its level, or nothing when it has not exactly one answer,
 // and the steps of the reasoning from its start, in order.
