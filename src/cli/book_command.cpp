@@ -86,10 +86,8 @@ struct BookMaker {
         // Every grid the walk gives is a solution under its rule, so hints are always found.
         LevelPuzzle puzzle{*grid, ChooseUniqueHints(*grid, size, Words, false, Random).value()};
         const TCaserec c = CaseWithHints(puzzle.Solution, size, puzzle.Hints);
-        const std::optional<Grading> grading = GradeCase(c, Words, false);
-        if (!grading || !grading->Level)
-            return std::nullopt;
-        puzzle.Level = *grading->Level;
+        const PuzzleGrader grader(size, Words, false, puzzle.Solution);
+        puzzle.Level = LevelOfOneAnswer(grader.Reason(c.FillLetters, c.GridLetters, false));
         return puzzle;
     }
 };
