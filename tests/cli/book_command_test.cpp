@@ -84,6 +84,7 @@ protected:
         const Outcome run = Cli(args);
         EXPECT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.errors, "") << "no progress unless standard error is a terminal";
         return ReadBytes(folder.File(name));
     }
 
@@ -302,6 +303,43 @@ TEST_F(BookTest, BadArgumentsGiveOneLineAndStatusTwo) {
         EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
     }
     EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST_F(BookTest, ATerminalSeesTheProgress) {
+    // script gives the command a terminal and copies what it writes there.
+    const std::string book = "'" TESSEL_CLI_PATH "' book --dic '" + kDictionary +
+                             "' --size 3 --count 3 --seed 1 --out '" + folder.File("b.txt") + "'";
+    const Outcome run = Shell("script", {"-qec", book, "/dev/null"}, folder);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    for (const char* line :
+         {"\rtessel-cli book: puzzle 1 of 3", "\rtessel-cli book: puzzle 3 of 3"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << run.out;
+}
+
+TEST_F(BookTest, TheRenderersOwnErrorsAreOneLine) {
+    const std::string renderer = TESSEL_BUILD_DIR "/tessel-book-render";
+    const std::string pdf = folder.File("b.pdf");
+    WriteBytes(
+        folder.File("bad.jsonl"),
+        R"({"size":3,"pool":"A","grid":".........","solution":"TUBERAANY","code":"c","level":"easy"})"
+        "\n{\"size\":4}\n");
+    struct Case {
+        std::string Options, Input, Message;
+    };
+    const std::vector<Case> cases = {
+        {"--paper a4 --out '" + pdf + "'", folder.File("bad.jsonl"), "line 2: "},
+        {"--paper a4 --out '" + pdf + "'", "/dev/null", "no puzzles on standard input"},
+        {"--paper a5 --out '" + pdf + "'", "/dev/null", "unknown option or value --paper a5"},
+        {"--paper a4", "/dev/null", "missing option --out"},
+    };
+    for (const Case& c : cases) {
+        const std::string command = "'" + renderer + "' " + c.Options + " <'" + c.Input + "'";
+        const Outcome run = Shell("sh", {"-c", command}, folder);
+        EXPECT_EQ(run.status, 2) << command;
+        EXPECT_EQ(run.errors.rfind("tessel-book-render: " + c.Message, 0), 0u) << run.errors;
+        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+    }
+    EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 } // namespace
