@@ -42,16 +42,6 @@ std::string GridLines(const std::string& cells, int size) {
     return lines;
 }
 
-std::string Spaced(const std::string& letters) {
-    std::string spaced;
-    for (char letter : letters) {
-        if (!spaced.empty())
-            spaced += ' ';
-        spaced += letter;
-    }
-    return spaced;
-}
-
 } // namespace
 
 PrintedPuzzle PrintedPuzzleOf(const TCaserec& c, bool duplicates, const std::string& level) {
@@ -97,7 +87,7 @@ std::string BookText(const std::vector<PrintedPuzzle>& puzzles) {
         if (!puzzle.Level.empty())
             text += " (" + puzzle.Level + ")";
         text += "\n\n" + GridLines(puzzle.Grid, puzzle.Size) + "\n";
-        text += "   Letters: " + Spaced(puzzle.Pool) + "\n";
+        text += "   Letters: " + SpacedLetters(puzzle.Pool) + "\n";
         text += "   Code: " + puzzle.Code + "\n\n";
     }
     text += "Answers\n";
@@ -107,4 +97,14 @@ std::string BookText(const std::vector<PrintedPuzzle>& puzzles) {
         text += GridLines(puzzle.Solution, puzzle.Size);
     }
     return text;
+}
+
+std::string SpacedLetters(const std::string& letters) {
+    std::string spaced;
+    for (char letter : letters) {
+        if (!spaced.empty())
+            spaced += ' ';
+        spaced += letter;
+    }
+    return spaced;
 }

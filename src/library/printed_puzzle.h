@@ -33,3 +33,6 @@ std::string JsonLine(const PrintedPuzzle& puzzle);
 // grid ("." for an empty cell), its letters and its code; then the answers,
 // numbered alike.
 std::string BookText(const std::vector<PrintedPuzzle>& puzzles);
+
+// The letters with a space between each two: "A A E N".
+std::string SpacedLetters(const std::string& letters);

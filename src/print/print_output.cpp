@@ -144,11 +144,6 @@ bool PrintSheet(QPagedPaintDevice& device, const PrintedPuzzle& puzzle, bool wit
     return painter.end();
 }
 
-bool IsExportName(const std::string& file) {
-    const std::string extension = Extension(file);
-    return extension == "pdf" || extension == "svg" || extension == "png";
-}
-
 std::optional<std::string> ExportSheet(const std::string& file, const PrintedPuzzle& puzzle,
                                        bool withAnswer) {
     const std::string extension = Extension(file);

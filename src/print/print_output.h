@@ -23,9 +23,6 @@ bool PrintSheet(QPagedPaintDevice& device, const PrintedPuzzle& puzzle, bool wit
 std::optional<std::string> ExportSheet(const std::string& file, const PrintedPuzzle& puzzle,
                                        bool withAnswer);
 
-// True when the file's name ends in an extension ExportSheet writes.
-bool IsExportName(const std::string& file);
-
 // A book as a PDF file on paper of the size given. Returns why it could not be
 // written, or nothing.
 std::optional<std::string> WriteBookPdf(const std::string& file,

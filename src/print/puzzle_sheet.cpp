@@ -43,16 +43,6 @@ void DrawLine(QPainter& painter, const QRectF& box, const QString& text, Qt::Ali
     painter.drawText(box, static_cast<int>(align | Qt::AlignVCenter), text);
 }
 
-QString Spaced(const std::string& letters) {
-    QString text;
-    for (char letter : letters) {
-        if (!text.isEmpty())
-            text += QLatin1Char(' ');
-        text += QLatin1Char(letter);
-    }
-    return text;
-}
-
 // The square grid of size x size cells, as large as box allows, centred at its
 // top; letters row by row, "." for an empty cell; shaded: the cells of hints.
 void DrawGrid(QPainter& painter, const QRectF& box, int size, const std::string& letters,
@@ -144,7 +134,8 @@ void DrawPuzzle(QPainter& painter, const QRectF& area, const PrintedPuzzle& puzz
     const double side = std::min(gridBox.width(), gridBox.height());
     const QRectF poolBox(below.left(), gridBox.top() + side + poolHeight * 0.2, below.width(),
                          poolHeight * 0.7);
-    DrawLine(painter, poolBox, Spaced(puzzle.Pool), Qt::AlignHCenter);
+    DrawLine(painter, poolBox, QString::fromStdString(SpacedLetters(puzzle.Pool)),
+             Qt::AlignHCenter);
     const QRectF smallBox(below.left(), poolBox.bottom() + poolHeight * 0.1, below.width(),
                           smallHeight);
     DrawLine(painter, smallBox, LevelAndCode(puzzle), Qt::AlignHCenter);
@@ -182,12 +173,6 @@ BookLayout BookLayoutFor(int size) {
     default:
         return {3, 3, 4, 5};
     }
-}
-
-int BookPageCount(int size, int count) {
-    const BookLayout layout = BookLayoutFor(size);
-    const auto pages = [count](int perPage) { return (count + perPage - 1) / perPage; };
-    return pages(layout.PuzzlesPerPage()) + pages(layout.AnswersPerPage());
 }
 
 void DrawBook(QPainter& painter, const QRectF& page, const std::vector<PrintedPuzzle>& puzzles,

@@ -37,16 +37,10 @@ void DrawSheet(QPainter& painter, const QRectF& page, const PrintedPuzzle& puzzl
 struct BookLayout {
     int PuzzleColumns, PuzzleRows;
     int AnswerColumns, AnswerRows;
-    int PuzzlesPerPage() const { return PuzzleColumns * PuzzleRows; }
-    int AnswersPerPage() const { return AnswerColumns * AnswerRows; }
 };
 // Four 5x5, six 4x4 or nine 3x3 puzzles to a page; the smaller answers go
 // denser.
 BookLayout BookLayoutFor(int size);
-
-// The pages a book of count puzzles of one size takes: its puzzle pages, then
-// its answer pages.
-int BookPageCount(int size, int count);
 
 // A book on pages of the size of page: the puzzles, numbered, in their order,
 // then the answers, numbered alike, on the last pages; every page numbered at
