@@ -83,6 +83,18 @@ TEST_F(SheetCommandsTest, ExportWritesThePdfSheetWithOrWithoutTheAnswer) {
     }
 }
 
+TEST_F(SheetCommandsTest, ACaseWithoutSolutionIsExportedWithoutQuestion) {
+    TForm1& w = Start();
+    w.CurCase.Solution.clear(); // as a case entered by hand stands
+    const std::string file = FilePath("sheet.pdf");
+    dialogs.ExpectOpenDialog(ExportTitle, file);
+    ClickExport();
+    dialogs.VerifyDone();
+    const std::vector<std::string> pages = PdfPages(file);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NE(pages[0].find("A A E N R T U Y"), std::string::npos) << pages[0];
+}
+
 struct PictureCase {
     const char* Name;
     bool WithAnswer;
