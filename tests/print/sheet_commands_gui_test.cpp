@@ -4,10 +4,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QImage>
 #include <QMenu>
 #include <QPrinter>
 #include <QStatusBar>
+#include <QTimer>
 #include <sys/wait.h>
 
 #include "library/puzzle_code.h"
@@ -191,6 +193,53 @@ TEST_F(SheetCommandsTest, CtrlPPrintsWhatTheExportWrites) {
     dialogs.ExpectYesNoCancel(AnswerQuestion, Answer::Yes);
     ClickExport();
     EXPECT_EQ(PdfPages(FilePath("exported.pdf")), printed);
+}
+
+// The system's print dialog, driven as a person does: the Answer tab's box,
+// then Print.
+struct PrintDialogRun {
+    bool Accepted = false;
+    bool WithAnswer = false;
+    bool BoxFound = false;
+    bool BoxEnabled = false;
+};
+
+PrintDialogRun RunRealPrintDialog(TForm1& w, const std::string& file, bool tick) {
+    PrintDialogRun run;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(file));
+    QTimer::singleShot(0, [&run, tick] {
+        QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
+            if (box->text() == QStringLiteral("Print the answer on a second page")) {
+                run.BoxFound = true;
+                run.BoxEnabled = box->isEnabled();
+                if (tick && box->isEnabled())
+                    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier,
+                                      QPoint(box->height() / 2, box->height() / 2));
+            }
+        dialog->accept();
+    });
+    run.Accepted = w.RunPrintDialog(printer, run.WithAnswer);
+    return run;
+}
+
+TEST_F(SheetCommandsTest, ThePrintDialogAsksForTheAnswerPage) {
+    TForm1& w = Start();
+    PrintDialogRun run = RunRealPrintDialog(w, FilePath("printed.pdf"), true);
+    EXPECT_TRUE(run.Accepted);
+    EXPECT_TRUE(run.BoxFound);
+    EXPECT_TRUE(run.BoxEnabled);
+    EXPECT_TRUE(run.WithAnswer);
+
+    w.CurCase.Solution.clear();
+    run = RunRealPrintDialog(w, FilePath("printed.pdf"), true);
+    EXPECT_TRUE(run.BoxFound);
+    EXPECT_FALSE(run.BoxEnabled);
+    EXPECT_FALSE(run.WithAnswer);
 }
 
 } // namespace
