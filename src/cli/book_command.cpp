@@ -165,17 +165,23 @@ int RunBook(const CliArguments& arguments) {
     std::mt19937 random(seed);
     BookMaker maker{source->Tables, source->Words, level, source->Required, random};
     std::vector<PrintedPuzzle> puzzles;
+    long failed = 0;
     {
         const Progress progress(count);
-        for (long k = 1; k <= count; ++k) {
+        for (long k = 1; k <= count && !failed; ++k) {
             progress.Show(k);
             std::optional<PrintedPuzzle> puzzle = maker.Make(static_cast<int>(k));
-            if (!puzzle)
-                return Fail("no " + std::string(level ? LevelName(*level) + std::string(" ") : "") +
-                            std::to_string(size) + "x" + std::to_string(size) +
-                            " puzzle found for number " + std::to_string(k));
-            puzzles.push_back(std::move(*puzzle));
+            if (puzzle)
+                puzzles.push_back(std::move(*puzzle));
+            else
+                failed = k;
         }
+    }
+    // The progress line has ended before a failure is told.
+    if (failed) {
+        const std::string grid = std::to_string(size) + "x" + std::to_string(size);
+        return Fail("no " + (level ? std::string(LevelName(*level)) + " " : "") + grid +
+                    " puzzle found for number " + std::to_string(failed));
     }
     return WriteBook(out, format, paper, renderer.value_or(""), puzzles);
 }
