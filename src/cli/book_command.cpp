@@ -43,6 +43,12 @@ BookFormat FormatOf(const std::string& file) {
     throw CliError("--out must end in .pdf, .jsonl or .txt, not \"" + Shortened(file) + "\"");
 }
 
+// The dictionary choice of a book's codes: the large dictionary when the book
+// is made from the shipped large one (Full.Dic), the medium one otherwise.
+int ShippedChoiceOf(const std::string& dicFile) {
+    return dicFile.substr(dicFile.rfind('/') + 1) == "Full.Dic" ? 1 : 0;
+}
+
 std::string PaperOption(const CliArgs& args) {
     const std::string paper = args.ValueOr("paper", "a4");
     if (paper != "a4" && paper != "letter")
@@ -57,6 +63,7 @@ struct BookMaker {
     std::optional<PuzzleLevel> Level;
     std::string Required;
     std::mt19937& Random;
+    int Dictionary; // the choice the puzzle codes carry: 0 medium, 1 large
 
     // A puzzle of the level, or without one of the fewest hints, graded.
     std::optional<PrintedPuzzle> Make(int number) {
@@ -67,9 +74,9 @@ struct BookMaker {
             });
         if (!made)
             return std::nullopt;
-        PrintedPuzzle puzzle =
-            PrintedPuzzleOf(CaseWithHints(made->Solution, Tables.Size(), made->Hints), false,
-                            LevelName(made->Level));
+        TCaserec c = CaseWithHints(made->Solution, Tables.Size(), made->Hints);
+        c.Dictionary = Dictionary;
+        PrintedPuzzle puzzle = PrintedPuzzleOf(c, false, LevelName(made->Level));
         puzzle.Number = number;
         return puzzle;
     }
@@ -163,7 +170,8 @@ int RunBook(const CliArguments& arguments) {
     if (!source)
         return kFailure;
     std::mt19937 random(seed);
-    BookMaker maker{source->Tables, source->Words, level, source->Required, random};
+    const int dictionary = ShippedChoiceOf(args.Value("dic"));
+    BookMaker maker{source->Tables, source->Words, level, source->Required, random, dictionary};
     std::vector<PrintedPuzzle> puzzles;
     long failed = 0;
     {
