@@ -34,7 +34,7 @@ test-asan: deps
 bench:
 	@sh scripts/install-deps.sh --with-wordlists
 	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD) -j $(JOBS) --target bench tessel-cli
+	cmake --build $(BUILD) -j $(JOBS) --target bench tessel-cli tessel-book-render
 	sh bench/run-benchmarks.sh $(BUILD)
 
 # Builds every fuzz target and runs each for FUZZ_SECONDS over its seed corpus.

@@ -13,6 +13,7 @@
 //   solver/    also "Check letters"
 //   library/   ConfirmSaveCase, LoadPuzzle, SavePuzzle, LoadBtnClick, SaveBtnClick,
 //              the puzzle code's Copy and Paste, Manage puzzles
+//   print/     printing and exporting the current puzzle
 
 #include <QKeySequence>
 #include <QMainWindow>
@@ -39,6 +40,7 @@ class QLabel;
 class QMenu;
 class QPainter;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -365,6 +367,17 @@ public:
     // The clipboard's text, and setting it.
     std::string ClipboardText() const;
     void SetClipboardText(const std::string& text);
+
+    // --- Print and export (print/sheet_commands_gui.cpp) -------------------------
+    // Game menu "Print puzzle…" (Ctrl+P) and "Export puzzle…": the current case
+    // as a player's sheet, its answer on a second page when asked for.
+    void AddPrintCommands();
+    void PrintPuzzleClick();
+    void ExportPuzzleClick();
+    // The print dialog: sets up the printer and tells whether the answer goes
+    // on a second page; false when cancelled. Tests put a stand-in here.
+    std::function<bool(QPrinter& printer, bool& withAnswer)> RunPrintDialog;
+    OpenDialogState ExportDialog;
 
     // --- Private state, in the order of the window's design ----------------------
     // (public so that each subsystem's handlers and the window tests can reach it)

@@ -37,6 +37,7 @@ void TForm1::BuildMenus() {
     AddLevelChoices();
     AddNextStepCommand();
     AddPencilMarksCommand();
+    AddPrintCommands();
     AddMenuCommand(HelpMenu, QStringLiteral("About Tessel..."), QKeySequence::HelpContents,
                    [this] { AboutClick(); });
     AddMenuCommand(HelpMenu, QStringLiteral("Read about the program"), QKeySequence(),

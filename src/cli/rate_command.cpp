@@ -1,25 +1,14 @@
 // tessel-cli rate: a puzzle's level and the reasoning that gives it.
 
-#include <unistd.h>
-
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/companion.h"
 #include "cli/puzzle_options.h"
 #include "grading/reasoning.h"
 #include "puzzle/case.h"
 
 namespace {
-
-// The folder of this executable, ending in "/", or "" when it cannot be told.
-std::string ProgramFolder() {
-    std::string path(4096, '\0');
-    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-    if (length <= 0)
-        return "";
-    path.resize(static_cast<std::size_t>(length));
-    return path.substr(0, path.rfind('/') + 1);
-}
 
 // --dic, or for a puzzle code without it the shipped dictionary the code names,
 // beside the executable.

@@ -43,7 +43,7 @@ public:
             ++attempts;
             if (attempts % 16 == 0 && events_.KeepLooking && !events_.KeepLooking(attempts))
                 stopped_ = true;
-        } while (!ok && !stopped_);
+        } while (!ok && !stopped_ && !tables_.Pinned());
         if (!ok)
             return std::nullopt;
         return GridText();
@@ -67,6 +67,8 @@ private:
         const int start = events_.Draw(count_);
         if (col == size_)
             return !events_.DistinctWords || GridWordsDiffer(GridText(), size_);
+        if (col == tables_.PinnedColumn())
+            return Walk(col, rows, tables_.FirstPinned(), tables_.EndPinned());
         return Walk(col, rows, start, count_) || Walk(col, rows, 0, start);
     }
 
@@ -87,7 +89,8 @@ private:
         if (row == size_)
             return TryWords(col, next, std::max(tables_.FirstWord(node), from),
                             std::min(tables_.EndWord(node), to));
-        for (std::uint32_t letters = tables_.Extensions(node) & tables_.Extensions(rows[row]);
+        for (std::uint32_t letters = tables_.Extensions(node) & tables_.Extensions(rows[row]) &
+                                     tables_.RowLetters(row, col);
              letters; letters &= letters - 1) {
             const int letter = std::countr_zero(letters);
             next[row] = tables_.Child(rows[row], letter);
@@ -164,6 +167,28 @@ void GeneratorTables::BuildPrefixTree(const std::vector<std::string>& words) {
             endWord_[node] = i + 1;
         }
     }
+}
+
+bool GeneratorTables::Pin(const std::string& word, bool inRow, int index) {
+    if (!MakesGrids() || static_cast<int>(word.size()) != size_ || index < 0 || index >= size_)
+        return false;
+    int node = 0;
+    for (char c : word) {
+        const int letter = c - 'A';
+        if (letter < 0 || letter >= kLetters || (node = Child(node, letter)) < 0)
+            return false;
+    }
+    Unpin();
+    if (inRow) {
+        pinnedRow_ = index;
+        for (int c = 0; c < size_; ++c)
+            pinnedLetters_[c] = word[c] - 'A';
+    } else {
+        pinnedColumn_ = index;
+        pinnedFirst_ = FirstWord(node);
+        pinnedEnd_ = EndWord(node);
+    }
+    return true;
 }
 
 std::vector<std::string> SortedWordList(std::vector<std::string> words) {

@@ -75,6 +75,8 @@ PuzzleLevel FitHints(const HintSetGrader& grader, std::vector<bool>& hints, Puzz
 std::optional<LevelPuzzle> MakeLevelPuzzle(const GeneratorTables& gridTables, const WordList& words,
                                            PuzzleLevel level, bool duplicates, std::mt19937& random,
                                            const std::function<bool()>& stop) {
+    if (!gridTables.MakesGrids())
+        return std::nullopt;
     const int size = gridTables.Size();
     GenerateEvents events;
     events.Pump = [&stop] { return stop && stop(); };
