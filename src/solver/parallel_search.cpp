@@ -44,7 +44,6 @@ int CompareWithPrefix(const FoundSolution& solution, const std::vector<int>& pre
     return 0;
 }
 
-constexpr auto kLongAnswer = std::chrono::milliseconds(1);
 constexpr auto kPumpEvery = std::chrono::milliseconds(5);
 constexpr int kHelperCheckEvery = 64;
 constexpr int kCallerCheckEvery = 256;
@@ -419,7 +418,7 @@ private:
     bool AnswerIsLong() const {
         const std::int64_t since = questionSince_.load(std::memory_order_relaxed);
         return since != 0 &&
-               Clock::now() - Clock::time_point(Clock::duration(since)) >= kLongAnswer;
+               Clock::now() - Clock::time_point(Clock::duration(since)) >= tuning_.longAnswer;
     }
 
     void WaitWhileAnswerIsLong() {

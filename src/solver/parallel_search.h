@@ -25,6 +25,8 @@
 struct SearchTuning {
     int threads = 0; // 0: the cores this process may use, at most kMostThreads
     std::chrono::microseconds helperDelay{4000};
+    // Helpers pause while a solution's callback has run this long.
+    std::chrono::microseconds longAnswer{1000};
     // A piece may walk this many steps before it is split: a share of the
     // steps walked so far, within these bounds.
     std::int64_t pieceStepsFewest = 2048;
