@@ -37,6 +37,9 @@ struct SearchTuning {
     std::size_t wholeWalkSolutions = 64;
     // Helpers take no new piece while this many solutions wait to be reported.
     std::size_t heldSolutions = 4096;
+    // At most this many transposes wait for their places (tens of bytes
+    // each); past it the rest of the walk leaves none out.
+    std::size_t heldTransposes = std::size_t{1} << 16;
     static constexpr int kMostThreads = 16;
 };
 

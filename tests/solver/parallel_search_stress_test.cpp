@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -115,7 +116,7 @@ const std::vector<StressCase>& Cases() {
     static const std::vector<StressCase> cases = [] {
         std::vector<StressCase> made;
         made.push_back(MakeCase("5x5 of A and B, row 0 and column 0 pre-filled", 5, 2,
-                                std::string(20, 'A') + "BBBBB", "AAAAAA    A    A    A    ", true));
+                                std::string(21, 'A') + "BBBB", "AAAAAA    A    A    A    ", true));
         made.push_back(MakeCase("4x4 of A and B without a hint", 4, 2, "AAAABBBBBBBBBBBB",
                                 std::string(16, ' '), true));
         made.push_back(MakeCase("4x4 of A, B and C without a hint, no word twice", 4, 3,
@@ -145,9 +146,13 @@ Timing RandomTiming(std::mt19937& random, int solutions) {
     t.tuning.pieceSolutions = 1 + RandomBelow(random, 64);
     t.tuning.pieceStepsFewest = 16 + RandomBelow(random, 512);
     t.tuning.pieceStepsMost = t.tuning.pieceStepsFewest + RandomBelow(random, 2048);
+    // Without hints: now and then so few transposes held that the walk soon
+    // leaves none out, with pieces being walked.
+    if (RandomBelow(random, 3) == 0)
+        t.tuning.heldTransposes = RandomBelow(random, 400);
     // Answers just under and just over the time after which helpers pause.
     t.tuning.longAnswer = microseconds(10 + RandomBelow(random, 200));
-    t.longAnswerPercent = RandomBelow(random, 4) * 5;
+    t.longAnswerPercent = std::array{0, 2, 5, 10}[RandomBelow(random, 4)];
     t.longAnswer = t.tuning.longAnswer * (50 + RandomBelow(random, 100)) / 100;
     t.shortAnswer = microseconds(RandomBelow(random, 4));
     t.continueAfter =
@@ -169,6 +174,7 @@ std::string Describe(const StressCase& c, const Timing& t, int attempt) {
            std::to_string(t.tuning.helperDelay.count()) + " us, pause after " +
            std::to_string(t.tuning.longAnswer.count()) + " us, " +
            std::to_string(t.tuning.heldSolutions) + " held, " +
+           std::to_string(t.tuning.heldTransposes) + " transposes held, " +
            std::to_string(t.longAnswerPercent) + "% of answers take " +
            std::to_string(t.longAnswer.count()) + " us, continue after " +
            std::to_string(t.continueAfter) + ", stop at pump " + std::to_string(t.stopAtPump);
