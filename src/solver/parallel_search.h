@@ -11,10 +11,12 @@
 // it is done, and walks pieces itself meanwhile. When no cell is pre-filled and
 // every line takes the same word list, the walks leave out the solutions whose
 // transposes come earlier in walk order, and the calling thread reports each
-// such transpose in its place. Helper threads start only when the search has
-// run 4 ms (the first starts the others); they pause while a solution's
-// callback takes long (a question is open) and while many solutions wait to be
-// reported.
+// such transpose in its place; once too many transposes wait for their
+// places, the rest of the walk is walked again leaving none out, so that what
+// a search holds stays bounded however many solutions it has. Helper threads
+// start only when the search has run 4 ms (the first starts the others); they
+// pause while a solution's callback takes long (a question is open) and while
+// many solutions wait to be reported.
 
 #include <chrono>
 #include <cstddef>
