@@ -1,8 +1,9 @@
 // Many short searches whose timing is varied around every threshold of the
 // parallel search: callbacks that now and then take about as long as the
 // helpers let an answer take before they pause, few or many solutions held
-// back, helpers started at once or after about the time the first callbacks
-// take, one to sixteen threads, stops from the callback and from the pump.
+// back, few or many transposes held for their places, helpers started at once
+// or after about the time the first callbacks take, one to sixteen threads,
+// stops from the callback and from the pump.
 // Each search must end and report the first of the plain walk's solutions in
 // their order. A search that does not end fails the run through a watchdog
 // rather than holding up the whole test run.
