@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -154,7 +156,8 @@ TEST_F(LibraryTest, AFailedWriteIsReportedAndTheCaseStaysUnsaved) {
     w.PuzzleFileName = UnwritableLibrary();
     w.CaseModified = true;
     dialogs.ExpectInput(NameCaption, NamePrompt, "Default", "Default");
-    dialogs.ExpectMessage("Unable to write to " + w.PuzzleFileName);
+    dialogs.ExpectMessage("Unable to write to " + w.PuzzleFileName + ": its lock file " +
+                          w.PuzzleFileName + ".lock cannot be opened: " + std::strerror(ENOTDIR));
     ClickSave();
     EXPECT_TRUE(w.CaseModified);
 }
@@ -164,7 +167,7 @@ TEST_F(LibraryTest, AFailedWriteLeavesTheOldLibraryAsItWas) {
     TForm1& w = StartWindow();
     w.CaseModified = true;
     dialogs.ExpectInput(NameCaption, NamePrompt, "Default", "Default");
-    dialogs.ExpectMessage("Unable to write to " + w.PuzzleFileName);
+    dialogs.ExpectMessage("Unable to write to " + w.PuzzleFileName + ": " + std::strerror(EFBIG));
     {
         const FileSizeLimit diskFull(FourByFour.size());
         ClickSave();
@@ -192,7 +195,8 @@ TEST_F(LibraryTest, AFailedSaveBeforeALoadEndsTheLoadAndTheCaseStaysUnsaved) {
     w.CaseModified = true;
     dialogs.ExpectYesNoCancel(SaveFirst, Answer::Yes);
     dialogs.ExpectInput(NameCaption, NamePrompt, "Default", "Default");
-    dialogs.ExpectMessage("Unable to write to " + w.PuzzleFileName);
+    dialogs.ExpectMessage("Unable to write to " + w.PuzzleFileName + ": its lock file " +
+                          w.PuzzleFileName + ".lock cannot be opened: " + std::strerror(ENOTDIR));
     ClickLoad(); // no list follows
     EXPECT_TRUE(w.CaseModified);
 }
@@ -428,6 +432,28 @@ TEST_F(LibraryTest, ASectionWithLettersOtherThanAToZIsRefusedNamingTheKey) {
     ClickLoad();
     EXPECT_EQ(w.CurCase, before);
     EXPECT_EQ(Pool(), "AAENRTUY");
+}
+
+// A library read only in part says so, naming the line, and lists what was read.
+TEST_F(LibraryTest, ALibraryWithANulByteSaysSoAndListsThePuzzlesBeforeIt) {
+    WriteFile("PuzzleFile.ini", FourByFour + std::string("\0", 1) + "[Hidden]\nSize=3\n");
+    StartWindow();
+    dialogs.ExpectMessage("The puzzle library " + FilePath("PuzzleFile.ini") +
+                          " cannot be read whole: line 8 holds a NUL byte, and the puzzles from "
+                          "there on cannot be read");
+    dialogs.ExpectList({"Four"}, 0, -1);
+    ClickLoad();
+}
+
+TEST_F(LibraryTest, ASizeTooLargeForANumberIsRefusedNamingTheKey) {
+    WriteFile("PuzzleFile.ini", "[Big]\nSize=99999999999\nFillLetters=AAENRTUY\n"
+                                "GridLetters=..B......\nSolution=TUBERAANY\n");
+    TForm1& w = StartWindow();
+    const TCaserec before = w.CurCase;
+    dialogs.ExpectList({"Big"}, 0, 0);
+    dialogs.ExpectMessage("Error in puzzle Big. Not loaded\rSize must be 3, 4 or 5 (99999999999)");
+    ClickLoad();
+    EXPECT_EQ(w.CurCase, before);
 }
 
 TEST_F(LibraryTest, AHugeValueIsShownShortened) {
