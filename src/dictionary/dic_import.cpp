@@ -235,11 +235,11 @@ void SortBucket(const char* text, const std::uint32_t* offsets, std::size_t coun
 }
 
 // Writes the line of word after prev at out and returns where it ends; a word
-// that would give a line of the flag byte alone repeats the word before and
-// gives none.
+// that repeats the word before gives none, whatever its length (the count of
+// shared letters stops at 15).
 char* WriteLine(std::string_view prev, std::string_view word, char* out) {
     const std::size_t n = SharedPrefix(prev, word);
-    if (n == word.size())
+    if (n == word.size() || (n == kMaxSharedPrefix && word == prev))
         return out;
     *out++ = FlagByte(n, false, false, false);
     out = std::copy(word.begin() + static_cast<std::ptrdiff_t>(n), word.end(), out);

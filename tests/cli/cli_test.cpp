@@ -130,6 +130,12 @@ TEST_F(CliTest, BadArgumentsAndUnreadableFilesGiveOneLineAndStatusTwo) {
         {{"words", "--dic", dic, "--max", "256"}, "--max must be a whole number"},
         {{"words", "--dic", folder.File("missing.dic")},
          "Dictionary file " + folder.File("missing.dic") + " not found"},
+        {{"words", "--dic",
+          Dic("damaged.dic", "\x80"
+                             "cat\r\n\x80"
+                             "bee\r\n")},
+         "Dictionary file " + folder.File("damaged.dic") +
+             " is damaged: line 2 comes before the line above it in dictionary order"},
     };
     for (const BadCase& c : cases) {
         CliRun run = RunCli(c.args);
