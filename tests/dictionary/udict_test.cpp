@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <set>
 #include <utility>
 
 #include "dictionary/dic_test_files.h"
@@ -194,6 +195,24 @@ TEST_F(DicFileTest, ImportCapsTheSharedPrefixAtFifteen) {
               Lines(dic));
     EXPECT_EQ((std::vector<std::string>{"abcdefghijklmnopqrstx", "abcdefghijklmnopqrsty"}),
               AllWords());
+}
+
+// More words of one bucket (their first three letters) than are sorted at
+// once: they are sorted in slices that are then merged, and their repeats go,
+// whether they follow each other in the text or not.
+TEST_F(DicFileTest, ABucketTooLargeToSortAtOnceIsSortedInSlicesWithoutRepeats) {
+    std::mt19937 random(3);
+    std::string text;
+    std::set<std::string> expected = {"abc"};
+    for (int i = 0; i < 300000; ++i) {
+        std::string word = "abc";
+        for (int letters = 1 + static_cast<int>(random() % 3); letters > 0; --letters)
+            word += static_cast<char>('a' + random() % 26);
+        expected.insert(word);
+        text += word + (i % 3 == 0 ? " abc " : " ") + (i % 7 == 0 ? word + "\n" : "");
+    }
+    Load(text);
+    EXPECT_EQ(AllWords(), std::vector<std::string>(expected.begin(), expected.end()));
 }
 
 TEST_F(DicFileTest, ARepeatedWordGoesWhateverItsLength) {
