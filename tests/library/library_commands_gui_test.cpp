@@ -421,17 +421,30 @@ TEST_F(LibraryTest, LoadingEndsAManualEntry) {
     EXPECT_EQ(w.Prefill->value(), 2);
 }
 
-TEST_F(LibraryTest, ASectionWithLettersOtherThanAToZIsRefusedNamingTheKey) {
-    WriteFile("PuzzleFile.ini", "[Odd]\nSize=3\nFillLetters=AAENRTUY\nGridLetters=..B......\n"
-                                "Solution=TUB3RAAN?\n");
+// Sections whose values cannot make a case are refused naming the key, and
+// the current case stays.
+TEST_F(LibraryTest, ASectionWithAValueThatCannotBeReadIsRefusedNamingTheKey) {
+    struct Refused {
+        std::string section, detail;
+    };
+    const std::vector<Refused> sections = {
+        {"[Odd]\nSize=3\nFillLetters=AAENRTUY\nGridLetters=..B......\nSolution=TUB3RAAN?\n",
+         "Solution may hold only the letters A to Z (TUB3RAAN?)"},
+        {"[Odd]\nSize=99999999999\nFillLetters=AAENRTUY\nGridLetters=..B......\n"
+         "Solution=TUBERAANY\n",
+         "Size must be 3, 4 or 5 (99999999999)"},
+    };
     TForm1& w = StartWindow();
     const TCaserec before = w.CurCase;
-    dialogs.ExpectList({"Odd"}, 0, 0);
-    dialogs.ExpectMessage("Error in puzzle Odd. Not loaded\rSolution may hold only the letters A "
-                          "to Z (TUB3RAAN?)");
-    ClickLoad();
-    EXPECT_EQ(w.CurCase, before);
-    EXPECT_EQ(Pool(), "AAENRTUY");
+    for (const Refused& refused : sections) {
+        WriteFile("PuzzleFile.ini", refused.section);
+        dialogs.ExpectList({"Odd"}, 0, 0);
+        dialogs.ExpectMessage("Error in puzzle Odd. Not loaded\r" + refused.detail);
+        ClickLoad();
+        dialogs.VerifyDone();
+        EXPECT_EQ(w.CurCase, before) << refused.detail;
+        EXPECT_EQ(Pool(), "AAENRTUY") << refused.detail;
+    }
 }
 
 // A library read only in part says so, naming the line, and lists what was read.
@@ -443,17 +456,6 @@ TEST_F(LibraryTest, ALibraryWithANulByteSaysSoAndListsThePuzzlesBeforeIt) {
                           "there on cannot be read");
     dialogs.ExpectList({"Four"}, 0, -1);
     ClickLoad();
-}
-
-TEST_F(LibraryTest, ASizeTooLargeForANumberIsRefusedNamingTheKey) {
-    WriteFile("PuzzleFile.ini", "[Big]\nSize=99999999999\nFillLetters=AAENRTUY\n"
-                                "GridLetters=..B......\nSolution=TUBERAANY\n");
-    TForm1& w = StartWindow();
-    const TCaserec before = w.CurCase;
-    dialogs.ExpectList({"Big"}, 0, 0);
-    dialogs.ExpectMessage("Error in puzzle Big. Not loaded\rSize must be 3, 4 or 5 (99999999999)");
-    ClickLoad();
-    EXPECT_EQ(w.CurCase, before);
 }
 
 TEST_F(LibraryTest, AHugeValueIsShownShortened) {
