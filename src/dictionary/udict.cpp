@@ -131,6 +131,7 @@ void TDic::LoadDicFile(const std::string& FileName) {
     if (IsCompressedText(text_)) {
         if (const std::optional<FormatBreak> broken = StoreCompressedText()) {
             ClearLines();
+            BuildIndex(); // over no lines: the index says so
             dicLoaded_ = false;
             dialogs_.SetCursor(cursor);
             dialogs_.ShowMessage("Dictionary file " + Shortened(name) + " is damaged: line " +

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "dictionary/dic_test_files.h"
 #include "dictionary/udict.h"
 #include "support/scripted_dialogs.h"
@@ -71,6 +73,7 @@ TEST_F(BadCompressedFile, IsRefusedNamingTheLineAndLeavesNoDictionary) {
         dialogs.VerifyDone();
         EXPECT_FALSE(dic.DicLoaded()) << damaged.what;
         EXPECT_EQ(dic.LineCount(), 0u) << damaged.what;
+        EXPECT_EQ(dic.LetterStart(), (std::array<std::int32_t, 27>{})) << damaged.what;
         EXPECT_TRUE(Words(dic, 'a', 0, 'z', 255).empty()) << damaged.what;
     }
 }
