@@ -2,8 +2,8 @@
 
 #include "library/puzzle_code.h"
 #include "puzzle/case.h"
-#include "util/letters.h"
 #include "support/stored_puzzle.h"
+#include "util/letters.h"
 
 namespace {
 
