@@ -3,10 +3,12 @@
 // has, adds only the letters a to z, holds a word, and does not come before
 // the line above it in dictionary order (equal words may follow each other).
 //
-// One pass over the lines, each expanded onto the first 16 letters of the
-// word before: a shared-prefix count is at most 15, so the letter a line's
-// suffix is compared with first is always among them, and the letters of the
-// word before from the 16th on all come from its own suffix.
+// A pass over the lines, each expanded onto the first 16 letters of the word
+// before: a shared-prefix count is at most 15, so the letter a line's suffix
+// is compared with first is always among them, and the letters of the word
+// before from the 16th on all come from its own suffix. A large text is
+// checked in pieces at once, each starting from the word before it as the
+// text before gives it.
 
 #include "dictionary/dic_check.h"
 
@@ -14,6 +16,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -238,15 +241,6 @@ bool KeepsToFormat(std::string_view text, WordBefore& before) {
     return keeps;
 }
 
-// Where the first line at or after from begins (a byte after a line end that
-// is not the LF of a CR LF), or the text's end.
-std::size_t NextLineStart(std::string_view text, std::size_t from) {
-    for (std::size_t at = std::max<std::size_t>(from, 1); at < text.size(); ++at)
-        if (text[at - 1] == '\n' || (text[at - 1] == '\r' && text[at] != '\n'))
-            return at;
-    return text.size();
-}
-
 // Where the line that ends just before the line start next begins.
 std::size_t StartOfLineBefore(std::string_view text, std::size_t next) {
     std::size_t at = next - 1; // its line end
@@ -261,6 +255,14 @@ std::size_t StartOfLineBefore(std::string_view text, std::size_t next) {
 // that is not the LF of a CR LF.
 bool BeginsLine(std::string_view text, std::size_t at) {
     return at == 0 || text[at - 1] == '\n' || (text[at - 1] == '\r' && text[at] != '\n');
+}
+
+// Where the first line at or after from begins, or the text's end.
+std::size_t NextLineStart(std::string_view text, std::size_t from) {
+    for (std::size_t at = from; at < text.size(); ++at)
+        if (BeginsLine(text, at))
+            return at;
+    return text.size();
 }
 
 // Writes the suffix letters of the line at start that stand at positions from
@@ -349,9 +351,16 @@ bool KeepsToFormatInPieces(std::string_view text) {
         keeps[k] = PieceKeepsToFormat(text, startOf(k), startOf(k + 1));
     };
     {
+        // Pieces no thread could be started for are checked here.
         std::vector<std::jthread> helpers;
-        for (std::size_t k = 1; k < count; ++k)
-            helpers.emplace_back(check, k);
+        std::size_t k = 1;
+        try {
+            for (; k < count; ++k)
+                helpers.emplace_back(check, k);
+        } catch (const std::system_error&) {
+        }
+        for (; k < count; ++k)
+            check(k);
         check(0);
     }
     return std::all_of(keeps.begin(), keeps.end(), [](char kept) { return kept != 0; });
