@@ -139,18 +139,22 @@ std::optional<FormatBreak> FirstFormatBreak(std::string_view text) {
 // letter a..z nor a line end.
 struct ByteKinds {
     std::uint64_t begins = 0, high = 0, others = 0;
+    // Of the bytes that begin a line, those after a CR LF.
+    std::uint64_t afterCrLf = 0;
 };
 
 ByteKinds KindsOfBytes(std::string_view text, std::size_t block) {
     // The first block (which has no byte before it) and the last one (which
     // may be short) are read from a copy, after a LF and followed by zeros.
-    unsigned char copy[1 + kBlock] = {};
+    unsigned char copy[2 + kBlock];
     const std::size_t inText = std::min(kBlock, text.size() - block);
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data()) + block;
     if (block == 0 || inText < kBlock) {
-        copy[0] = block == 0 ? '\n' : bytes[-1];
-        std::memcpy(copy + 1, bytes, inText);
-        bytes = copy + 1;
+        std::memset(copy, 0, sizeof copy);
+        copy[0] = block == 0 ? '\n' : bytes[-2];
+        copy[1] = block == 0 ? '\n' : bytes[-1];
+        std::memcpy(copy + 2, bytes, inText);
+        bytes = copy + 2;
     }
     ByteKinds kinds;
 #ifdef __SSE2__
@@ -163,14 +167,19 @@ ByteKinds KindsOfBytes(std::string_view text, std::size_t block) {
         const __m128i xLf = _mm_cmpeq_epi8(x, lf);
         const __m128i letter = _mm_cmpeq_epi8(_mm_max_epu8(_mm_sub_epi8(x, a), last), last);
         const __m128i kept = _mm_or_si128(letter, _mm_or_si128(xLf, _mm_cmpeq_epi8(x, cr)));
-        const __m128i begins = _mm_or_si128(_mm_cmpeq_epi8(before, lf),
-                                            _mm_andnot_si128(xLf, _mm_cmpeq_epi8(before, cr)));
+        const __m128i beforeLf = _mm_cmpeq_epi8(before, lf);
+        const __m128i begins =
+            _mm_or_si128(beforeLf, _mm_andnot_si128(xLf, _mm_cmpeq_epi8(before, cr)));
+        const __m128i twoBefore =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * k - 2));
+        const __m128i afterCrLf = _mm_and_si128(beforeLf, _mm_cmpeq_epi8(twoBefore, cr));
         const auto bits = [](__m128i mask) {
             return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(mask))};
         };
         kinds.others |= (bits(kept) ^ 0xFFFFu) << (16 * k);
         kinds.high |= bits(x) << (16 * k);
         kinds.begins |= bits(begins) << (16 * k);
+        kinds.afterCrLf |= bits(afterCrLf) << (16 * k);
     }
 #else
     for (std::size_t i = 0; i < kBlock; ++i) {
@@ -178,6 +187,7 @@ ByteKinds KindsOfBytes(std::string_view text, std::size_t block) {
         kinds.others |= std::uint64_t{!IsLetter(c) && !IsLineEnd(c)} << i;
         kinds.high |= std::uint64_t{(bytes[i] & kLineMark) != 0} << i;
         kinds.begins |= std::uint64_t{before == '\n' || (before == '\r' && c != '\n')} << i;
+        kinds.afterCrLf |= std::uint64_t{before == '\n' && bytes[i - 2] == '\r'} << i;
     }
 #endif
     if (inText < kBlock) {
@@ -206,10 +216,10 @@ bool KeepsToFormat(std::string_view text, WordBefore& before) {
     std::size_t length = before.length, shared = before.shared;
     const char* suffix = before.suffix;
     const char* const end = text.data() + text.size();
-    const auto fits = [&](std::size_t start, std::size_t next) __attribute__((always_inline)) {
+    // The line from start that adds added letters after its flag byte.
+    const auto fits = [&](std::size_t start, std::size_t added) __attribute__((always_inline)) {
         const char* const line = text.data() + start;
         const std::size_t n = static_cast<unsigned char>(*line) & kPrefixMask;
-        const std::size_t added = LineEndBefore(text, start, next) - start - 1;
         const bool ordered = (n == length) | ((added > 0) & (static_cast<unsigned char>(line[1]) >
                                                              static_cast<unsigned char>(first[n])));
         if (!((n <= length) & (n + added > 0) & ordered)) {
@@ -224,18 +234,25 @@ bool KeepsToFormat(std::string_view text, WordBefore& before) {
         shared = n;
         return true;
     };
-    std::size_t pending = text.size(); // the line whose end is not known yet
+    // The line whose end is not known yet: the text's first, whose start is
+    // not taken as the end of a line before.
+    std::size_t pending = 0;
     bool keeps = true;
     for (std::size_t block = 0; keeps && block < text.size(); block += kBlock) {
         const ByteKinds kinds = KindsOfBytes(text, block);
         keeps = !((kinds.begins & ~kinds.high) | (kinds.others & ~kinds.begins));
-        for (std::uint64_t starts = kinds.begins; keeps && starts; starts &= starts - 1) {
-            const std::size_t start = block + static_cast<std::size_t>(std::countr_zero(starts));
-            keeps = pending >= text.size() || fits(pending, start);
+        // A line that ends before the next one begins ends in a line end: one
+        // byte, or two for a CR LF.
+        for (std::uint64_t starts = kinds.begins & ~std::uint64_t{block == 0}; keeps && starts;
+             starts &= starts - 1) {
+            const int bit = std::countr_zero(starts);
+            const std::size_t start = block + static_cast<std::size_t>(bit);
+            keeps = fits(pending, start - pending - 2 - ((kinds.afterCrLf >> bit) & 1));
             pending = start;
         }
     }
-    keeps = keeps && (pending >= text.size() || fits(pending, text.size()));
+    keeps = keeps && (text.empty() ||
+                      fits(pending, LineEndBefore(text, pending, text.size()) - pending - 1));
     before = WordBefore{length, {}, suffix, shared};
     std::memcpy(before.first, first, sizeof first);
     return keeps;
