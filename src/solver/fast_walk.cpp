@@ -370,10 +370,14 @@ bool FastWalk::Propagate(int level, const Cells& grid, FitTrail& trail) {
 // set and the pool can supply it; a letter stays in a cell's set only while
 // both its lines keep a word with it there. A set that shrinks sends the
 // crossing slot to be filtered again. False when a slot is left without words
-// or the cells cannot take the pool's letters.
+// or the cells cannot take the pool's letters, which is checked as every set
+// shrinks: a cascade can run long before a slot runs out of words.
 bool FastWalk::Settle(int at, const Cells& grid, std::uint32_t dirty, FitTrail& trail) {
     CellSets& letters = cellSets_[at];
     LineSets& lines = lineSets_[at];
+    CellTally tally;
+    if (!TallyCells(grid, letters, tally))
+        return false;
     while (dirty != 0) {
         const int t = SmallestSlot(dirty);
         dirty &= ~(std::uint32_t{1} << t);
@@ -384,13 +388,14 @@ bool FastWalk::Settle(int at, const Cells& grid, std::uint32_t dirty, FitTrail& 
             const int cell = slot.cell[i];
             if (grid[cell] != ' ' || (letters[cell] & lines[t][i]) == letters[cell])
                 continue;
-            letters[cell] &= lines[t][i];
+            if (!NarrowCell(letters, cell, lines[t][i], tally))
+                return false;
             const int cross = slot.cross[i];
             if ((lines[cross][slot.line] & ~letters[cell]) != 0)
                 dirty |= (std::uint32_t{1} << cross) & ~placed_;
         }
     }
-    return PoolFitsCellSets(grid, letters);
+    return true;
 }
 
 // The slot of the set with the fewest fitting words, the first in slot order
@@ -471,9 +476,9 @@ bool FastWalk::KeepPossibleWords(int at, const Cells& grid, int t, FitTrail& tra
 
 // The pool's letters must go exactly into the free cells: every letter needs
 // as many cells that can take it as the pool holds of it, and no letter may be
-// the only one possible in more cells than that.
-bool FastWalk::PoolFitsCellSets(const Cells& grid, const CellSets& letters) const {
-    std::array<int, kLetters> able{}, forced{};
+// the only one possible in more cells than that. Counts the cells of each
+// letter and tells whether they are enough.
+bool FastWalk::TallyCells(const Cells& grid, const CellSets& letters, CellTally& tally) const {
     for (int cell = 0; cell < size_ * size_; ++cell) {
         if (grid[cell] != ' ')
             continue;
@@ -481,12 +486,33 @@ bool FastWalk::PoolFitsCellSets(const Cells& grid, const CellSets& letters) cons
         if (set == 0)
             return false;
         if ((set & (set - 1)) == 0)
-            ++forced[std::countr_zero(set)];
+            ++tally.forced[std::countr_zero(set)];
         for (std::uint32_t bits = set; bits != 0; bits &= bits - 1)
-            ++able[std::countr_zero(bits)];
+            ++tally.able[std::countr_zero(bits)];
     }
     for (int letter = 0; letter < kLetters; ++letter)
-        if (able[letter] < pool_.Count(letter) || forced[letter] > pool_.Count(letter))
+        if (tally.able[letter] < pool_.Count(letter) || tally.forced[letter] > pool_.Count(letter))
             return false;
+    return true;
+}
+
+// Narrows a free cell's set to the letters of keep, keeping the tally; false
+// as soon as the cells can no longer take the pool's letters.
+bool FastWalk::NarrowCell(CellSets& letters, int cell, std::uint32_t keep, CellTally& tally) const {
+    const std::uint32_t before = letters[cell];
+    const std::uint32_t after = before & keep;
+    letters[cell] = after;
+    if (after == 0)
+        return false;
+    for (std::uint32_t gone = before & ~after; gone != 0; gone &= gone - 1) {
+        const int letter = std::countr_zero(gone);
+        if (--tally.able[letter] < pool_.Count(letter))
+            return false;
+    }
+    const bool becameSingle = (after & (after - 1)) == 0 && (before & (before - 1)) != 0;
+    if (becameSingle) {
+        const int letter = std::countr_zero(after);
+        return ++tally.forced[letter] <= pool_.Count(letter);
+    }
     return true;
 }

@@ -146,7 +146,13 @@ private:
     bool Settle(int at, const Cells& grid, std::uint32_t dirty, FitTrail& trail);
     bool KeepPossibleWords(int at, const Cells& grid, int t, FitTrail& trail);
     int SmallestSlot(std::uint32_t slots);
-    bool PoolFitsCellSets(const Cells& grid, const CellSets& letters) const;
+    // Per letter, the free cells that can take it and those that can take
+    // nothing else.
+    struct CellTally {
+        std::array<int, kLetters> able{}, forced{};
+    };
+    bool TallyCells(const Cells& grid, const CellSets& letters, CellTally& tally) const;
+    bool NarrowCell(CellSets& letters, int cell, std::uint32_t keep, CellTally& tally) const;
     std::size_t CandidateRegion(int level) const { return 2 * level * tables_.LevelStride(); }
     std::size_t PropagatedRegion(int level) const {
         return (2 * level + 1) * tables_.LevelStride();
