@@ -34,7 +34,9 @@ FastWalk::FastWalk(const FastWalk& settled, std::function<bool()> stepCheck) : F
 // search rather than again below every word of the first slot.
 bool FastWalk::SettleStart() {
     FitTrail nothingToUndo;
-    return Settle(0, start_, (std::uint32_t{1} << tables_.SlotCount()) - 1, nothingToUndo);
+    tallies_[0] = {};
+    return TallyCells(start_, cellSets_[0], tallies_[0]) &&
+           Settle(0, start_, (std::uint32_t{1} << tables_.SlotCount()) - 1, nothingToUndo);
 }
 
 // Letters still to place: the pool less the pre-filled cells. A grid can be
@@ -243,7 +245,7 @@ void FastWalk::TryWord(int level, const Cells& grid, int t, int k, CellLetters& 
         FillCrossings(grid, slot, word, 1);
         // Propagating may take long near the top of the walk: it counts as a
         // step of its own, so the stop check and the piece's limit see it.
-        if (NextStep() && Propagate(level, next, trail))
+        if (NextStep() && Propagate(level, grid, next, trail))
             Descend(level + 1, next);
         FillCrossings(grid, slot, word, -1);
         placed_ &= ~(1u << t);
@@ -358,11 +360,17 @@ void FastWalk::FillCrossings(const Cells& grid, const SlotTable& slot, const std
 }
 
 // Keeps the cells' letter sets and the free slots' fitting words consistent
-// after a placement (see Settle).
-bool FastWalk::Propagate(int level, const Cells& grid, FitTrail& trail) {
+// after a placement from grid to next (see Settle). The tally of the cells'
+// letters is the level's, less the cells just filled.
+bool FastWalk::Propagate(int level, const Cells& grid, const Cells& next, FitTrail& trail) {
     cellSets_[level + 1] = cellSets_[level];
     lineSets_[level + 1] = lineSets_[level];
-    return Settle(level + 1, grid, trail.Slots(), trail);
+    CellTally& tally = tallies_[level + 1];
+    tally = tallies_[level];
+    for (int cell = 0; cell < size_ * size_; ++cell)
+        if (grid[cell] == ' ' && next[cell] != ' ')
+            UntallyCell(cellSets_[level][cell], tally);
+    return PoolFitsTally(tally) && Settle(level + 1, next, trail.Slots(), trail);
 }
 
 // Filters the dirty slots with the letter sets and the pool of level `at`: a
@@ -375,9 +383,7 @@ bool FastWalk::Propagate(int level, const Cells& grid, FitTrail& trail) {
 bool FastWalk::Settle(int at, const Cells& grid, std::uint32_t dirty, FitTrail& trail) {
     CellSets& letters = cellSets_[at];
     LineSets& lines = lineSets_[at];
-    CellTally tally;
-    if (!TallyCells(grid, letters, tally))
-        return false;
+    CellTally& tally = tallies_[at];
     while (dirty != 0) {
         const int t = SmallestSlot(dirty);
         dirty &= ~(std::uint32_t{1} << t);
@@ -490,10 +496,22 @@ bool FastWalk::TallyCells(const Cells& grid, const CellSets& letters, CellTally&
         for (std::uint32_t bits = set; bits != 0; bits &= bits - 1)
             ++tally.able[std::countr_zero(bits)];
     }
+    return PoolFitsTally(tally);
+}
+
+bool FastWalk::PoolFitsTally(const CellTally& tally) const {
     for (int letter = 0; letter < kLetters; ++letter)
         if (tally.able[letter] < pool_.Count(letter) || tally.forced[letter] > pool_.Count(letter))
             return false;
     return true;
+}
+
+// Takes a cell that is no longer free, with its letter set, out of the tally.
+void FastWalk::UntallyCell(std::uint32_t set, CellTally& tally) {
+    if ((set & (set - 1)) == 0)
+        --tally.forced[std::countr_zero(set)];
+    for (std::uint32_t bits = set; bits != 0; bits &= bits - 1)
+        --tally.able[std::countr_zero(bits)];
 }
 
 // Narrows a free cell's set to the letters of keep, keeping the tally; false
