@@ -431,14 +431,32 @@ bool FastWalk::KeepPossibleWords(int at, const Cells& grid, int t, FitTrail& tra
         ruledOut;                   // the first ruledOutCount are set
     std::array<int, kMaxSize> free; // the first freeCount are set
     int ruledOutCount = 0, freeCount = 0;
+    const std::uint32_t present = pool_.Present();
+    std::uint32_t inFreeCells = 0;
     for (int i = 0; i < size_; ++i) {
         const int cell = slot.cell[i];
         if (grid[cell] != ' ')
             continue;
         free[freeCount++] = i;
-        for (std::uint32_t gone = seen[i] & ~(letters[cell] & pool_.Present()); gone != 0;
-             gone &= gone - 1)
+        inFreeCells |= seen[i];
+        for (std::uint32_t gone = seen[i] & ~letters[cell] & present; gone != 0; gone &= gone - 1)
             ruledOut[ruledOutCount++] = tables_.LetterBitset(slot, i, std::countr_zero(gone));
+    }
+    // A letter the pool has run out of rules out every word that has it in a
+    // free cell: one that the line's filled cells do not have, every word
+    // holding it; one they have once, every word holding it twice.
+    for (std::uint32_t spent = inFreeCells & ~present; spent != 0; spent &= spent - 1) {
+        const int letter = std::countr_zero(spent);
+        const int filled = FilledCount(filled_[t], letter);
+        if (filled == 0) {
+            ruledOut[ruledOutCount++] = tables_.HoldingBitset(slot, letter);
+        } else if (filled == 1) {
+            ruledOut[ruledOutCount++] = tables_.TwiceBitset(slot, letter);
+        } else {
+            for (int f = 0; f < freeCount; ++f)
+                if (seen[free[f]] >> letter & 1)
+                    ruledOut[ruledOutCount++] = tables_.LetterBitset(slot, free[f], letter);
+        }
     }
     // The letters the words kept have at each position (all five: the
     // compiler keeps them in registers; only the free ones are kept).

@@ -20,6 +20,10 @@ inline void AddLetter(PackedCounts& counts, int letter, int count) {
     counts[letter / 13] += static_cast<std::uint64_t>(count) << (4 * (letter % 13));
 }
 
+inline int FilledCount(const PackedCounts& counts, int letter) {
+    return static_cast<int>(counts[letter / 13] >> (4 * (letter % 13)) & 15);
+}
+
 inline PackedCounts WithLetter(PackedCounts counts, int letter) {
     AddLetter(counts, letter, 1);
     return counts;

@@ -76,12 +76,21 @@ public:
     const std::uint64_t* RepeatBitset(const SlotTable& slot) const {
         return letterBits_.data() + BitsetOffset(slot, size_, 0);
     }
+    // The words that have the letter at some position, and those that have it
+    // at least twice.
+    const std::uint64_t* HoldingBitset(const SlotTable& slot, int letter) const {
+        return letterBits_.data() + BitsetOffset(slot, size_ + 1, letter);
+    }
+    const std::uint64_t* TwiceBitset(const SlotTable& slot, int letter) const {
+        return letterBits_.data() + BitsetOffset(slot, size_ + 2, letter);
+    }
 
 private:
     int SlotOf(const SearchPlan& plan, char kind, int line) const;
     int OwnerOfWords(int t, const std::vector<int>& owners) const;
     void IndexWords(const SlotTable& slot);
-    // Per slot, a bitset per position and letter, then the repeat bitset.
+    // Per slot, a bitset per position and letter, the repeat bitset, then per
+    // letter the holding and the twice bitsets.
     static std::size_t BitsetOffset(const SlotTable& slot, int position, int letter) {
         return slot.firstBitset + BitsetWithinSlot(slot.shape.Words(), position, letter);
     }
