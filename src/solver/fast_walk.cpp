@@ -307,8 +307,9 @@ void FastWalk::GiveBackLetters(const Cells& grid, const SlotTable& slot, const s
 
 // Narrows, into the next level's storage, the fitting words of every slot
 // crossing a newly filled cell to those with that cell's letter. False when a
-// crossing slot has no fitting word left the pool can supply: no solution lies
-// below.
+// crossing slot has no fitting word left: no solution lies below. Whether the
+// pool can still supply them is for the filtering that follows to find: the
+// word was tried because each crossing had one before its letters were taken.
 bool FastWalk::NarrowCrossings(int level, const Cells& grid, const SlotTable& slot,
                                const std::uint8_t* word, FitTrail& trail, CellLetters& cells) {
     for (int i = 0; i < size_; ++i) {
@@ -317,8 +318,7 @@ bool FastWalk::NarrowCrossings(int level, const Cells& grid, const SlotTable& sl
         const int t = slot.cross[i];
         trail.Keep(t, fits_[t]);
         fits_[t] = CrossingWith(level, slot, i, word[i], cells);
-        if (fits_[t].count == 0 ||
-            !AnySupplied(level, t, fits_[t], WithLetter(filled_[t], word[i])))
+        if (fits_[t].count == 0)
             return false;
     }
     return true;
@@ -468,8 +468,12 @@ bool FastWalk::KeepPossibleWords(int at, const Cells& grid, int t, FitTrail& tra
     const FitSet before = fits_[t];
     const FitSet kept = store_.KeptBlocks(
         before, PropagatedRegion(at) + slot.fitOffset, [&](int block, std::uint64_t bits) {
-            for (int r = 0; r < ruledOutCount; ++r)
-                bits &= ~ruledOut[r][block];
+            // Two bitsets a turn, the first alone when their number is odd.
+            int r = ruledOutCount & 1;
+            if (r != 0)
+                bits &= ~ruledOut[0][block];
+            for (; r < ruledOutCount; r += 2)
+                bits &= ~(ruledOut[r][block] | ruledOut[r + 1][block]);
             // Every letter of the words left is in the pool: only a word with
             // a letter twice can need more of it than the pool holds.
             for (std::uint64_t twice = bits & repeats[block]; twice != 0; twice &= twice - 1)

@@ -98,26 +98,27 @@ public:
     }
 
     // The words of the set that also have their bit set in letter (a bitset of
-    // the same shape), stored at target; counted as zero when there are none.
+    // the same shape), stored at target, counted.
     FitSet Narrowed(const FitSet& from, const std::uint64_t* letter, std::size_t target) {
         const std::uint64_t* source = bits_.data() + from.at;
         std::uint64_t* to = bits_.data() + target;
         const std::uint64_t* fromSummary = bits_.data() + from.Summary();
         const std::uint64_t* letterSummary = letter + from.shape.blocks;
         std::uint64_t* toSummary = to + from.shape.blocks;
-        bool any = false;
+        int count = 0;
         for (int word = 0; word < from.shape.summaries; ++word) {
             std::uint64_t kept = 0;
             for (std::uint64_t bits = fromSummary[word] & letterSummary[word]; bits != 0;
                  bits &= bits - 1) {
                 const int block = word * 64 + std::countr_zero(bits);
-                to[block] = source[block] & letter[block];
-                kept |= to[block] != 0 ? bits & -bits : 0;
+                const std::uint64_t both = source[block] & letter[block];
+                to[block] = both;
+                kept |= both != 0 ? bits & -bits : 0;
+                count += CountBits(both);
             }
             toSummary[word] = kept;
-            any = any || kept != 0;
         }
-        return {target, from.shape, any ? FitSet::kUncounted : 0};
+        return {target, from.shape, count};
     }
 
     // The words k of the set for which keep(k) holds, stored at target (which
