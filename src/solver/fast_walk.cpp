@@ -307,9 +307,8 @@ void FastWalk::GiveBackLetters(const Cells& grid, const SlotTable& slot, const s
 
 // Narrows, into the next level's storage, the fitting words of every slot
 // crossing a newly filled cell to those with that cell's letter. False when a
-// crossing slot has no fitting word left: no solution lies below. Whether the
-// pool can still supply them is for the filtering that follows to find: the
-// word was tried because each crossing had one before its letters were taken.
+// crossing slot has no fitting word left the pool can supply: no solution lies
+// below.
 bool FastWalk::NarrowCrossings(int level, const Cells& grid, const SlotTable& slot,
                                const std::uint8_t* word, FitTrail& trail, CellLetters& cells) {
     for (int i = 0; i < size_; ++i) {
@@ -318,7 +317,8 @@ bool FastWalk::NarrowCrossings(int level, const Cells& grid, const SlotTable& sl
         const int t = slot.cross[i];
         trail.Keep(t, fits_[t]);
         fits_[t] = CrossingWith(level, slot, i, word[i], cells);
-        if (fits_[t].count == 0)
+        if (fits_[t].count == 0 ||
+            !AnySupplied(level, t, fits_[t], WithLetter(filled_[t], word[i])))
             return false;
     }
     return true;
