@@ -384,24 +384,48 @@ bool FastWalk::Settle(int at, const Cells& grid, std::uint32_t dirty, FitTrail& 
     CellSets& letters = cellSets_[at];
     LineSets& lines = lineSets_[at];
     CellTally& tally = tallies_[at];
+    Shares shares;
+    shares.fill(1);
     while (dirty != 0) {
-        const int t = SmallestSlot(dirty);
+        const int t = LikeliestSmallest(dirty, shares);
         dirty &= ~(std::uint32_t{1} << t);
+        shares[t] = 1;
         if (!KeepPossibleWords(at, grid, t, trail))
             return false;
         const SlotTable& slot = tables_.Slot(t);
         for (int i = 0; i < size_; ++i) {
             const int cell = slot.cell[i];
-            if (grid[cell] != ' ' || (letters[cell] & lines[t][i]) == letters[cell])
+            const std::uint32_t before = letters[cell];
+            if (grid[cell] != ' ' || (before & lines[t][i]) == before)
                 continue;
             if (!NarrowCell(letters, cell, lines[t][i], tally))
                 return false;
             const int cross = slot.cross[i];
-            if ((lines[cross][slot.line] & ~letters[cell]) != 0)
+            const std::uint32_t across = lines[cross][slot.line];
+            if ((across & ~letters[cell]) != 0) {
                 dirty |= (std::uint32_t{1} << cross) & ~placed_;
+                const int had = CountBits(across & before);
+                shares[cross] *= had == 0 ? 0.0f
+                                          : static_cast<float>(CountBits(across & letters[cell])) /
+                                                static_cast<float>(had);
+            }
         }
     }
     return true;
+}
+
+// The slot likely to keep the fewest fitting words: the set's count times
+// the share of its letters at each cell that the cell still has, per slot;
+// the first in slot order among equals.
+int FastWalk::LikeliestSmallest(std::uint32_t slots, const Shares& shares) {
+    std::uint64_t least = ~std::uint64_t{0};
+    for (; slots != 0; slots &= slots - 1) {
+        const int t = std::countr_zero(slots);
+        const float likely = static_cast<float>(store_.Count(fits_[t])) * shares[t] * 256.0f;
+        least = std::min(least,
+                         static_cast<std::uint64_t>(likely) << 8 | static_cast<std::uint64_t>(t));
+    }
+    return static_cast<int>(least & 0xFF);
 }
 
 // The slot of the set with the fewest fitting words, the first in slot order

@@ -152,6 +152,9 @@ private:
     bool Settle(int at, const Cells& grid, std::uint32_t dirty, FitTrail& trail);
     bool KeepPossibleWords(int at, const Cells& grid, int t, FitTrail& trail);
     int SmallestSlot(std::uint32_t slots);
+    // Per slot, the share of its letter sets' letters the cells still allow.
+    using Shares = std::array<float, kMaxSlots>;
+    int LikeliestSmallest(std::uint32_t slots, const Shares& shares);
     bool TallyCells(const Cells& grid, const CellSets& letters, CellTally& tally) const;
     bool PoolFitsTally(const CellTally& tally) const;
     static void UntallyCell(std::uint32_t set, CellTally& tally);
