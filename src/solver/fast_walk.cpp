@@ -404,10 +404,9 @@ bool FastWalk::Settle(int at, const Cells& grid, std::uint32_t dirty, FitTrail& 
             const std::uint32_t across = lines[cross][slot.line];
             if ((across & ~letters[cell]) != 0) {
                 dirty |= (std::uint32_t{1} << cross) & ~placed_;
-                const int had = CountBits(across & before);
-                shares[cross] *= had == 0 ? 0.0f
-                                          : static_cast<float>(CountBits(across & letters[cell])) /
-                                                static_cast<float>(had);
+                const auto [kept, had] = CountBitsOfEach(across & letters[cell], across & before);
+                shares[cross] *=
+                    had == 0 ? 0.0f : static_cast<float>(kept) / static_cast<float>(had);
             }
         }
     }

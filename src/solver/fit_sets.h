@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // Set bits of a block, counted inline: without a target-specific build the
@@ -17,6 +18,16 @@ inline int CountBits(std::uint64_t bits) {
     bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
     bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
     return static_cast<int>((bits * 0x0101010101010101ull) >> 56);
+}
+
+// Set bits of two 32-bit words, counted together.
+inline std::pair<int, int> CountBitsOfEach(std::uint32_t a, std::uint32_t b) {
+    std::uint64_t bits = static_cast<std::uint64_t>(a) << 32 | b;
+    bits -= (bits >> 1) & 0x5555555555555555ull;
+    bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    bits *= 0x01010101ull; // each half's byte sums in its top byte
+    return {static_cast<int>(bits >> 56), static_cast<int>(bits >> 24 & 0xFF)};
 }
 
 // The shape of the bitsets over a list of count words.
