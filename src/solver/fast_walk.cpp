@@ -489,7 +489,8 @@ bool FastWalk::KeepPossibleWords(int at, const Cells& grid, int t, FitTrail& tra
     const LetterSetRow* rows = tables_.LetterSetRows(slot);
     const PackedCounts* needs = tables_.NeedsOf(slot);
     const FitSet before = fits_[t];
-    const FitSet kept = store_.KeptBlocks(
+    int keptCount = 0;
+    FitSet kept = store_.KeptBlocks<false>(
         before, PropagatedRegion(at) + slot.fitOffset, [&](int block, std::uint64_t bits) {
             // Two bitsets a turn, the first alone when their number is odd.
             int r = ruledOutCount & 1;
@@ -507,9 +508,11 @@ bool FastWalk::KeepPossibleWords(int at, const Cells& grid, int t, FitTrail& tra
                 found01 |= word[0];
                 found23 |= word[1];
                 found4 |= word[2];
+                ++keptCount;
             }
             return bits;
         });
+    kept.count = keptCount;
     const std::array<std::uint32_t, kMaxSize> found = {
         static_cast<std::uint32_t>(found01), static_cast<std::uint32_t>(found01 >> 32),
         static_cast<std::uint32_t>(found23), static_cast<std::uint32_t>(found23 >> 32),

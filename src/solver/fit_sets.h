@@ -145,8 +145,8 @@ public:
     }
 
     // The same, a block at a time: keep(block, bits) returns the bits it keeps
-    // of the block's set bits.
-    template <typename Keep>
+    // of the block's set bits. Uncounted when keep counts them itself.
+    template <bool kCounted = true, typename Keep>
     FitSet KeptBlocks(const FitSet& from, std::size_t target, Keep&& keep) {
         const std::uint64_t* source = bits_.data() + from.at;
         const std::uint64_t* fromSummary = bits_.data() + from.Summary();
@@ -160,11 +160,12 @@ public:
                 const std::uint64_t left = keep(block, source[block]);
                 to[block] = left;
                 kept |= left != 0 ? bits & -bits : 0;
-                count += CountBits(left);
+                if constexpr (kCounted)
+                    count += CountBits(left);
             }
             toSummary[word] = kept;
         }
-        return {target, from.shape, count};
+        return {target, from.shape, kCounted ? count : FitSet::kUncounted};
     }
 
 private:
