@@ -20,7 +20,7 @@ FastWalk::FastWalk(const SlotTables& tables, const SearchPlan& plan, bool duplic
         fits_[t] = {slot.fitOffset, slot.shape, slot.wordCount};
         for (int i = 0; i < size_; ++i)
             if (start_[slot.cell[i]] != ' ')
-                AddLetter(filled_[t], start_[slot.cell[i]] - 'A', 1);
+                FillLetter(t, start_[slot.cell[i]] - 'A', 1);
     }
     poolFits_ = poolFits_ && SettleStart();
 }
@@ -356,7 +356,16 @@ void FastWalk::FillCrossings(const Cells& grid, const SlotTable& slot, const std
                              int sign) {
     for (int i = 0; i < size_; ++i)
         if (grid[slot.cell[i]] == ' ')
-            AddLetter(filled_[slot.cross[i]], word[i], sign);
+            FillLetter(slot.cross[i], word[i], sign);
+}
+
+// Adds (or takes back) a letter of a filled cell of slot t.
+void FastWalk::FillLetter(int t, int letter, int sign) {
+    AddLetter(filled_[t], letter, sign);
+    const int count = FilledCount(filled_[t], letter);
+    const std::uint32_t bit = std::uint32_t{1} << letter;
+    filledOnce_[t] = (filledOnce_[t] & ~bit) | (count >= 1 ? bit : 0);
+    filledTwice_[t] = (filledTwice_[t] & ~bit) | (count >= 2 ? bit : 0);
 }
 
 // Keeps the cells' letter sets and the free slots' fitting words consistent
@@ -485,6 +494,10 @@ bool FastWalk::KeepPossibleWords(int at, const Cells& grid, int t, FitTrail& tra
     // compiler keeps them in registers; only the free ones are kept).
     std::uint64_t found01 = 0, found23 = 0, found4 = 0;
     const PackedCounts allowance = pool_.Allowance(filled_[t]);
+    // The letters of which the line can take two: a word holding another
+    // letter twice needs more of it than the pool and the filled cells have.
+    const std::uint32_t two = pool_.Twice() | (pool_.Present() & filledOnce_[t]) | filledTwice_[t];
+    const std::uint64_t scarce = static_cast<std::uint64_t>(~two & kAllLetters) << 32;
     const std::uint64_t* repeats = tables_.RepeatBitset(slot);
     const LetterSetRow* rows = tables_.LetterSetRows(slot);
     const PackedCounts* needs = tables_.NeedsOf(slot);
@@ -499,10 +512,15 @@ bool FastWalk::KeepPossibleWords(int at, const Cells& grid, int t, FitTrail& tra
             for (; r < ruledOutCount; r += 2)
                 bits &= ~(ruledOut[r][block] | ruledOut[r + 1][block]);
             // Every letter of the words left is in the pool: only a word with
-            // a letter twice can need more of it than the pool holds.
-            for (std::uint64_t twice = bits & repeats[block]; twice != 0; twice &= twice - 1)
-                if (!Within(needs[block * 64 + std::countr_zero(twice)], allowance))
+            // a letter twice can need more of it than the pool holds. Its
+            // letter sets show which letters it holds twice, and whether it
+            // holds one three times, when its counts decide.
+            for (std::uint64_t twice = bits & repeats[block]; twice != 0; twice &= twice - 1) {
+                const int k = block * 64 + std::countr_zero(twice);
+                const std::uint64_t sets = rows[k][2];
+                if ((sets & scarce) != 0 || ((sets & kThrice) != 0 && !Within(needs[k], allowance)))
                     bits &= ~(twice & -twice);
+            }
             for (std::uint64_t left = bits; left != 0; left &= left - 1) {
                 const LetterSetRow& word = rows[block * 64 + std::countr_zero(left)];
                 found01 |= word[0];

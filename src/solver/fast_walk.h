@@ -168,6 +168,7 @@ private:
     void GiveBackLetters(const Cells& grid, const SlotTable& slot, const std::uint8_t* word);
     void FillCrossings(const Cells& grid, const SlotTable& slot, const std::uint8_t* word,
                        int sign);
+    void FillLetter(int t, int letter, int sign);
 
     const SlotTables& tables_;
     const int size_;
@@ -185,7 +186,9 @@ private:
     std::array<int, kMaxSlots> supplier_{};          // per slot: the word last found suppliable
     PoolLeft pool_;
     std::array<PackedCounts, kMaxSlots> filled_{}; // per slot: the letters of its filled cells
-    std::array<int, kMaxSlots> used_{};            // word identities on the current path
+    // Per slot, the letters its filled cells have at least once, and twice.
+    std::array<std::uint32_t, kMaxSlots> filledOnce_{}, filledTwice_{};
+    std::array<int, kMaxSlots> used_{}; // word identities on the current path
     int usedCount_ = 0;
     std::uint32_t placed_ = 0;            // slots filled on the current path
     std::array<int, kMaxSlots> chosen_{}; // list position of each filled slot's word

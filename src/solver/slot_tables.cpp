@@ -111,6 +111,7 @@ void SlotTables::IndexWords(const SlotTable& slot) {
         PackedCounts counts{};
         LetterSetRow sets{};
         std::uint32_t seen = 0, twice = 0;
+        bool thrice = false;
         bool repeats = false;
         int id = 0;
         for (int i = 0; i < size; ++i) {
@@ -121,9 +122,11 @@ void SlotTables::IndexWords(const SlotTable& slot) {
             AddLetter(counts, letter, 1);
             sets[i / 2] |= std::uint64_t{1} << (letter + 32 * (i % 2));
             repeats = repeats || (seen >> letter & 1) != 0;
+            thrice = thrice || (twice >> letter & 1) != 0;
             twice |= seen & std::uint32_t{1} << letter;
             seen |= std::uint32_t{1} << letter;
         }
+        sets[2] |= static_cast<std::uint64_t>(twice) << 32 | (thrice ? kThrice : 0);
         letterRows[k] = letters;
         needs[k] = counts;
         letterSets[k] = sets;

@@ -20,7 +20,11 @@ constexpr int kMaxSize = 5;
 constexpr int kMaxSlots = 2 * kMaxSize;
 
 using Cells = std::array<char, kMaxSize * kMaxSize>; // row by row, ' ' free
+// A word's letters as one-letter sets, two positions to a 64-bit word; the
+// unused upper half of the last holds the letters the word has at least twice,
+// and its top bit marks a word with some letter three times or more.
 using LetterSetRow = std::array<std::uint64_t, (kMaxSize + 1) / 2>;
+constexpr std::uint64_t kThrice = std::uint64_t{1} << 63;
 
 struct SlotTable {
     char kind = 'C';
