@@ -204,7 +204,8 @@ bool FastWalk::CrossingTakes(int level, const SlotTable& slot, int i, int letter
                              CellLetters& cells) {
     const int t = slot.cross[i];
     const FitSet& crossing = CrossingWith(level, slot, i, letter, cells);
-    return crossing.count != 0 && AnySupplied(level, t, crossing, filled_[t]);
+    return crossing.count != 0 &&
+           AnySupplied(level, t, crossing, filled_[t], filledOnce_[t], filledTwice_[t]);
 }
 
 // The fitting words of the line crossing position i of the slot that have the
@@ -315,10 +316,12 @@ bool FastWalk::NarrowCrossings(int level, const Cells& grid, const SlotTable& sl
         if (grid[slot.cell[i]] != ' ')
             continue;
         const int t = slot.cross[i];
+        const std::uint32_t bit = std::uint32_t{1} << word[i];
         trail.Keep(t, fits_[t]);
         fits_[t] = CrossingWith(level, slot, i, word[i], cells);
         if (fits_[t].count == 0 ||
-            !AnySupplied(level, t, fits_[t], WithLetter(filled_[t], word[i])))
+            !AnySupplied(level, t, fits_[t], WithLetter(filled_[t], word[i]), filledOnce_[t] | bit,
+                         filledTwice_[t] | (filledOnce_[t] & bit)))
             return false;
     }
     return true;
@@ -327,18 +330,32 @@ bool FastWalk::NarrowCrossings(int level, const Cells& grid, const SlotTable& sl
 // True when some fitting word of line t has letters for its free cells that
 // the pool can supply and the cells' letter sets allow. The word that last
 // passed this test is tried first: it usually still does, and saves the scan.
-bool FastWalk::AnySupplied(int level, int t, const FitSet& fitting, const PackedCounts& filled) {
+bool FastWalk::AnySupplied(int level, int t, const FitSet& fitting, const PackedCounts& filled,
+                           std::uint32_t filledOnce, std::uint32_t filledTwice) {
     const SlotTable& line = tables_.Slot(t);
     const PackedCounts allowance = pool_.Allowance(filled);
-    std::array<std::uint32_t, kMaxSize> allowed{};
+    // A word is supplied when each of its letters is in the cell's set and
+    // the pool or the filled cells have it, each letter it holds twice they
+    // have twice, and, for a word holding a letter three times, its counts are
+    // within what they have: the letters outside those, as the word's letter
+    // sets lie, rule it out.
+    const std::uint32_t present = pool_.Present();
+    const std::uint32_t two = pool_.Twice() | (present & filledOnce) | filledTwice;
+    std::array<std::uint32_t, kMaxSize + 1> allowed{};
     for (int i = 0; i < size_; ++i)
-        allowed[i] = cellSets_[level][line.cell[i]];
+        allowed[i] = cellSets_[level][line.cell[i]] & (present | filledOnce);
+    allowed[kMaxSize] = two;
+    std::array<std::uint64_t, (kMaxSize + 1) / 2> outside{};
+    for (int half = 0; half < (kMaxSize + 1) / 2; ++half)
+        outside[half] =
+            ~(static_cast<std::uint64_t>(allowed[2 * half + 1]) << 32 | allowed[2 * half]);
+    outside.back() &= ~kThrice;
+    const LetterSetRow* rows = tables_.LetterSetRows(line);
     const auto supplied = [&](int k) {
-        const std::uint8_t* word = tables_.Letters(line, k);
-        for (int i = 0; i < size_; ++i)
-            if (!(allowed[i] >> word[i] & 1))
-                return false;
-        return Within(tables_.Needs(line, k), allowance);
+        const LetterSetRow& sets = rows[k];
+        if (((sets[0] & outside[0]) | (sets[1] & outside[1]) | (sets[2] & outside[2])) != 0)
+            return false;
+        return (sets[2] & kThrice) == 0 || Within(tables_.Needs(line, k), allowance);
     };
     if (store_.Holds(fitting, supplier_[t]) && supplied(supplier_[t]))
         return true;

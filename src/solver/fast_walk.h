@@ -146,7 +146,8 @@ private:
     bool NarrowCrossings(int level, const Cells& grid, const SlotTable& slot,
                          const std::uint8_t* word, FitTrail& trail, CellLetters& cells);
     bool KeepFirstOrdered(int level, int t, int k, FitTrail& trail);
-    bool AnySupplied(int level, int t, const FitSet& fitting, const PackedCounts& filled);
+    bool AnySupplied(int level, int t, const FitSet& fitting, const PackedCounts& filled,
+                     std::uint32_t filledOnce, std::uint32_t filledTwice);
     bool SettleStart();
     bool Propagate(int level, const Cells& grid, const Cells& next, FitTrail& trail);
     bool Settle(int at, const Cells& grid, std::uint32_t dirty, FitTrail& trail);
