@@ -405,7 +405,9 @@ bool FastWalk::Propagate(int level, const Cells& grid, const Cells& next, FitTra
 // both its lines keep a word with it there. A set that shrinks sends the
 // crossing slot to be filtered again. False when a slot is left without words
 // or the cells cannot take the pool's letters, which is checked as every set
-// shrinks: a cascade can run long before a slot runs out of words.
+// shrinks: a cascade can run long before a slot runs out of words. The slot
+// likely to keep the fewest words goes first: whether it fails does not depend
+// on the order, and a cascade that fails ends sooner.
 bool FastWalk::Settle(int at, const Cells& grid, std::uint32_t dirty, FitTrail& trail) {
     CellSets& letters = cellSets_[at];
     LineSets& lines = lineSets_[at];
