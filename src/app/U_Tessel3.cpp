@@ -59,8 +59,11 @@ QPlainTextEdit* PlaceMemo(QWidget* parent, int left, int top, int width, int hei
 } // namespace
 
 TForm1::TForm1(Dialogs& dialogs, TDic& mainDic, std::string programFolder, QWidget* parent)
-    : QMainWindow(parent), dialogs(dialogs), MainDic(mainDic),
-      ProgramFolder(std::move(programFolder)) {
+    : TForm1(dialogs, mainDic, FilePlaces{programFolder, programFolder}, parent) {}
+
+TForm1::TForm1(Dialogs& dialogs, TDic& mainDic, const FilePlaces& places, QWidget* parent)
+    : QMainWindow(parent), dialogs(dialogs), MainDic(mainDic), ProgramFolder(places.ShippedFolder),
+      DataFolder(places.DataFolder) {
     BuildControls();
     FormCreate();
 }
@@ -243,7 +246,7 @@ void TForm1::BuildCommands() {
 void TForm1::FormCreate() {
     ReformatMemo(*Memo2);
     MainDic.LoadMediumDic();
-    PuzzleFileName = ProgramFolder + "PuzzleFile.ini";
+    PuzzleFileName = DataFolder + "PuzzleFile.ini";
     CurCase = DefaultCase();
     HintOrder = DefaultHintOrder();
     MakeHints(CurCase, false);

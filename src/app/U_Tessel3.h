@@ -28,6 +28,7 @@
 #include "play/undo_history.h"
 #include "puzzle/caserec.h"
 #include "util/dialogs.h"
+#include "util/file_places.h"
 
 class QAction;
 class QCheckBox;
@@ -57,6 +58,9 @@ public:
     // dialogs: every question and message; mainDic: the dictionary every command
     // uses; programFolder: the folder (ending in a separator) of the program's files.
     TForm1(Dialogs& dialogs, TDic& mainDic, std::string programFolder, QWidget* parent = nullptr);
+    // places: where the shipped files are read (ProgramFolder) and where the
+    // window's files are written (DataFolder), as ChooseFilePlaces gives them.
+    TForm1(Dialogs& dialogs, TDic& mainDic, const FilePlaces& places, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // --- Controls, by their form names ---------------------------------------
@@ -279,6 +283,7 @@ public:
     Dialogs& dialogs;
     TDic& MainDic;
     const std::string ProgramFolder;
+    const std::string DataFolder;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -29,7 +29,6 @@ int SizeOption(const CliArgs& args) {
 // dictionary's order, those alone that the speller (if given) spells; false
 // when the file could not be read (already reported).
 bool LoadWords(const std::string& file, int size, WordList& words, PoolSpeller* speller = nullptr) {
-    NonEmpty(file, "--dic");
     CliDialogs dialogs;
     TDic dic(dialogs);
     dic.MapLoadedFiles();
@@ -111,7 +110,7 @@ int RunGenerate(const CliArguments& arguments) {
     if (duplicates && !oneAnswer)
         throw CliError("--dups goes with --one-answer");
     WordList words;
-    if (!LoadWords(args.Value("dic"), size, words))
+    if (!LoadWords(DictionaryOption(args), size, words))
         return kFailure;
     const WordList sorted = SortedWordList(std::move(words));
     const GeneratorTables tables(sorted, size);
@@ -159,7 +158,7 @@ int RunSolve(const CliArguments& arguments) {
     // kept, which saves the memory and the copies of most of the list.
     PoolSpeller speller(letters);
     WordList words;
-    if (!LoadWords(args.Value("dic"), size, words, &speller))
+    if (!LoadWords(DictionaryOption(args), size, words, &speller))
         return kFailure;
 
     std::string start = c.GridLetters;
