@@ -287,13 +287,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Minimising the window pauses the play time.
+    // Minimising the window pauses the play time; a new palette recolours the
+    // footer link.
     void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
     void BuildControls();
     void BuildFooter(QWidget* client);
+    // The footer link's colour for the palette of the moment.
+    void ColourFooterLink();
     void BuildIntroPage();
     void BuildPlayPage();
     void BuildChoices();
@@ -302,4 +305,5 @@ private:
     void BuildCommands();
     void BuildMenus();
     void BuildStatusBar();
+    void NameControlsForScreenReaders();
 };

@@ -8,15 +8,16 @@
 
 #include "app/U_Tessel3.h"
 #include "play/grid_play.h"
+#include "widgets/cell_colours_gui.h"
 #include "widgets/form_controls_gui.h"
 #include "widgets/grid_gui.h"
 #include "widgets/string_grid_gui.h"
 
 namespace {
 
-const QColor FocusedCellColour(166, 202, 240);
-const QColor CellOutlineColour(192, 192, 192);
-const QColor WrongLetterColour(Qt::red);
+// A wrong letter is underlined as well as coloured, so that it shows without colour.
+constexpr int kUnderlineGap = 2;
+constexpr int kUnderlineThickness = 3;
 
 void MoveTo(TStringGrid& grid, CellPos at) {
     grid.SetCol(at.Col);
@@ -53,18 +54,25 @@ void PriorCell(TStringGrid& grid) {
 void TForm1::GridDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rect,
                           const TGridDrawState& State) {
     PaintCellText(canvas, *Grid, ACol, ARow, Rect, State);
-    const QColor fill = State.Focused ? FocusedCellColour : Grid->Color();
-    canvas.setPen(CellOutlineColour);
+    const CellColours colours = CellColoursOf(Grid->palette());
+    const QColor fill = State.Focused ? colours.FocusFill : colours.Fill;
+    canvas.setPen(colours.Line);
     canvas.setBrush(fill);
     canvas.drawRect(Rect.adjusted(0, 0, -1, -1)); // the outline stays inside Rect
     const QString text = QString::fromLatin1(Grid->Cell(ACol, ARow));
     const QFontMetrics metrics(canvas.font());
-    const int x = Rect.left() + (Grid->DefaultColWidth() - metrics.horizontalAdvance(text)) / 2;
-    canvas.setPen(MarkedWrong(ACol, ARow) ? WrongLetterColour
-                                          : Grid->palette().color(QPalette::Text));
+    const int advance = metrics.horizontalAdvance(text);
+    const int x = Rect.left() + (Grid->DefaultColWidth() - advance) / 2;
+    const int baseline = Rect.top() + 2 + metrics.ascent();
+    const bool wrong = MarkedWrong(ACol, ARow);
+    const QColor ink = wrong ? (State.Focused ? colours.FocusWrong : colours.Wrong)
+                             : (State.Focused ? colours.FocusText : colours.Text);
+    canvas.setPen(ink);
     canvas.setBackground(fill);
     canvas.setBackgroundMode(Qt::OpaqueMode);
-    canvas.drawText(x, Rect.top() + 2 + metrics.ascent(), text);
+    canvas.drawText(x, baseline, text);
+    if (wrong && !text.trimmed().isEmpty())
+        canvas.fillRect(x, baseline + kUnderlineGap, advance, kUnderlineThickness, ink);
 }
 
 void TForm1::GridKeyDown(std::uint16_t& Key) {

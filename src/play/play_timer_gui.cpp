@@ -56,5 +56,7 @@ void TForm1::changeEvent(QEvent* event) {
         }
         ShowPlayTime();
     }
+    if (event->type() == QEvent::PaletteChange)
+        ColourFooterLink();
     QMainWindow::changeEvent(event);
 }
