@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "grading/level.h"
+#include "play/pencil_marks.h"
 #include "play/play_timer.h"
 #include "play/undo_history.h"
 #include "puzzle/caserec.h"
@@ -150,8 +152,9 @@ public:
     // Shows and offers to store a solution (row by row); false to stop searching.
     bool SolutionFound(const std::string& solution);
     // The status bar's answer count (solver/answer_count_gui.cpp): counts the
-    // current case's answers under the duplicates box off the GUI thread,
-    // cancelling the count before; WaitForAnswerCount waits for it to arrive.
+    // current case's answers under the duplicates box off the GUI thread, with
+    // the level of a case that has one ("One answer · Medium"), cancelling the
+    // count before; WaitForAnswerCount waits for it to arrive.
     void CountAnswersOfCase();
     void WaitForAnswerCount();
     std::unique_ptr<TAnswerCounter> AnswerCounter;
@@ -176,6 +179,30 @@ public:
     std::uint64_t GenTablesLines = 0;
     // Game menu "New puzzle with one answer" (generator/one_answer_command_gui.cpp).
     void OneAnswerClick();
+
+    // --- Levels (generator/one_answer_command_gui.cpp) ---------------------------
+    // Game menu "Level" (Easy, Medium, Hard) and "Familiar words only": the
+    // puzzles "New puzzle with one answer" makes, both remembered between runs
+    // in the settings file.
+    PuzzleLevel ChosenLevel = PuzzleLevel::Medium;
+    QMenu* LevelMenu = nullptr;
+    std::vector<QAction*> LevelActions; // in the order of kAllLevels
+    QAction* FamiliarWordsAction = nullptr;
+    void AddLevelChoices();
+    void ChooseLevel(PuzzleLevel level);
+    // Writes a choice to the settings file; a failure is told in the status bar.
+    void RememberChoice(const char* key, const std::string& value);
+    // The tables the one-answer command's grids are drawn from: of the familiar
+    // words when the menu asks for them and the program folder has their list,
+    // of all plain words otherwise (with a word in the status bar).
+    // sortedWords: GeneratorWords(size).
+    const GeneratorTables& TablesForOneAnswer(int size,
+                                              const std::vector<std::string>& sortedWords);
+    std::shared_ptr<const GeneratorTables> FamiliarTables;
+    std::uint64_t FamiliarTablesLines = 0;
+    // Asks whether to go on when no puzzle of the level has come yet; false
+    // when stopped.
+    bool KeepLookingForLevel(PuzzleLevel level);
 
     // --- Play and manual entry (play/) ------------------------------------------
     void GridDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rect,
@@ -220,6 +247,26 @@ public:
     // No steps, no play time, no check marks: a case is shown or the size changed.
     void StartPlayAfresh();
 
+    // --- Pencil marks (play/pencil_marks_gui.cpp) -------------------------------
+    // In pencil mode a letter typed into an empty cell is marked there, small,
+    // or its mark taken away; Delete and Space take a cell's marks away, and a
+    // letter placed rules out marks in its row and column. The marks are part
+    // of the state of play: each change is a step, and a case shown starts
+    // without them.
+    PencilMarks Marks;
+    bool PencilMode = false;
+    QAction* PencilModeAction = nullptr;
+    QLabel* PencilModeLbl = nullptr;
+    void AddPencilMarksCommand();
+    void SetPencilMode(bool on);
+    // A character typed in pencil mode: true when it was taken as a mark (or
+    // refused with a beep in a cell with a letter), consumed.
+    bool TypePencilMark(char& Key);
+    // A letter now stands in the cell.
+    void RuleOutMarksAfterPlacing(int col, int row);
+    void ClearMarksOfCell(int col, int row);
+    void PaintPencilMarks(QPainter& canvas, int col, int row, const QRect& rect);
+
     // --- Play timer (play/play_timer_gui.cpp) ------------------------------------
     PlayTimer Timer;
     // The timer's clock; tests replace it.
@@ -240,9 +287,27 @@ public:
     // One flag per cell of the grid, row by row: its letter is painted red.
     std::vector<bool> WrongMarks;
     bool MarkedWrong(int col, int row) const;
-    // Takes away the marks and the check's report: the grid has changed.
+    // Takes away the marks and the report of a check or a next step: the grid
+    // has changed.
     void ClearCheckResult();
     bool CheckReportShown = false;
+
+    // --- Next step (grading/next_step_gui.cpp) ----------------------------------
+    // Game menu "Next step": on the grid as it stands, marks the first wrong
+    // letter, or places one letter that follows from the rules of reasoning
+    // (one of the solution's when nothing follows), as one step of play, and
+    // says why in the status bar. The placed letter's cell is framed until the
+    // grid next changes.
+    void AddNextStepCommand();
+    void NextStepClick();
+    std::string NoNextStepReason() const;
+    // Places the step's letter from the pool into cell at (row by row) as one
+    // step from before; false, changing nothing, when the pool lacks it.
+    bool PlaceStepLetter(int at, char letter, const PlayState& before);
+    int NextStepCell = -1; // row by row; -1 for none
+    // Draws the marks that Check letters and Next step leave on a cell as
+    // shapes: a wrong letter is underlined, the placed letter framed.
+    void PaintStepMarks(QPainter& canvas, int col, int row, const QRect& rect);
 
     // --- Puzzle library (library/) ---------------------------------------------
     bool ConfirmSaveCase();

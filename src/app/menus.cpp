@@ -31,6 +31,9 @@ void TForm1::BuildMenus() {
     AddCheckLettersCommand();
     AddMenuCommand(GameMenu, QStringLiteral("New puzzle with one answer"), QKeySequence::New,
                    [this] { OneAnswerClick(); });
+    AddLevelChoices();
+    AddNextStepCommand();
+    AddPencilMarksCommand();
     AddMenuCommand(HelpMenu, QStringLiteral("About Tessel..."), QKeySequence::HelpContents,
                    [this] { AboutClick(); });
     AddMenuCommand(HelpMenu, QStringLiteral("Read about the program"), QKeySequence(),

@@ -18,3 +18,4 @@ int RunWords(const CliArguments& args);
 int RunGenerate(const CliArguments& args);
 int RunSolve(const CliArguments& args);
 int RunCode(const CliArguments& args);
+int RunRate(const CliArguments& args);

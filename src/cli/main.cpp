@@ -23,11 +23,15 @@ const char* const kUsage =
     "  words --dic FILE [--first a] [--last z] [--min N] [--max N] [--all]\n"
     "                          list the words of a dictionary, one a line\n"
     "                          (words carrying a flag only with --all)\n"
-    "  generate --dic FILE --size N [--seed S] [--count K] [--one-answer [--dups]]\n"
+    "  generate --dic FILE --size N [--seed S] [--count K] [--familiar]\n"
+    "           [--one-answer [--dups] [--level easy|medium|hard]]\n"
     "                          print K random filled grids, one line each, row by row;\n"
     "                          --one-answer adds a space and the fewest hints (\".\" for\n"
     "                          a cell without) that leave the grid the only solution,\n"
-    "                          every word different unless --dups allows a word twice\n"
+    "                          every word different unless --dups allows a word twice;\n"
+    "                          --level gives the puzzle that level (see rate) with\n"
+    "                          hints added as it needs; --familiar makes the grid of\n"
+    "                          the words that Familiar.Dic beside FILE holds\n"
     "  solve --dic FILE --size N --pool LETTERS [--grid GRIDLETTERS] [--dups] [--first]\n"
     "        [--stats] [--count-only] [--trace]\n"
     "                          print every solution, one line each; GRIDLETTERS holds\n"
@@ -44,12 +48,20 @@ const char* const kUsage =
     "                          print the puzzle code of a case: S its N*N solution\n"
     "                          letters, D its dictionary (0 medium, 1 large), --dups\n"
     "                          allows a word twice\n"
+    "  rate --dic FILE --size N --pool LETTERS [--grid GRIDLETTERS] [--dups]\n"
+    "  rate [--dic FILE] --code CODE [--dups]\n"
+    "                          print the puzzle's level (\"easy\", \"medium\", \"hard\" or\n"
+    "                          \"not one answer\") and then the steps of the reasoning,\n"
+    "                          one a line: R1 a line and its only word, R2 cells and\n"
+    "                          the only letter they take, R3 a line and the words the\n"
+    "                          crossing lines strike; a code without --dic is rated\n"
+    "                          with the shipped dictionary it names\n"
     "  --help                  this text\n";
 
 const std::map<std::string, std::function<int(const CliArguments&)>>& Commands() {
     static const std::map<std::string, std::function<int(const CliArguments&)>> commands = {
         {"convert", RunConvert}, {"words", RunWords}, {"generate", RunGenerate},
-        {"solve", RunSolve},     {"code", RunCode},
+        {"solve", RunSolve},     {"code", RunCode},   {"rate", RunRate},
     };
     return commands;
 }

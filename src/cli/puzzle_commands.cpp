@@ -9,8 +9,10 @@
 #include "cli/args.h"
 #include "cli/cli_dialogs.h"
 #include "cli/commands.h"
+#include "cli/puzzle_options.h"
 #include "dictionary/udict.h"
 #include "generator/grid_filler.h"
+#include "generator/level_puzzles.h"
 #include "generator/unique_hints.h"
 #include "library/puzzle_code.h"
 #include "puzzle/case.h"
@@ -18,17 +20,12 @@
 #include "solver/search_engine.h"
 #include "util/random.h"
 
-namespace {
-
 int SizeOption(const CliArgs& args) {
     args.Value("size"); // required
     return static_cast<int>(args.IntOr("size", 3, 3, 5));
 }
 
-// The plain words of one length from the dictionary file, upper-cased, in the
-// dictionary's order, those alone that the speller (if given) spells; false
-// when the file could not be read (already reported).
-bool LoadWords(const std::string& file, int size, WordList& words, PoolSpeller* speller = nullptr) {
+bool LoadWords(const std::string& file, int size, WordList& words, PoolSpeller* speller) {
     CliDialogs dialogs;
     TDic dic(dialogs);
     dic.MapLoadedFiles();
@@ -57,7 +54,6 @@ void CheckLength(const std::string& text, const char* what, int cells, const cha
                        ", not " + std::to_string(text.size()));
 }
 
-// The case of --size, --pool and --grid, checked as the search needs it.
 TCaserec CaseFromOptions(const CliArgs& args) {
     TCaserec c;
     c.Size = SizeOption(args);
@@ -76,8 +72,6 @@ TCaserec CaseFromOptions(const CliArgs& args) {
     return c;
 }
 
-// The case of --code, checked as loading a library section checks it; the
-// code takes the place of --size, --pool and --grid.
 StoredPuzzle CaseFromCode(const CliArgs& args) {
     for (const char* option : {"size", "pool", "grid"})
         if (!args.ValueOr(option, "").empty())
@@ -95,10 +89,9 @@ void PrintLine(const std::string& line) {
     std::fputc('\n', stdout);
 }
 
-} // namespace
-
 int RunGenerate(const CliArguments& arguments) {
-    CliArgs args(arguments, {"dic", "size", "seed", "count"}, {"one-answer", "dups"});
+    CliArgs args(arguments, {"dic", "size", "seed", "count", "level"},
+                 {"one-answer", "dups", "familiar"});
     args.NoPositional();
     const int size = SizeOption(args);
     const auto clock = std::chrono::system_clock::now().time_since_epoch().count();
@@ -109,17 +102,33 @@ int RunGenerate(const CliArguments& arguments) {
     const bool duplicates = args.Flag("dups");
     if (duplicates && !oneAnswer)
         throw CliError("--dups goes with --one-answer");
+    const std::optional<PuzzleLevel> level = LevelOption(args, oneAnswer);
+    const std::string dicFile = DictionaryOption(args);
     WordList words;
-    if (!LoadWords(DictionaryOption(args), size, words))
+    if (!LoadWords(dicFile, size, words, nullptr))
         return kFailure;
     const WordList sorted = SortedWordList(std::move(words));
-    const GeneratorTables tables(sorted, size);
+    const std::optional<WordList> gridWords = GridWords(args, dicFile, size, sorted);
+    if (!gridWords)
+        return kFailure;
+    const GeneratorTables tables(*gridWords, size);
     std::mt19937 random(seed);
     GenerateEvents events;
     events.Draw = [&random](int n) { return RandomBelow(random, n); };
     events.KeepLooking = [](int) { return false; };
     events.DistinctWords = oneAnswer && !duplicates;
     for (long k = 0; k < count; ++k) {
+        if (level) {
+            const auto puzzle = MakeLevelPuzzle(tables, sorted, *level, duplicates, random);
+            if (!puzzle) {
+                std::fflush(stdout);
+                std::fprintf(stderr, "tessel-cli generate: no %s %dx%d puzzle found\n",
+                             LevelName(*level), size, size);
+                return 1;
+            }
+            PrintLine(puzzle->Solution + " " + HintLetters(puzzle->Solution, puzzle->Hints));
+            continue;
+        }
         const auto grid = GenerateGrid(tables, events);
         if (!grid) {
             std::fflush(stdout);

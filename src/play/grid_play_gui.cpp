@@ -15,10 +15,6 @@
 
 namespace {
 
-// A wrong letter is underlined as well as coloured, so that it shows without colour.
-constexpr int kUnderlineGap = 2;
-constexpr int kUnderlineThickness = 3;
-
 void MoveTo(TStringGrid& grid, CellPos at) {
     grid.SetCol(at.Col);
     grid.SetRow(at.Row);
@@ -61,18 +57,15 @@ void TForm1::GridDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rec
     canvas.drawRect(Rect.adjusted(0, 0, -1, -1)); // the outline stays inside Rect
     const QString text = QString::fromLatin1(Grid->Cell(ACol, ARow));
     const QFontMetrics metrics(canvas.font());
-    const int advance = metrics.horizontalAdvance(text);
-    const int x = Rect.left() + (Grid->DefaultColWidth() - advance) / 2;
-    const int baseline = Rect.top() + 2 + metrics.ascent();
+    const int x = Rect.left() + (Grid->DefaultColWidth() - metrics.horizontalAdvance(text)) / 2;
     const bool wrong = MarkedWrong(ACol, ARow);
-    const QColor ink = wrong ? (State.Focused ? colours.FocusWrong : colours.Wrong)
-                             : (State.Focused ? colours.FocusText : colours.Text);
-    canvas.setPen(ink);
+    canvas.setPen(wrong ? (State.Focused ? colours.FocusWrong : colours.Wrong)
+                        : (State.Focused ? colours.FocusText : colours.Text));
     canvas.setBackground(fill);
     canvas.setBackgroundMode(Qt::OpaqueMode);
-    canvas.drawText(x, baseline, text);
-    if (wrong && !text.trimmed().isEmpty())
-        canvas.fillRect(x, baseline + kUnderlineGap, advance, kUnderlineThickness, ink);
+    canvas.drawText(x, Rect.top() + 2 + metrics.ascent(), text);
+    PaintPencilMarks(canvas, ACol, ARow, Rect);
+    PaintStepMarks(canvas, ACol, ARow, Rect);
 }
 
 void TForm1::GridKeyDown(std::uint16_t& Key) {
@@ -87,6 +80,7 @@ void TForm1::GridKeyDown(std::uint16_t& Key) {
         ClearCell(pool, cell, size * size);
         SetPoolText(*Unused, pool);
         Grid->SetCell(Grid->Col(), Grid->Row(), cell);
+        ClearMarksOfCell(Grid->Col(), Grid->Row());
         break;
     }
     case GridKeyAction::NextCell:
@@ -103,7 +97,7 @@ void TForm1::GridKeyDown(std::uint16_t& Key) {
 }
 
 void TForm1::GridKeyPress(char& Key) {
-    if (IsBusy())
+    if (IsBusy() || TypePencilMark(Key))
         return;
     std::string pool = PoolText(*Unused);
     std::string cell = Grid->Cell(Grid->Col(), Grid->Row());
@@ -112,6 +106,7 @@ void TForm1::GridKeyPress(char& Key) {
         if (ManualEntry)
             Prefill->setValue(Prefill->value() + 1);
         SetPoolText(*Unused, pool);
+        RuleOutMarksAfterPlacing(Grid->Col(), Grid->Row());
         StartPlayTime();
         AnnounceIfSolved();
         NextCell(*Grid);

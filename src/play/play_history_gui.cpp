@@ -56,6 +56,7 @@ PlayState TForm1::CurrentPlayState() const {
     state.ManualEntry = ManualEntry;
     state.StartFill = CurCase.FillLetters;
     state.StartGrid = CurCase.GridLetters;
+    state.Marks = Marks;
     return state;
 }
 
@@ -75,6 +76,8 @@ void TForm1::RestorePlayState(const PlayState& state) {
     CurCase.FillLetters = state.StartFill;
     CurCase.GridLetters = state.StartGrid;
     ShowCells(*Grid, state.Cells);
+    Marks = state.Marks;
+    Grid->update();
     SetPoolText(*Unused, state.Pool);
     Grid->SetCol(state.Cursor.Col);
     Grid->SetRow(state.Cursor.Row);
@@ -118,4 +121,6 @@ void TForm1::StartPlayAfresh() {
     History.Clear();
     ResetPlayTime();
     ClearCheckResult();
+    Marks = NoPencilMarks(Grid->ColCount());
+    Grid->update();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "play/grid_play.h"
+#include "play/pencil_marks.h"
 
 // What the window shows of a case in play.
 struct PlayState {
@@ -21,6 +22,7 @@ struct PlayState {
     // restart may draw anew from the case's solution.
     std::string StartFill;
     std::string StartGrid;
+    PencilMarks Marks;
 
     bool operator==(const PlayState&) const = default;
 };

@@ -6,6 +6,7 @@
 
 #include "app/U_Tessel3.h"
 #include "dictionary/udict.h"
+#include "grading/level_status.h"
 #include "puzzle/case.h"
 #include "solver/answer_count.h"
 
@@ -21,11 +22,11 @@ void TAnswerCounter::Start(TCaserec c, std::vector<std::string> words, bool dupl
     const std::uint64_t generation = ++generation_;
     worker_ =
         std::thread([this, generation, c = std::move(c), words = std::move(words), duplicates] {
-            const std::optional<int> count = CountAnswers(c, words, duplicates, kAnswerCap,
-                                                          [this] { return cancelled_.load(); });
-            if (!count)
+            const std::optional<std::string> report =
+                AnswersAndLevelText(c, words, duplicates, [this] { return cancelled_.load(); });
+            if (!report)
                 return;
-            const QString text = QString::fromStdString(AnswerCountText(*count));
+            const QString text = QString::fromStdString(*report);
             QMetaObject::invokeMethod(
                 &receiver_,
                 [this, generation, text] {

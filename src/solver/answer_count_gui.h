@@ -1,7 +1,8 @@
 #pragma once
-// The window's answer count: counts the answers of a case on a worker thread,
-// so that the window never waits for it, and hands the status bar's text back
-// to the GUI thread. One count runs at a time; a new one cancels the last.
+// The window's answer count: counts the answers of a case on a worker thread
+// and, for one answer, grades its level, so that the window never waits for
+// it, and hands the status bar's text back to the GUI thread. One count runs at a time; a new one
+// cancels the last.
 
 #include <QObject>
 #include <QString>
@@ -22,7 +23,8 @@ public:
     TAnswerCounter(const TAnswerCounter&) = delete;
     TAnswerCounter& operator=(const TAnswerCounter&) = delete;
 
-    // Counts c's answers from words (its length, upper case) under the rule.
+    // Counts c's answers from words (its length, upper case) under the rule,
+    // and grades it when it has one.
     void Start(TCaserec c, std::vector<std::string> words, bool duplicates);
     // Abandons the running count; its result never arrives.
     void Cancel();

@@ -63,8 +63,9 @@ void TForm1::ClearCheckResult() {
     if (CheckReportShown)
         statusBar()->clearMessage();
     CheckReportShown = false;
-    if (WrongMarks.empty())
+    if (WrongMarks.empty() && NextStepCell < 0)
         return;
     WrongMarks.clear();
+    NextStepCell = -1;
     Grid->update();
 }

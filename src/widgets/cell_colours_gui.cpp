@@ -9,6 +9,7 @@ namespace {
 const QColor DesignFocusFill(166, 202, 240);
 const QColor DesignLine(192, 192, 192);
 const QColor DesignWrong(255, 0, 0);
+const QColor DesignStepFrame(0, 110, 0);
 // Lines only need to be seen, not read.
 constexpr double kLineContrast = 1.5;
 
@@ -44,5 +45,6 @@ CellColours CellColoursOf(const QPalette& palette) {
     colours.Line = ReadableOn(DesignLine, colours.Fill, kLineContrast);
     colours.Wrong = ReadableOn(DesignWrong, colours.Fill, kLargeTextContrast);
     colours.FocusWrong = ReadableOn(DesignWrong, colours.FocusFill, kLargeTextContrast);
+    colours.StepFrame = ReadableOn(DesignStepFrame, colours.Fill, kLargeTextContrast);
     return colours;
 }

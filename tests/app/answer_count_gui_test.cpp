@@ -12,6 +12,9 @@
 
 namespace {
 
+// One answer, and the rules of reasoning alone fill the grid.
+const char* const OneEasyAnswer = "One answer \u00b7 Easy";
+
 class AnswerCountTest : public PlayWindowTest {
 protected:
     // The status bar's answer text once the count has arrived.
@@ -22,17 +25,18 @@ protected:
 };
 
 // The fixture's medium dictionary holds TUB ERA ANY and TEA URN BAY: the
-// default case's grid and its transpose, which its B tells apart.
+// default case's grid and its transpose, which its B tells apart. Its rows'
+// and columns' words are soon the only ones left: the level is Easy.
 TEST_F(AnswerCountTest, StartUpCountsTheDefaultCase) {
     Start();
-    EXPECT_EQ(Answers(), "One answer");
+    EXPECT_EQ(Answers(), OneEasyAnswer);
 }
 
 TEST_F(AnswerCountTest, CountingIsShownUntilTheCountArrives) {
     TForm1& w = Start();
     w.ShowCase(w.CurCase);
     EXPECT_EQ(w.AnswersLbl->text(), QString::fromUtf8("Counting answers\u2026"));
-    EXPECT_EQ(Answers(), "One answer");
+    EXPECT_EQ(Answers(), OneEasyAnswer);
 }
 
 TEST_F(AnswerCountTest, AGeneratedPuzzleWithoutHintsHasTheGridAndItsTranspose) {
@@ -46,10 +50,10 @@ TEST_F(AnswerCountTest, TheHintCountAndRestartCountAgain) {
     w.Prefill->setValue(0);
     EXPECT_EQ(Answers(), "2 answers");
     w.Prefill->setValue(9);
-    EXPECT_EQ(Answers(), "One answer");
+    EXPECT_EQ(Answers(), OneEasyAnswer);
     w.Prefill->setValue(0);
     QTest::mouseClick(w.ResetBtn, Qt::LeftButton); // back to the B alone
-    EXPECT_EQ(Answers(), "One answer");
+    EXPECT_EQ(Answers(), OneEasyAnswer);
 }
 
 TEST_F(AnswerCountTest, ALoadedCaseIsCounted) {
@@ -73,7 +77,7 @@ TEST_F(AnswerCountTest, ACaseEnteredByHandIsCounted) {
     QTest::mouseClick(w.SetCurrentBtn, Qt::LeftButton);
     dialogs.VerifyDone();
     EXPECT_FALSE(w.ManualEntry);
-    EXPECT_EQ(Answers(), "One answer");
+    EXPECT_EQ(Answers(), OneEasyAnswer);
 }
 
 TEST_F(AnswerCountTest, TheDuplicatesBoxCountsAgainUnderItsRule) {
@@ -84,7 +88,7 @@ TEST_F(AnswerCountTest, TheDuplicatesBoxCountsAgainUnderItsRule) {
     EXPECT_EQ(w.CurCase.Solution, "BATARETEN");
     EXPECT_EQ(Answers(), "No answer");
     w.Duplicates->click();
-    EXPECT_EQ(Answers(), "One answer");
+    EXPECT_EQ(Answers(), OneEasyAnswer);
     w.Duplicates->click();
     EXPECT_EQ(Answers(), "No answer");
 }
@@ -95,7 +99,7 @@ TEST_F(AnswerCountTest, AnotherDictionaryCountsAgain) {
     ClickItem(*w.DicGrp, 1);
     EXPECT_EQ(Answers(), "No answer");
     ClickItem(*w.DicGrp, 0);
-    EXPECT_EQ(Answers(), "One answer");
+    EXPECT_EQ(Answers(), OneEasyAnswer);
 }
 
 TEST_F(AnswerCountTest, AnotherSizeLeavesNoCount) {

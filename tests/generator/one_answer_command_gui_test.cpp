@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTest>
 
 #include "puzzle/case.h"
@@ -17,6 +19,8 @@
 namespace {
 
 const QString kCommand = QStringLiteral("New puzzle with one answer");
+// The fixture's few words make puzzles that the rules of reasoning alone fill.
+const char* const OneEasyAnswer = "One answer \u00b7 Easy";
 
 class OneAnswerTest : public WindowTest {
 protected:
@@ -26,9 +30,11 @@ protected:
                 return action;
         return nullptr;
     }
+    // The command at the level of the fixture's puzzles.
     void RunCommand() {
         QAction* command = Command();
         ASSERT_NE(command, nullptr);
+        form->LevelActions.front()->trigger();
         command->trigger();
     }
     std::string Answers() {
@@ -64,14 +70,14 @@ TEST_F(OneAnswerTest, TheGridComesWithTheOneHintThatTellsItFromItsTranspose) {
     EXPECT_EQ(w.CurCase.Name, "Default");
     EXPECT_FALSE(w.CaseModified);
     EXPECT_TRUE(w.StopPanel->isHidden());
-    EXPECT_EQ(Answers(), "One answer");
+    EXPECT_EQ(Answers(), OneEasyAnswer);
 
     // Fewer hints give the second answer back; Restart shows the hint again.
     w.Prefill->setValue(0);
     EXPECT_EQ(Answers(), "2 answers");
     QTest::mouseClick(w.ResetBtn, Qt::LeftButton);
     EXPECT_EQ(ShownCells(), hints);
-    EXPECT_EQ(Answers(), "One answer");
+    EXPECT_EQ(Answers(), OneEasyAnswer);
 }
 
 TEST_F(OneAnswerTest, RestartGivesBackAllTheHints) {
@@ -86,7 +92,7 @@ TEST_F(OneAnswerTest, RestartGivesBackAllTheHints) {
     w.Prefill->setValue(0);
     QTest::mouseClick(w.ResetBtn, Qt::LeftButton);
     EXPECT_EQ(ShownCells(), w.CurCase.GridLetters);
-    EXPECT_EQ(Answers(), "One answer");
+    EXPECT_EQ(Answers(), OneEasyAnswer);
 }
 
 TEST_F(OneAnswerTest, TheSavedPuzzleKeepsItsHints) {
@@ -109,14 +115,14 @@ TEST_F(OneAnswerTest, ASquareAllowedByTheBoxNeedsNoHint) {
     EXPECT_EQ(w.CurCase.GridLetters, ".........");
     EXPECT_EQ(w.Prefill->value(), 0);
     EXPECT_EQ(w.CurCase.StartHints, 0);
-    EXPECT_EQ(Answers(), "One answer");
+    EXPECT_EQ(Answers(), OneEasyAnswer);
 }
 
 TEST_F(OneAnswerTest, WithTheBoxClearAGridMayNotRepeatAWord) {
     // The only grid of BAT ARE TEN has its rows as its columns.
     WriteFile("General.Dic", "are\nbat\nten\n");
     TForm1& w = StartWindow();
-    dialogs.ExpectYesNo("No solution after trying 16 start words.  Keep looking?", Answer::No);
+    dialogs.ExpectYesNo("No Easy puzzle found yet.  Keep looking?", Answer::No);
     dialogs.ExpectMessage("No solution found");
     RunCommand();
     dialogs.VerifyDone();
@@ -134,6 +140,74 @@ TEST_F(OneAnswerTest, RefusedWhileBusy) {
     EXPECT_EQ(ShownCells(), "..B......");
     EXPECT_EQ(Pool(), "AAENRTUY");
     EXPECT_EQ(w.Prefill->value(), 1);
+}
+
+TEST_F(OneAnswerTest, TheLevelAndFamiliarWordsAreRememberedForTheNextWindow) {
+    TForm1& first = StartWindow();
+    ASSERT_EQ(first.LevelActions.size(), 3u);
+    EXPECT_EQ(first.LevelMenu->title(), "Level");
+    EXPECT_EQ(first.LevelActions[0]->text(), "Easy");
+    EXPECT_EQ(first.LevelActions[1]->text(), "Medium");
+    EXPECT_EQ(first.LevelActions[2]->text(), "Hard");
+    // A first run: Medium, of familiar words.
+    EXPECT_TRUE(first.LevelActions[1]->isChecked());
+    EXPECT_EQ(first.ChosenLevel, PuzzleLevel::Medium);
+    EXPECT_TRUE(first.FamiliarWordsAction->isChecked());
+
+    first.LevelActions[2]->trigger();
+    first.FamiliarWordsAction->trigger();
+    EXPECT_FALSE(first.LevelActions[1]->isChecked());
+    form.reset();
+
+    TForm1& second = StartWindow();
+    EXPECT_EQ(second.ChosenLevel, PuzzleLevel::Hard);
+    EXPECT_TRUE(second.LevelActions[2]->isChecked());
+    EXPECT_FALSE(second.LevelActions[1]->isChecked());
+    EXPECT_FALSE(second.FamiliarWordsAction->isChecked());
+    EXPECT_EQ(ReadFile("tessel.ini"), "[Game]\nLevel=hard\nFamiliar words only=false\n");
+}
+
+TEST_F(OneAnswerTest, AChoiceThatCannotBeKeptIsToldInTheStatusBar) {
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(FilePath("tessel.ini"))));
+    TForm1& w = StartWindow();
+    w.LevelActions[0]->trigger();
+    EXPECT_EQ(w.ChosenLevel, PuzzleLevel::Easy); // for this window all the same
+    const std::string message = w.statusBar()->currentMessage().toStdString();
+    EXPECT_EQ(message.rfind("Cannot keep the choice in " + FilePath("tessel.ini") + ": ", 0), 0u)
+        << message;
+}
+
+TEST_F(OneAnswerTest, ALevelThatTheWordsCannotGiveIsSoughtUntilThePersonStops) {
+    // Every puzzle of the fixture's six words falls to the rules alone.
+    TForm1& w = StartWindow();
+    w.LevelActions[2]->trigger();
+    dialogs.ExpectYesNo("No Hard puzzle found yet.  Keep looking?", Answer::Yes);
+    dialogs.ExpectYesNo("No Hard puzzle found yet.  Keep looking?", Answer::No);
+    dialogs.ExpectMessage("No solution found");
+    Command()->trigger();
+    dialogs.VerifyDone();
+    EXPECT_TRUE(w.StopPanel->isHidden());
+}
+
+TEST_F(OneAnswerTest, FamiliarWordsAloneMakeTheGridAndAnyWordCountsForItsAnswers) {
+    WriteFile("General.Dic", "any\nare\nbat\nbay\nera\ntea\nten\ntub\nurn\n");
+    WriteFile("Familiar.Dic", "are\nbat\nten\n");
+    TForm1& w = StartWindow();
+    w.Duplicates->click();
+    for (int run = 0; run < 3; ++run) {
+        RunCommand();
+        EXPECT_EQ(w.CurCase.Solution, "BATARETEN");
+    }
+    EXPECT_EQ(Answers(), OneEasyAnswer);
+    EXPECT_EQ(w.statusBar()->currentMessage(), "");
+}
+
+TEST_F(OneAnswerTest, WithoutTheirListFamiliarWordsGiveWayToAnyWord) {
+    TForm1& w = StartWindow();
+    RunCommand();
+    EXPECT_EQ(w.statusBar()->currentMessage(),
+              "No list of familiar words (Familiar.Dic): the puzzle may use any word");
+    EXPECT_EQ(CountLetters(w.CurCase.GridLetters), 1);
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+// tessel-cli generate's --level and --familiar.
+
+#include <string>
+
+#include "cli/cli_dialogs.h"
+#include "cli/puzzle_options.h"
+#include "dictionary/familiar_words.h"
+
+std::optional<PuzzleLevel> LevelOption(const CliArgs& args, bool oneAnswer) {
+    const std::string name = args.ValueOr("level", "");
+    if (name.empty())
+        return std::nullopt;
+    if (!oneAnswer)
+        throw CliError("--level goes with --one-answer");
+    const std::optional<PuzzleLevel> level = ParseLevel(name);
+    if (!level)
+        throw CliError("--level must be easy, medium or hard, not \"" + Shortened(name) + "\"");
+    return level;
+}
+
+std::optional<WordList> GridWords(const CliArgs& args, const std::string& dicFile, int size,
+                                  const WordList& sortedWords) {
+    if (!args.Flag("familiar"))
+        return sortedWords;
+    const std::string::size_type slash = dicFile.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : dicFile.substr(0, slash + 1);
+    CliDialogs dialogs;
+    const std::optional<WordList> familiar =
+        LoadFamiliarWords(folder + kFamiliarDicName, size, dialogs);
+    if (!familiar)
+        return std::nullopt;
+    return FamiliarOnly(sortedWords, *familiar);
+}

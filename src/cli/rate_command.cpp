@@ -1,0 +1,39 @@
+// tessel-cli rate: a puzzle's level and the reasoning that gives it.
+
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/puzzle_options.h"
+#include "grading/reasoning.h"
+#include "puzzle/case.h"
+#include "util/file_places.h"
+
+namespace {
+
+// --dic, or for a puzzle code without it the shipped dictionary the code names.
+std::string DictionaryFile(const CliArgs& args, const StoredPuzzle& puzzle, bool fromCode) {
+    if (!args.ValueOr("dic", "").empty() || !fromCode)
+        return DictionaryOption(args);
+    return ChooseFilePlaces(ExecutableFolder())
+        .Shipped(puzzle.Case.Dictionary == 1 ? "Full.Dic" : "General.Dic");
+}
+
+} // namespace
+
+int RunRate(const CliArguments& arguments) {
+    CliArgs args(arguments, {"dic", "size", "pool", "grid", "code"}, {"dups"});
+    args.NoPositional();
+    const bool fromCode = !args.ValueOr("code", "").empty();
+    const StoredPuzzle puzzle =
+        fromCode ? CaseFromCode(args) : StoredPuzzle{CaseFromOptions(args), false};
+    const TCaserec& c = puzzle.Case;
+    PoolSpeller speller(LetterPool(c));
+    WordList words;
+    if (!LoadWords(DictionaryFile(args, puzzle, fromCode), c.Size, words, &speller))
+        return kFailure;
+    const Grading grading = GradeCase(c, words, args.Flag("dups") || puzzle.Duplicates).value();
+    PrintLine(GradingName(grading));
+    for (const ReasonStep& step : grading.Steps)
+        PrintLine(StepLine(step, c.Size));
+    return FinishOutput();
+}
