@@ -68,6 +68,7 @@ TForm1::TForm1(Dialogs& dialogs, TDic& mainDic, const FilePlaces& places, QWidge
       DataFolder(places.DataFolder) {
     BuildControls();
     FormCreate();
+    StartKeepingPlay();
 }
 
 TForm1::~TForm1() = default;
@@ -326,5 +327,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
         StopPanelClick();
         StoppedByClose = true;
     }
+    KeepPlayNow();
     event->accept();
 }

@@ -28,6 +28,7 @@
 #include "play/pencil_marks.h"
 #include "play/play_timer.h"
 #include "play/undo_history.h"
+#include "progress/statistics.h"
 #include "puzzle/caserec.h"
 #include "util/dialogs.h"
 #include "util/file_places.h"
@@ -333,6 +334,39 @@ public:
     // The clipboard's text, and setting it.
     std::string ClipboardText() const;
     void SetClipboardText(const std::string& text);
+
+    // --- Progress kept (progress/kept_play_gui.cpp) -------------------------------
+    // The puzzle in play is kept in the data folder a moment after each change
+    // and when the window closes; Game menu "Continue last puzzle" brings back
+    // the one kept before this window started (start-up itself keeps nothing).
+    QAction* ContinueAction = nullptr;
+    QTimer* KeepPlayTimer = nullptr;
+    bool KeepingPlay = false; // set once start-up is over
+    bool PlayChanged = false; // since start-up: the kept play is this window's
+    // Help taken on the case in play (a next step, a letter check); a hint
+    // revealed beyond the case's own shows in its grid letters.
+    bool PlayHelped = false;
+    // The date of the puzzle of the day the current case is; "" for another case.
+    std::string DayOfPuzzle;
+    void BuildKeptPlay();
+    void StartKeepingPlay();
+    // The play has changed: it is kept a moment later.
+    void NotePlayChanged();
+    void NoteHelpTaken();
+    void KeepPlayNow();
+    std::string KeptPlayPath() const;
+    void ContinueLastPuzzleClick();
+
+    // --- Statistics (progress/statistics_gui.cpp) ---------------------------------
+    // Game menu "Statistics" and "Reset statistics..."; a solve is recorded the
+    // moment the grid is solved, once per case in play.
+    void AddStatisticsCommands();
+    void StatisticsClick();
+    void ResetStatisticsClick();
+    void RecordSolve();
+    std::string StatisticsPath() const;
+    // The player's date of the moment (YYYY-MM-DD); tests replace it.
+    std::function<std::string()> Today = [] { return LocalToday(); };
 
     // --- Private state, in the order of the window's design ----------------------
     // (public so that each subsystem's handlers and the window tests can reach it)

@@ -4,5 +4,8 @@
 
 void TForm1::CaseShown() {
     StartPlayAfresh();
+    PlayHelped = false;
+    DayOfPuzzle.clear();
+    NotePlayChanged();
     CountAnswersOfCase();
 }

@@ -34,6 +34,8 @@ void TForm1::BuildMenus() {
     AddLevelChoices();
     AddNextStepCommand();
     AddPencilMarksCommand();
+    BuildKeptPlay();
+    AddStatisticsCommands();
     AddMenuCommand(HelpMenu, QStringLiteral("About Tessel..."), QKeySequence::HelpContents,
                    [this] { AboutClick(); });
     AddMenuCommand(HelpMenu, QStringLiteral("Read about the program"), QKeySequence(),

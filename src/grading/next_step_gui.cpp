@@ -48,6 +48,7 @@ void TForm1::NextStepClick() {
         statusBar()->showMessage(QString::fromStdString(reason));
         return;
     }
+    NoteHelpTaken();
     const int size = CurCase.Size;
     const PlayState before = CurrentPlayState();
     const NextStep step = FindNextStep(size, CellsForNextStep(before.Cells), CurCase.Solution,

@@ -121,6 +121,10 @@ void TForm1::AnnounceIfSolved() {
     if (ManualEntry || !PoolText(*Unused).empty() ||
         !GridSolved(CurCase, CaseCells(*Grid, CurCase.Size), MainDic))
         return;
+    // Undo and redo may come back to a solved grid: it counts once.
+    const bool firstSolve = Timer.Keep(PlayClock()).At == PlayTimer::Kept::Stage::Playing;
     StopPlayTime();
+    if (firstSolve)
+        RecordSolve();
     dialogs.ShowMessage(SolvedMessage);
 }

@@ -90,6 +90,7 @@ void TForm1::RecordStep(const PlayState& before) {
     if (!History.Record(before, CurrentPlayState()))
         return;
     ClearCheckResult();
+    NotePlayChanged();
 }
 
 TForm1::CommandStep TForm1::BeginCommandStep() {
@@ -114,6 +115,7 @@ void TForm1::ShowRecordedState(const std::optional<PlayState>& state) {
         return;
     RestorePlayState(*state);
     StartPlayTime();
+    NotePlayChanged();
     AnnounceIfSolved();
 }
 

@@ -37,6 +37,36 @@ std::chrono::seconds PlayTimer::Elapsed(Clock::time_point now) const {
     return std::chrono::duration_cast<std::chrono::seconds>(played);
 }
 
+PlayTimer::Kept PlayTimer::Keep(Clock::time_point now) const {
+    const auto played = std::chrono::duration_cast<std::chrono::milliseconds>(
+        state_ == State::Running ? before_ + (now - since_) : before_);
+    switch (state_) {
+    case State::NotStarted:
+        return {};
+    case State::Solved:
+        return {Kept::Stage::Solved, played};
+    default:
+        return {Kept::Stage::Playing, played};
+    }
+}
+
+void PlayTimer::TakeUp(const Kept& kept, Clock::time_point now) {
+    Reset();
+    before_ = kept.Played;
+    since_ = now;
+    switch (kept.At) {
+    case Kept::Stage::NotStarted:
+        before_ = {};
+        break;
+    case Kept::Stage::Playing:
+        state_ = State::Running;
+        break;
+    case Kept::Stage::Solved:
+        state_ = State::Solved;
+        break;
+    }
+}
+
 std::string PlayTimer::Caption(Clock::time_point now) const {
     switch (state_) {
     case State::NotStarted:

@@ -22,6 +22,18 @@ public:
     void Stop(Clock::time_point now);
 
     bool Running() const { return state_ == State::Running; }
+
+    // The time as a game kept between runs holds it: how far it got, and the
+    // time played so far.
+    struct Kept {
+        enum class Stage { NotStarted, Playing, Solved };
+        Stage At = Stage::NotStarted;
+        std::chrono::milliseconds Played{};
+        bool operator==(const Kept&) const = default;
+    };
+    Kept Keep(Clock::time_point now) const;
+    // Takes up a kept time: a time in play runs on from now.
+    void TakeUp(const Kept& kept, Clock::time_point now);
     std::chrono::seconds Elapsed(Clock::time_point now) const;
     // "" before the start, "m:ss" while playing, "Solved in m:ss" once solved.
     std::string Caption(Clock::time_point now) const;
