@@ -2,6 +2,7 @@
 
 #include <SimpleIni.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "dictionary/dic_files.h"
@@ -139,6 +140,22 @@ std::optional<PlayState> ParsedState(std::string_view text) {
     return s;
 }
 
+// Letters A to Z, and "." for an empty cell where dots are allowed.
+bool PuzzleLetters(std::string_view text, bool dots) {
+    return std::all_of(text.begin(), text.end(),
+                       [dots](char c) { return (c >= 'A' && c <= 'Z') || (dots && c == '.'); });
+}
+
+// A case the window can show: its letters make its grid, and its solution,
+// when it has one, fills it.
+bool CaseFits(const TCaserec& c) {
+    const auto cells = static_cast<std::size_t>(c.Size * c.Size);
+    return CaseIsValid(c) && c.GridLetters.size() == cells &&
+           (c.Solution.empty() || c.Solution.size() == cells) &&
+           PuzzleLetters(c.FillLetters, false) && PuzzleLetters(c.GridLetters, true) &&
+           PuzzleLetters(c.Solution, false);
+}
+
 // A state the window can show for a case of that size.
 bool FitsSize(const PlayState& s, int size) {
     const auto cells = static_cast<std::size_t>(size * size);
@@ -156,15 +173,17 @@ std::string HintOrderText(const std::vector<std::int32_t>& order) {
 
 std::optional<std::vector<std::int32_t>> ParsedHintOrder(std::string_view text, int size) {
     const auto items = ParsedList(text);
-    if (!items || items->size() != static_cast<std::size_t>(size * size))
+    if (!items)
         return std::nullopt;
     std::vector<std::int32_t> order;
     for (const std::string& item : *items) {
         const auto cell = ParsedNumber(item);
-        if (!cell || *cell < 1 || *cell > size * size)
+        if (!cell)
             return std::nullopt;
         order.push_back(static_cast<std::int32_t>(*cell));
     }
+    if (!IsHintOrderFor(order, size))
+        return std::nullopt;
     return order;
 }
 
@@ -303,7 +322,7 @@ std::optional<KeptPlay> ParseKeptPlay(std::string_view text) {
     c.Solution = *solution;
     c.Dictionary = static_cast<std::int32_t>(*caseDictionary);
     c.StartHints = static_cast<std::int32_t>(*startHints);
-    if (!CaseIsValid(c))
+    if (!CaseFits(c))
         return std::nullopt;
 
     const auto order = keys.Text("HintOrder");

@@ -56,6 +56,39 @@ TEST(PlayTimer, NothingStartsItButAStart) {
     EXPECT_EQ(timer.Caption(T0 + 12s), "0:02");
 }
 
+// A game kept between runs takes its time along: a time in play runs on from
+// where it was taken up, a solved one stays solved.
+TEST(PlayTimer, AKeptTimeIsTakenUpWhereItWasLeft) {
+    PlayTimer playing, paused, solved, fresh;
+    playing.Start(T0);
+    paused.Start(T0);
+    paused.Pause(T0 + 30s);
+    solved.Start(T0);
+    solved.Stop(T0 + 20s);
+    struct Row {
+        const char* name;
+        const PlayTimer& timer;
+        PlayTimer::Kept::Stage stage;
+        std::chrono::seconds played, later;
+        std::string caption;
+    };
+    const Row rows[] = {
+        {"playing", playing, PlayTimer::Kept::Stage::Playing, 42s, 52s, "0:52"},
+        {"paused", paused, PlayTimer::Kept::Stage::Playing, 30s, 40s, "0:40"},
+        {"solved", solved, PlayTimer::Kept::Stage::Solved, 20s, 20s, "Solved in 0:20"},
+        {"not started", fresh, PlayTimer::Kept::Stage::NotStarted, 0s, 0s, ""},
+    };
+    for (const Row& row : rows) {
+        const PlayTimer::Kept kept = row.timer.Keep(T0 + 42s);
+        EXPECT_EQ(kept.At, row.stage) << row.name;
+        EXPECT_EQ(kept.Played, row.played) << row.name;
+        PlayTimer again;
+        again.TakeUp(kept, T0 + 1000s);
+        EXPECT_EQ(again.Elapsed(T0 + 1010s), row.later) << row.name;
+        EXPECT_EQ(again.Caption(T0 + 1010s), row.caption) << row.name;
+    }
+}
+
 TEST(PlayTimer, TimeTextHasTwoDigitSeconds) {
     const std::pair<std::chrono::seconds, const char*> cases[] = {
         {0s, "0:00"},  {7s, "0:07"},    {59s, "0:59"},
