@@ -12,7 +12,7 @@ librsvg2-bin desktop-file-utils appstream groff-base"
 case "${1:-}" in
 # The benchmarks and the dictionary rebuild also read Debian's word lists; the
 # benchmarks measure peak memory with /usr/bin/time.
---with-wordlists) PACKAGES="$PACKAGES wamerican wamerican-large wamerican-huge wamerican-insane time" ;;
+--with-wordlists) PACKAGES="$PACKAGES wamerican wamerican-small wamerican-large wamerican-huge wamerican-insane time" ;;
 # The Debian package: dependencies found by dpkg-shlibdeps, checked by lintian.
 --with-packaging) PACKAGES="$PACKAGES dpkg-dev fakeroot file lintian" ;;
 # The fuzz targets are built with clang and its libFuzzer runtime.

@@ -195,7 +195,8 @@ public:
     void RememberChoice(const char* key, const std::string& value);
     // The tables the one-answer command's grids are drawn from: of the familiar
     // words when the menu asks for them and the program folder has their list,
-    // of all plain words otherwise (with a word in the status bar).
+    // of all plain words otherwise (saying so in the status bar when the list
+    // is missing).
     // sortedWords: GeneratorWords(size).
     const GeneratorTables& TablesForOneAnswer(int size,
                                               const std::vector<std::string>& sortedWords);

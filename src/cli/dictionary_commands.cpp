@@ -1,12 +1,15 @@
 // tessel-cli convert and words: the dictionary store on the command line.
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 
 #include "cli/args.h"
 #include "cli/cli_dialogs.h"
 #include "cli/commands.h"
 #include "dictionary/udict.h"
+#include "util/safe_save.h"
 
 namespace {
 
@@ -36,19 +39,64 @@ void PrintWords(TDic& dic, bool withFlagged) {
     std::fwrite(out.data(), 1, out.size(), stdout);
 }
 
+// Every word of the loaded dictionary, whatever its flags.
+void StartAllWords(TDic& dic) {
+    const auto longest = static_cast<std::uint8_t>(std::min(dic.MaxWordLength(), 255));
+    dic.SetRange('a', 1, 'z', longest);
+}
+
+// The dictionary's lines again, compressed against each other, with FlagBit6
+// set on the words of flagged (and every flag the words had kept).
+std::string LinesFlagging(TDic& dic, const std::unordered_set<std::string>& flagged) {
+    std::string lines, previous, word;
+    bool flagBit6, flagBit5, flagBit4;
+    StartAllWords(dic);
+    while (dic.GetNextWord(word, flagBit6, flagBit5, flagBit4)) {
+        lines +=
+            CompressWord(previous, word, flagBit6 || flagged.count(word) > 0, flagBit5, flagBit4);
+        lines += "\r\n";
+        previous = word;
+    }
+    return lines;
+}
+
+// convert --flag LIST: OUT is written compressed, whatever its name, and the
+// words of LIST get FlagBit6 in it, so that puzzles never use them.
+int SaveFlagging(TDic& dic, const std::string& list, const std::string& out, CliDialogs& dialogs) {
+    TDic listed(dialogs);
+    listed.LoadDicFile(list);
+    if (dialogs.Failed())
+        return kFailure;
+    std::unordered_set<std::string> flagged;
+    std::string word;
+    bool flagBit6, flagBit5, flagBit4;
+    StartAllWords(listed);
+    while (listed.GetNextWord(word, flagBit6, flagBit5, flagBit4))
+        flagged.insert(word);
+    std::string reason;
+    if (!SaveWholeFile(out, LinesFlagging(dic, flagged), reason)) {
+        dialogs.ShowMessage("Dictionary file " + Shortened(out) + " cannot be written: " + reason);
+        return kFailure;
+    }
+    return 0;
+}
+
 } // namespace
 
 int RunConvert(const CliArguments& arguments) {
-    CliArgs args(arguments, {}, {});
+    CliArgs args(arguments, {"flag"}, {});
     if (args.Positional().size() != 2)
         throw CliError("needs exactly two file names, IN and OUT");
     const std::string in = NonEmpty(args.Positional()[0], "IN");
     const std::string out = NonEmpty(args.Positional()[1], "OUT");
+    const std::string flag = args.ValueOr("flag", "");
     CliDialogs dialogs;
     TDic dic(dialogs);
     dic.LoadDicFile(in);
     if (dialogs.Failed())
         return kFailure;
+    if (!flag.empty())
+        return SaveFlagging(dic, flag, out, dialogs);
     dic.SaveDicFile(out);
     return dialogs.Failed() ? kFailure : 0;
 }

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kMarkPixels = 8;
-constexpr int kMarkLines = 5;
 const QColor MarkColour(90, 90, 90);
 
 int CellIndex(const TStringGrid& grid, int col, int row) {
@@ -78,23 +76,26 @@ void TForm1::ClearMarksOfCell(int col, int row) {
     Grid->update(Grid->CellRect(col, row));
 }
 
-// The marked letters in reading order, five to a line of the cell (six when
-// every letter is marked).
+// The marked letters in reading order, in a square of slots as large as they
+// allow: three to a line for up to nine marks, four for up to sixteen, and so on.
 void TForm1::PaintPencilMarks(QPainter& canvas, int col, int row, const QRect& rect) {
     const std::string& marks = MarksIn(Marks, CellIndex(*Grid, col, row));
     if (marks.empty() || CellHasLetter(Grid->Cell(col, row)))
         return;
-    const int perLine = static_cast<int>(marks.size()) > kMarkLines * 5 ? 6 : 5;
-    const int width = rect.width() / perLine;
+    const int count = static_cast<int>(marks.size());
+    int perLine = 3;
+    while (perLine * perLine < count)
+        ++perLine;
+    const int slot = rect.width() / perLine;
     QFont font = canvas.font();
-    font.setPixelSize(kMarkPixels);
+    font.setPixelSize(slot - 2);
     canvas.setFont(font);
     // The cell's own fill is the painter's background: the marks read on it.
     canvas.setPen(ReadableOn(MarkColour, canvas.background().color(), kTextContrast));
     canvas.setBackgroundMode(Qt::TransparentMode);
-    for (int i = 0; i < static_cast<int>(marks.size()); ++i) {
-        const QRect slot(rect.left() + (i % perLine) * width,
-                         rect.top() + (i / perLine) * kMarkPixels, width, kMarkPixels);
-        canvas.drawText(slot, Qt::AlignCenter, QString(QChar(marks[static_cast<std::size_t>(i)])));
+    for (int i = 0; i < count; ++i) {
+        const QRect place(rect.left() + (i % perLine) * slot, rect.top() + (i / perLine) * slot,
+                          slot, slot);
+        canvas.drawText(place, Qt::AlignCenter, QString(QChar(marks[static_cast<std::size_t>(i)])));
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The window's answer count: counts the answers of a case on a worker thread
 // and, for one answer, grades its level, so that the window never waits for
-// it, and hands the status bar's text back to the GUI thread. One count runs at a time; a new one
-// cancels the last.
+// it, and hands the status bar's text back to the GUI thread. One count runs
+// at a time; a new one cancels the last.
 
 #include <QObject>
 #include <QString>

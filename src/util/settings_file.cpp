@@ -1,6 +1,7 @@
 #include "util/settings_file.h"
 
 #include <SimpleIni.h>
+#include <filesystem>
 
 #include "util/safe_save.h"
 
@@ -9,9 +10,16 @@ namespace {
 const char* const kSettingsFileName = "tessel.ini";
 const char* const kSection = "Game";
 
-// The settings as they stand; a missing or unreadable file holds none.
+// A few choices; anything bigger is not ours.
+constexpr std::uintmax_t kMaxSettingsBytes = 1 << 16;
+
+// The settings as they stand. A missing or unreadable file holds none, and so
+// does anything in its place that is not a regular file of a sensible size.
 void ReadSettings(const std::string& file, CSimpleIniA& ini) {
-    if (ini.LoadFile(file.c_str()) < 0)
+    std::error_code error;
+    const bool readable = std::filesystem::is_regular_file(file, error) &&
+                          std::filesystem::file_size(file, error) <= kMaxSettingsBytes && !error;
+    if (!readable || ini.LoadFile(file.c_str()) < 0)
         ini.Reset();
 }
 

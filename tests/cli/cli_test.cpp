@@ -68,6 +68,29 @@ TEST_F(CliTest, ConvertTextToDicAndBack) {
     EXPECT_EQ("cat\r\ndog\r\nzebra\r\n", ReadBytes(folder.File("out.txt")));
 }
 
+TEST_F(CliTest, ConvertWithAFlagListFlagsItsWordsAndKeepsEveryOther) {
+    const std::string text = Dic("in.txt", "cattle cat dog\n");
+    const std::string dic =
+        Dic("flagged.dic", CodedLine(0x80, "cat") + "\r\n" + CodedLine(0x93, "tle") + "\r\n" +
+                               CodedLine(0x80, "dog") + "\r\n");
+    // A dog, and a word the dictionary does not hold.
+    const std::string list = Dic("list.txt", "dog\nzebra\n");
+    CliRun run = RunCli({"convert", text, folder.File("out.dic"), "--flag", list});
+    EXPECT_EQ(0, run.status) << run.err;
+    EXPECT_EQ(CodedLine(0x80, "cat") + "\r\n" + CodedLine(0x83, "tle") + "\r\n" +
+                  CodedLine(0xC0, "dog") + "\r\n",
+              ReadBytes(folder.File("out.dic")));
+    // The flags a word had stay.
+    run = RunCli({"convert", dic, folder.File("again.dic"), "--flag", list});
+    EXPECT_EQ(0, run.status) << run.err;
+    EXPECT_EQ(CodedLine(0x80, "cat") + "\r\n" + CodedLine(0x93, "tle") + "\r\n" +
+                  CodedLine(0xC0, "dog") + "\r\n",
+              ReadBytes(folder.File("again.dic")));
+    run = RunCli({"convert", text, folder.File("x.dic"), "--flag", folder.File("missing.txt")});
+    EXPECT_EQ(2, run.status);
+    EXPECT_NE(std::string::npos, run.err.find("missing.txt not found")) << run.err;
+}
+
 struct WordsCase {
     std::vector<std::string> options;
     std::string out;
@@ -142,12 +165,14 @@ TEST_F(CliTest, BadArgumentsAndUnreadableFilesGiveOneLineAndStatusTwo) {
 
 // The shipped dictionaries survive a round trip through plain text unchanged.
 TEST_F(CliTest, ShippedDictionariesRoundTripThroughText) {
-    for (const std::string name : {"General.Dic", "Full.Dic"}) {
+    for (const std::string name : {"General.Dic", "Full.Dic", "Familiar.Dic"}) {
         const std::string shipped = std::string(TESSEL_BUILD_DIR) + "/" + name;
         ASSERT_TRUE(std::filesystem::exists(shipped)) << shipped;
         CliRun run = RunCli({"convert", shipped, folder.File(name + ".txt")});
         ASSERT_EQ(0, run.status) << run.err;
-        run = RunCli({"convert", folder.File(name + ".txt"), folder.File(name)});
+        // Their offensive words carry a flag, which plain text does not keep.
+        run = RunCli({"convert", folder.File(name + ".txt"), folder.File(name), "--flag",
+                      TESSEL_SOURCE_DIR "/data/Offensive.txt"});
         ASSERT_EQ(0, run.status) << run.err;
         EXPECT_TRUE(ReadBytes(shipped) == ReadBytes(folder.File(name))) << name;
     }

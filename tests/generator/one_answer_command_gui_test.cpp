@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 #include "puzzle/case.h"
 #include "support/sample_cases.h"
@@ -187,6 +188,18 @@ TEST_F(OneAnswerTest, ALevelThatTheWordsCannotGiveIsSoughtUntilThePersonStops) {
     Command()->trigger();
     dialogs.VerifyDone();
     EXPECT_TRUE(w.StopPanel->isHidden());
+}
+
+TEST_F(OneAnswerTest, TheStopPanelEndsTheSearchForAPuzzleWithoutAQuestion) {
+    TForm1& w = StartWindow();
+    w.show();
+    w.LevelActions[2]->trigger(); // never reached: the search would go on
+    QTimer::singleShot(0, &w, [&w] { QTest::mouseClick(w.StopPanel, Qt::LeftButton); });
+    dialogs.ExpectMessage("No solution found");
+    Command()->trigger();
+    dialogs.VerifyDone();
+    EXPECT_TRUE(w.StopPanel->isHidden());
+    EXPECT_EQ(w.CurCase.Solution, "TUBERAANY");
 }
 
 TEST_F(OneAnswerTest, FamiliarWordsAloneMakeTheGridAndAnyWordCountsForItsAnswers) {

@@ -26,10 +26,8 @@ struct ReportCase {
 
 TEST(AnswersAndLevelText, GivesTheLevelOnlyWithOneAnswer) {
     const ReportCase cases[] = {
-        {"one answer that the rules fill", DefaultCase(), DefaultWords,
-         "One answer \u00b7 Easy"},
-        {"the grid and its transpose", Case("AABENRTUY", "........."), DefaultWords,
-         "2 answers"},
+        {"one answer that the rules fill", DefaultCase(), DefaultWords, "One answer \u00b7 Easy"},
+        {"the grid and its transpose", Case("AABENRTUY", "........."), DefaultWords, "2 answers"},
         {"no word fits", DefaultCase(), {"XYZ"}, "No answer"},
     };
     for (const ReportCase& c : cases)

@@ -99,17 +99,23 @@ TEST_F(PencilMarksTest, DeleteTakesACellsMarksAwayAndANewStartHasNone) {
     EXPECT_EQ(MarksAt(1, 1), "R");
 }
 
-TEST_F(PencilMarksTest, MarksAreSmallLettersAtTheTopOfTheCell) {
+TEST_F(PencilMarksTest, MarksAreSmallLettersThreeToALineFromTheTop) {
     Start();
     ASSERT_TRUE(Ink(0, 1).isEmpty());
     TogglePencilMode();
-    TypeIntoCell(0, 1, "aenrt");
+    TypeIntoCell(0, 1, "aen");
     ClickCell(2, 2); // the cell is painted unfocused
-    const QRect ink = Ink(0, 1);
-    ASSERT_FALSE(ink.isEmpty());
-    EXPECT_LE(ink.height(), 10);
-    EXPECT_LE(ink.bottom(), form->Grid->CellRect(0, 1).top() + 10);
-    EXPECT_GE(ink.width(), 25); // five letters across the cell
+    const QRect cell = form->Grid->CellRect(0, 1);
+    const QRect oneLine = Ink(0, 1);
+    ASSERT_FALSE(oneLine.isEmpty());
+    EXPECT_LE(oneLine.bottom(), cell.top() + 13); // the first third of the cell
+    EXPECT_GE(oneLine.width(), 20);               // across the cell
+
+    TypeIntoCell(0, 1, "rt");
+    ClickCell(2, 2);
+    const QRect twoLines = Ink(0, 1);
+    EXPECT_GT(twoLines.bottom(), cell.top() + 13);
+    EXPECT_LE(twoLines.bottom(), cell.top() + 26);
 }
 
 } // namespace

@@ -46,6 +46,13 @@ TEST(SettingsFile, FlagsReadSimpleIniSpellingsAndNothingElse) {
     EXPECT_FALSE(ReadFlagSetting(file, "C", false));
 }
 
+TEST(SettingsFile, AFileFarTooBigForChoicesIsNotOurs) {
+    TemporaryFolder folder;
+    const std::string file = SettingsFilePath(folder.path().string() + "/");
+    WriteFile(file, "[Game]\nLevel=hard\n" + std::string(1 << 17, ';'));
+    EXPECT_EQ(ReadSetting(file, "Level", "medium"), "medium");
+}
+
 TEST(SettingsFile, AFileThatCannotBeWrittenIsToldAndLeftAsItWas) {
     TemporaryFolder folder;
     const std::string file = SettingsFilePath(folder.path().string() + "/");
