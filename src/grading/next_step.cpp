@@ -19,6 +19,8 @@ NextStep StepAt(NextStepKind kind, int cell, char letter) {
 NextStep FindNextStep(const PuzzleGrader& grader, const std::string& cells,
                       const std::string& solution) {
     const int count = static_cast<int>(cells.size());
+    if (solution.size() != cells.size())
+        return StepAt(NextStepKind::NoSolution, -1, 0);
     for (int p = 0; p < count; ++p)
         if (Filled(cells[p]) && cells[p] != solution[p])
             return StepAt(NextStepKind::WrongLetter, p, 0);
@@ -58,6 +60,8 @@ std::string NextStepText(const NextStep& step, int size) {
         return "The letter at " + CellName(step.Cell, size) + " is wrong";
     case NextStepKind::Follows:
         return StepReason(step.Step, size);
+    case NextStepKind::NoSolution:
+        return "No solution is stored to check the grid against";
     case NextStepKind::NothingFollows:
         return "Nothing follows from the rules here: " + CellName(step.Cell, size) + " is " +
                step.Letter;

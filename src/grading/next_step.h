@@ -12,6 +12,7 @@ enum class NextStepKind {
     WrongLetter,    // Cell holds a letter the solution does not have there
     Follows,        // Letter follows for Cell by Step
     NothingFollows, // the rules stall: Letter is the solution's for Cell, to reveal
+    NoSolution,     // no stored solution of as many letters as the grid has cells
 };
 
 struct NextStep {
@@ -35,5 +36,6 @@ NextStep FindNextStep(int size, const std::string& cells, const std::string& sol
 
 // The status bar's text: the step's reason (StepReason), "The letter at row 2,
 // column 3 is wrong", "Nothing follows from the rules here: row 1, column 4
-// is N", "The grid is solved".
+// is N", "The grid is solved", "No solution is stored to check the grid
+// against".
 std::string NextStepText(const NextStep& step, int size);

@@ -155,10 +155,15 @@ private:
         return true;
     }
 
-    // The letters the candidates of each line have at each of its cells.
+    // The letters the candidates of each line have at each of its cells, and
+    // those the pool holds.
     void SeeLetters() {
         for (int line = 0; line < 2 * size_; ++line)
             SeeLettersOf(line);
+        poolLetters_ = 0;
+        for (int letter = 0; letter < kLetters; ++letter)
+            if (pool_[static_cast<std::size_t>(letter)] > 0)
+                poolLetters_ |= Bit(letter);
     }
     void SeeLettersOf(int line) {
         for (int k = 0; k < size_; ++k)
@@ -168,19 +173,11 @@ private:
                 Seen(line, k) |= Bit(LetterOf(word, k));
     }
 
-    LetterSet PoolLetters() const {
-        LetterSet letters = 0;
-        for (int letter = 0; letter < kLetters; ++letter)
-            if (pool_[static_cast<std::size_t>(letter)] > 0)
-                letters |= Bit(letter);
-        return letters;
-    }
-
     // The letters an empty cell allows: those of its row's and its column's
     // candidates there that the pool holds.
     LetterSet Allowed(int cell) {
         const int row = cell / size_, column = cell % size_;
-        return Seen(row, column) & Seen(size_ + column, row) & PoolLetters();
+        return Seen(row, column) & Seen(size_ + column, row) & poolLetters_;
     }
 
     void Place(int cell, int letter) {
@@ -327,6 +324,7 @@ private:
     const bool duplicates_;
     const bool withSteps_;
     std::array<int, kLetters> pool_{};
+    LetterSet poolLetters_ = 0; // as SeeLetters found them
     std::vector<std::vector<int>> candidates_;
     std::vector<LetterSet> seen_; // line * size + k
     Reasoning reasoning_;
@@ -343,13 +341,15 @@ PuzzleGrader::PuzzleGrader(int size, const WordList& words, bool duplicates,
     : size_(size), duplicates_(duplicates) {
     std::string spelling = letters;
     std::erase_if(spelling, [](char c) { return !IsLetter(c); });
-    for (const std::string& word : DistinctWords(words)) {
-        if (!PlainWord(word, size) || (!spelling.empty() && !SpelledFromPool(word, spelling)))
-            continue;
-        words_.push_back(word);
+    PoolSpeller speller(spelling);
+    WordList kept;
+    for (const std::string& word : words)
+        if (PlainWord(word, size) && (spelling.empty() || speller.Spells(word)))
+            kept.push_back(word);
+    words_ = DistinctWords(kept);
+    for (const std::string& word : words_)
         for (char c : word)
             letters_.push_back(static_cast<std::uint8_t>(c - 'A'));
-    }
 }
 
 Reasoning PuzzleGrader::Reason(const std::string& pool, const std::string& cells,
@@ -363,6 +363,24 @@ Reasoning PuzzleGrader::Reason(const std::string& pool, const std::string& cells
     return RulesRun(size_, words_, letters_, duplicates_, withSteps).Run(pool, cells);
 }
 
+namespace {
+
+// The pool with the letters taken away that the rules placed in empty cells.
+std::string PoolLeft(const std::string& pool, const std::string& cells,
+                     const std::string& reasoned) {
+    std::string left = pool;
+    for (std::size_t p = 0; p < cells.size(); ++p) {
+        if (!IsEmptyCell(cells[p]) || IsEmptyCell(reasoned[p]))
+            continue;
+        const std::size_t at = left.find(reasoned[p]);
+        if (at != std::string::npos)
+            left.erase(at, 1);
+    }
+    return left;
+}
+
+} // namespace
+
 std::optional<Grading> GradePuzzle(int size, const std::string& pool, const std::string& cells,
                                    const WordList& words, bool duplicates,
                                    const std::function<bool()>& stop) {
@@ -374,14 +392,13 @@ std::optional<Grading> GradePuzzle(int size, const std::string& pool, const std:
         grading.Level = reasoning.CrossingCheckRan ? PuzzleLevel::Medium : PuzzleLevel::Easy;
     if (reasoning.Outcome != RulesOutcome::Stalled)
         return grading;
+    // Every answer holds what the rules placed: the answers are counted from
+    // where they stalled, with the words the grader kept.
     TCaserec c;
     c.Size = size;
-    c.FillLetters = pool;
-    c.GridLetters = cells;
-    for (char& cell : c.GridLetters)
-        if (IsEmptyCell(cell))
-            cell = '.';
-    const std::optional<int> answers = CountAnswers(c, words, duplicates, 1, stop);
+    c.FillLetters = PoolLeft(pool, cells, reasoning.Cells);
+    c.GridLetters = reasoning.Cells;
+    const std::optional<int> answers = CountAnswers(c, grader.Words(), duplicates, 1, stop);
     if (!answers)
         return std::nullopt;
     if (*answers == 1)

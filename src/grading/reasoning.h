@@ -77,6 +77,9 @@ public:
     PuzzleGrader(int size, const WordList& words, bool duplicates, const std::string& letters = "");
 
     int Size() const { return size_; }
+    // The words it keeps: those of the list it was given that can stand in a
+    // grid of the size (and that the letters spell), each once, in the order given.
+    const WordList& Words() const { return words_; }
     // pool: the letters still to place, in any order; cells: Size*Size
     // characters row by row, '.' or ' ' for an empty cell. The pool must
     // hold as many letters as there are empty cells (otherwise Contradiction).

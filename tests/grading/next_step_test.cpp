@@ -52,6 +52,12 @@ TEST(NextStep, AFullRightGridIsSolved) {
     EXPECT_EQ(NextStepText(next, 3), "The grid is solved");
 }
 
+TEST(NextStep, NeedsTheStoredSolution) {
+    const NextStep next = FindNextStep(3, "...E.....", "", kNod, false);
+    EXPECT_EQ(next.Kind, NextStepKind::NoSolution);
+    EXPECT_EQ(NextStepText(next, 3), "No solution is stored to check the grid against");
+}
+
 // Next step after next step solves a puzzle the rules solve, every letter
 // right and following from them, the crossing check's too.
 TEST(NextStep, StepByStepSolvesAMediumPuzzle) {
