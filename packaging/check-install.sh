@@ -17,7 +17,7 @@ fail() {
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/tessel bin/tessel-cli share/tessel/General.Dic share/tessel/Full.Dic \
+for f in bin/tessel bin/tessel-cli share/tessel/General.Dic share/tessel/Full.Dic share/tessel/Familiar.Dic \
     share/tessel/PuzzleFile.ini share/tessel/tessel-about.html \
     share/doc/tessel/copyright share/man/man6/tessel.6.gz share/man/man1/tessel-cli.1.gz; do
     [ -f "$prefix/$f" ] || fail "$f is not installed"
