@@ -369,6 +369,10 @@ public:
     // The player's date of the moment (YYYY-MM-DD); tests replace it.
     std::function<std::string()> Today = [] { return LocalToday(); };
 
+    // --- Puzzle of the day (progress/daily_puzzle_gui.cpp) ------------------------
+    void AddDailyPuzzleCommand();
+    void DailyPuzzleClick();
+
     // --- Private state, in the order of the window's design ----------------------
     // (public so that each subsystem's handlers and the window tests can reach it)
     std::int32_t GridSize = 3;

@@ -35,6 +35,7 @@ void TForm1::BuildMenus() {
     AddNextStepCommand();
     AddPencilMarksCommand();
     BuildKeptPlay();
+    AddDailyPuzzleCommand();
     AddStatisticsCommands();
     AddMenuCommand(HelpMenu, QStringLiteral("About Tessel..."), QKeySequence::HelpContents,
                    [this] { AboutClick(); });

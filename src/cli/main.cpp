@@ -59,12 +59,18 @@ const char* const kUsage =
     "                          the only letter they take, R3 a line and the words the\n"
     "                          crossing lines strike; a code without --dic is rated\n"
     "                          with the shipped dictionary it names\n"
+    "  daily --dic FILE [--date YYYY-MM-DD]\n"
+    "                          print the puzzle of the day (today unless --date) as\n"
+    "                          generate --one-answer does, then a space and its puzzle\n"
+    "                          code: a Medium 5x5 puzzle of the familiar words\n"
+    "                          (Familiar.Dic beside FILE)\n"
     "  --help                  this text\n";
 
 const std::map<std::string, std::function<int(const CliArguments&)>>& Commands() {
     static const std::map<std::string, std::function<int(const CliArguments&)>> commands = {
         {"convert", RunConvert}, {"words", RunWords}, {"generate", RunGenerate},
         {"solve", RunSolve},     {"code", RunCode},   {"rate", RunRate},
+        {"daily", RunDaily},
     };
     return commands;
 }
