@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -289,6 +290,9 @@ bool TForm1::IsBusy() const {
 }
 
 void TForm1::ShowStopPanel(std::int32_t left, std::int32_t top) {
+    // The play as the player left it, before the operation fills the grid.
+    if (KeepPlayTimer->isActive())
+        KeepPlayNow();
     StoppedByClose = false;
     StopPanel->move(left, top);
     StopPanel->show();

@@ -344,8 +344,11 @@ public:
     QTimer* KeepPlayTimer = nullptr;
     bool KeepingPlay = false; // set once start-up is over
     bool PlayChanged = false; // since start-up: the kept play is this window's
-    // Help taken on the case in play (a next step, a letter check); a hint
-    // revealed beyond the case's own shows in its grid letters.
+    // The puzzle in play, as PuzzleOfCase gives it: what follows holds for it,
+    // and a restart of it keeps them; another puzzle starts without.
+    std::string PuzzleInPlay;
+    // Help was taken on it (a next step, a letter check); a hint revealed
+    // beyond the case's own shows in its grid letters.
     bool PlayHelped = false;
     // The date of the puzzle of the day the current case is; "" for another case.
     std::string DayOfPuzzle;

@@ -256,6 +256,11 @@ std::optional<UndoHistory> ParsedHistory(const Keys& keys, int size) {
 
 } // namespace
 
+std::string PuzzleOfCase(const TCaserec& c) {
+    return std::to_string(c.Size) + ":" +
+           (c.Solution.empty() ? c.FillLetters + c.GridLetters : c.Solution);
+}
+
 std::string KeptPlayText(const KeptPlay& play) {
     CSimpleIniA ini;
     ini.SetSpaces(false);

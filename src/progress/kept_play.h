@@ -33,6 +33,10 @@ struct KeptPlay {
     std::string DayOfPuzzle;
 };
 
+// What tells one puzzle from another whatever hints it shows: its size and
+// solution, or for a case without one its letters.
+std::string PuzzleOfCase(const TCaserec& c);
+
 // The file's text, and the play it holds: nothing for a text that is not a
 // kept play of this program or whose grids do not fit its case.
 std::string KeptPlayText(const KeptPlay& play);

@@ -59,9 +59,17 @@ void TForm1::NoteHelpTaken() {
 
 void TForm1::KeepPlayNow() {
     KeepPlayTimer->stop();
+    if (!PlayChanged)
+        return;
+    // What a search or a generation puts on the grid is not the player's: the
+    // play is kept once it is over (and was kept as it started).
+    if (IsBusy()) {
+        KeepPlayTimer->start();
+        return;
+    }
     // A case the grid does not show (the size was just changed) is not kept:
     // the play kept before stays.
-    if (!PlayChanged || !CaseIsValid(CurCase) || Grid->ColCount() != CurCase.Size)
+    if (!CaseIsValid(CurCase) || Grid->ColCount() != CurCase.Size)
         return;
     KeptPlay play;
     play.Case = CurCase;

@@ -70,11 +70,6 @@ protected:
         form.reset();
         QApplication::setPalette(saved);
     }
-    void CheckLetters() {
-        for (QAction* action : form->GameMenu->actions())
-            if (action->text() == QStringLiteral("Check letters"))
-                action->trigger();
-    }
     // Rows of the cell below the letters' baseline, where an underline goes.
     QRect BelowBaseline(const QRect& cell) const {
         const int baseline = cell.top() + 2 + QFontMetrics(form->Grid->font()).ascent();
@@ -87,7 +82,7 @@ protected:
 TEST_P(DesktopLooksTest, LettersMarksAndTheCurrentCellStandOut) {
     TForm1& w = Start();
     TypeIntoCell(0, 0, "AU"); // A is wrong in the top-left cell, U right beside it
-    CheckLetters();
+    TriggerGameCommand(QStringLiteral("Check letters"));
     ASSERT_EQ(Cursor(), std::pair(2, 0)) << "the current cell holds the hint B";
     const QImage image = w.Grid->grab().toImage();
     const QRect wrong = w.Grid->CellRect(0, 0);

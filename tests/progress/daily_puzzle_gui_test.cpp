@@ -2,8 +2,6 @@
 // the puzzle tessel-cli daily makes for the date, shows its code, and its solve
 // is marked in the statistics.
 
-#include <QAction>
-#include <QMenu>
 #include <QStatusBar>
 #include <fstream>
 #include <sstream>
@@ -40,17 +38,12 @@ protected:
             fields.push_back(field);
         return fields;
     }
-    void Trigger(const QString& text) {
-        for (QAction* action : form->GameMenu->actions())
-            if (action->text() == text)
-                action->trigger();
-    }
 };
 
 TEST_F(DailyWindowTest, IsTheToolsPuzzleOfTheDateAndItsSolveIsMarked) {
     TForm1& w = Start();
     w.Today = [] { return std::string(Day); };
-    Trigger(QStringLiteral("Puzzle of the day"));
+    TriggerGameCommand(QStringLiteral("Puzzle of the day"));
     const std::vector<std::string> tool = ToolsPuzzle();
     ASSERT_EQ(tool.size(), 3u);
     EXPECT_EQ(w.CurCase.Name, std::string("Puzzle of the day ") + Day);

@@ -2,9 +2,8 @@
 // "Continue last puzzle" brings back the letters, the pencil marks, the undo
 // history and the clock; start-up alone keeps nothing.
 
-#include <QAction>
 #include <QLabel>
-#include <QMenu>
+#include <QPushButton>
 #include <filesystem>
 
 #include "play/play_window_gui.h"
@@ -41,11 +40,6 @@ protected:
         dialogs.ExpectMessage(Solved);
         Type("eraany");
         dialogs.VerifyDone();
-    }
-    void Trigger(const QString& text) {
-        for (QAction* action : form->GameMenu->actions())
-            if (action->text() == text)
-                action->trigger();
     }
 
     std::chrono::steady_clock::time_point now{};
@@ -113,6 +107,22 @@ TEST_F(KeptPlayTest, StartingAndClosingKeepsNothing) {
     EXPECT_TRUE(form->ContinueAction->isEnabled());
 }
 
+// A search or a generation fills the grid with its own letters: the play is
+// kept as it stood when the operation started, and not from the busy grid.
+TEST_F(KeptPlayTest, WhatABusyOperationShowsIsNotKept) {
+    TForm1& w = Restart();
+    TypeIntoCell(0, 0, "t");
+    w.ShowStopPanel(w.GenBtn->x(), w.GenBtn->y());
+    ASSERT_TRUE(ReadKeptPlay(KeptPath())) << "kept as the operation starts";
+    w.Grid->SetCell(1, 1, "Z");
+    w.NotePlayChanged();
+    w.close();
+    const std::optional<KeptPlay> kept = ReadKeptPlay(KeptPath());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Shown.Cells[0], "T");
+    EXPECT_EQ(kept->Shown.Cells[4], " ");
+}
+
 TEST_F(KeptPlayTest, ContinueAsksToSaveAChangedCaseFirst) {
     Restart();
     TypeIntoCell(0, 0, "t");
@@ -141,10 +151,11 @@ TEST_F(KeptPlayTest, SolvesAreRecordedAcrossRunsWithHelpApart) {
     first.RedoAction->trigger(); // solved again: no second record
     dialogs.VerifyDone();
 
-    Restart();
+    TForm1& second = Restart();
     TypeIntoCell(0, 0, "a");
-    Trigger(QStringLiteral("Check letters"));
-    Key(Qt::Key_Delete);
+    TriggerGameCommand(QStringLiteral("Check letters"));
+    QTest::mouseClick(second.ResetBtn, Qt::LeftButton); // a restart keeps the help taken
+    TypeIntoCell(0, 0, "a");                            // the time starts again
     now += 70s;
     SolveDefaultCase();
     stats = ReadStatistics(StatisticsPath());
@@ -153,12 +164,12 @@ TEST_F(KeptPlayTest, SolvesAreRecordedAcrossRunsWithHelpApart) {
     EXPECT_EQ(stats.Solves[1].Seconds, 70);
 
     dialogs.ExpectMessage(StatisticsReport(stats, Today));
-    Trigger(QStringLiteral("Statistics"));
+    TriggerGameCommand(QStringLiteral("Statistics"));
     dialogs.ExpectYesNo("Forget every puzzle solved and the streaks of days?", Answer::No);
-    Trigger(QStringLiteral("Reset statistics..."));
+    TriggerGameCommand(QStringLiteral("Reset statistics..."));
     EXPECT_EQ(ReadStatistics(StatisticsPath()).Solves.size(), 2u);
     dialogs.ExpectYesNo("Forget every puzzle solved and the streaks of days?", Answer::Yes);
-    Trigger(QStringLiteral("Reset statistics..."));
+    TriggerGameCommand(QStringLiteral("Reset statistics..."));
     EXPECT_TRUE(ReadStatistics(StatisticsPath()).Solves.empty());
 }
 
