@@ -105,6 +105,24 @@ TEST_P(DesktopLooksTest, LettersMarksAndTheCurrentCellStandOut) {
         w.grab().save(folder + "/tessel-" + GetParam().name + ".png");
 }
 
+// The next step's cell is framed, in a colour that stands out from the cell.
+TEST_P(DesktopLooksTest, TheNextStepsFrameStandsOut) {
+    TForm1& w = Start();
+    TriggerGameCommand(QStringLiteral("Next step"));
+    ASSERT_EQ(w.NextStepCell, 0);
+    ClickCell(2, 2);
+    const QImage image = w.Grid->grab().toImage();
+    const QRect cell = w.Grid->CellRect(0, 0);
+    const QColor fill = image.pixelColor(w.Grid->CellRect(1, 1).topLeft() + QPoint(2, 2));
+    // The frame's left side, beside the letter.
+    const QRect side(cell.left() + 1, cell.top() + 10, 4, cell.height() - 20);
+    EXPECT_GE(InkContrast(image, side, fill), kLargeTextContrast);
+    EXPECT_LT(InkContrast(image, side.translated(w.Grid->CellRect(1, 0).topLeft() - cell.topLeft()),
+                          fill),
+              1.2)
+        << "an unframed cell";
+}
+
 TEST_P(DesktopLooksTest, TheFooterLinkAndThePagesTextsCanBeRead) {
     TForm1& w = Start();
     const QImage footer = w.StaticText1->grab().toImage();
