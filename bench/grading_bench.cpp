@@ -11,7 +11,6 @@
 #include <random>
 
 #include "dictionary/familiar_words.h"
-#include "dictionary/udict.h"
 #include "generator/grid_filler.h"
 #include "generator/level_puzzles.h"
 #include "generator/unique_hints.h"
@@ -25,16 +24,6 @@ namespace {
 constexpr int kSize = 5;
 constexpr int kGradedPuzzles = 100;
 constexpr int kLevelSeeds = 20;
-
-std::vector<std::string> ShippedWords(const std::string& file) {
-    BatchDialogs dialogs;
-    TDic dic(dialogs, "./");
-    dic.LoadDicFile(file);
-    dic.SetRange('a', kSize, 'z', kSize);
-    std::vector<std::string> words;
-    dic.AppendPlainWords(words);
-    return SortedWordList(std::move(words));
-}
 
 struct Shown {
     std::string pool, cells;
@@ -55,7 +44,7 @@ void Report(const char* what, const std::vector<double>& seconds) {
 }
 
 void BenchGrading(const std::string& file) {
-    const std::vector<std::string> words = ShippedWords(file);
+    const std::vector<std::string> words = ShippedWords(file, kSize);
     std::vector<double> times;
     std::map<std::string, int> levels;
     for (std::uint32_t seed = 1; seed <= kGradedPuzzles; ++seed) {
@@ -79,7 +68,7 @@ void BenchGrading(const std::string& file) {
 
 // False when a puzzle did not come out of its level.
 bool BenchLevels(const std::string& file, bool familiar) {
-    const std::vector<std::string> words = ShippedWords(file);
+    const std::vector<std::string> words = ShippedWords(file, kSize);
     BatchDialogs dialogs;
     const std::vector<std::string> familiarWords =
         LoadFamiliarWords(kFamiliarDicName, kSize, dialogs).value();

@@ -7,12 +7,10 @@
 #include <cstdio>
 #include <random>
 
-#include "dictionary/udict.h"
 #include "generator/grid_filler.h"
 #include "generator/unique_hints.h"
 #include "solver/answer_count.h"
 #include "support/bench_cases.h"
-#include "util/batch_dialogs.h"
 #include "util/random.h"
 
 namespace {
@@ -20,19 +18,9 @@ namespace {
 constexpr int kSeeds = 30;
 constexpr int kSize = 5;
 
-std::vector<std::string> ShippedWords(const std::string& file) {
-    BatchDialogs dialogs;
-    TDic dic(dialogs, "./");
-    dic.LoadDicFile(file);
-    dic.SetRange('a', kSize, 'z', kSize);
-    std::vector<std::string> words;
-    dic.AppendPlainWords(words);
-    return SortedWordList(std::move(words));
-}
-
 // False when a puzzle did not come out with exactly one answer.
 bool BenchList(const std::string& file, bool duplicates) {
-    const std::vector<std::string> words = ShippedWords(file);
+    const std::vector<std::string> words = ShippedWords(file, kSize);
     std::vector<double> times;
     int hintTotal = 0, mostHints = 0, wrong = 0;
     for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {

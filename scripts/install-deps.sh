@@ -1,5 +1,7 @@
 #!/bin/sh
-# Installs the Debian packages Tessel needs to build, run and test.
+# Installs the Debian packages Tessel needs to build, run and test. Printing
+# uses Qt's print support (in qt6-base-dev) and SVG module; the tests read the
+# text of printed PDF files with pdftotext (poppler-utils).
 # Runs apt-get directly as root, through sudo otherwise; without either it
 # prints the one command to run and stops.
 set -eu
@@ -8,7 +10,7 @@ set -eu
 # check the installed tree among the tests.
 PACKAGES="g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev \
 libgtest-dev libgmock-dev libsimpleini-dev libicu-dev fonts-liberation clang-format \
-librsvg2-bin desktop-file-utils appstream groff-base"
+qt6-svg-dev poppler-utils librsvg2-bin desktop-file-utils appstream groff-base"
 case "${1:-}" in
 # The benchmarks and the dictionary rebuild also read Debian's word lists; the
 # benchmarks measure peak memory with /usr/bin/time.

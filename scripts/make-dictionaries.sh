@@ -39,7 +39,7 @@ make_dic() {
 Tessel's shipped dictionaries
 =============================
 
-The two dictionaries are made by scripts/make-dictionaries.sh from the American
+The three word files are made by scripts/make-dictionaries.sh from the American
 English word lists of Debian, which come from SCOWL (Spell Checker Oriented Word
 Lists) by Kevin Atkinson. Only the lines made entirely of the lower-case letters
 a to z are kept (no proper nouns, no apostrophes, no accented letters); they are

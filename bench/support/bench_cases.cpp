@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <fstream>
 
+#include "dictionary/udict.h"
+#include "generator/grid_filler.h"
+#include "util/batch_dialogs.h"
+
 std::vector<std::string> WordsOfLength(const std::string& file, int length) {
     std::vector<std::string> words;
     std::ifstream in(file);
@@ -16,6 +20,16 @@ std::vector<std::string> WordsOfLength(const std::string& file, int length) {
         words.push_back(line);
     }
     return words;
+}
+
+std::vector<std::string> ShippedWords(const std::string& file, int length) {
+    BatchDialogs dialogs;
+    TDic dic(dialogs, "./");
+    dic.LoadDicFile(file);
+    dic.SetRange('a', static_cast<std::uint8_t>(length), 'z', static_cast<std::uint8_t>(length));
+    std::vector<std::string> words;
+    dic.AppendPlainWords(words);
+    return SortedWordList(std::move(words));
 }
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {

@@ -1,10 +1,12 @@
 #include "app/U_Tessel3.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -146,11 +148,28 @@ void TForm1::BuildPlayPage() {
     BuildUserPlay();
     BuildGrid();
     BuildCommands();
+    SetPlayTabOrder();
     // Typing plays at once when the Play page comes to the front.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         if (PageControl1->currentWidget() == PlayPage)
             Grid->setFocus();
     });
+}
+
+// Tab walks the Play page as it reads: the grid, the pool, the hint count, the
+// two choices, the buttons from the top down, the check boxes. The memos, which
+// only show texts, take the focus by a click.
+void TForm1::SetPlayTabOrder() {
+    std::vector<QWidget*> order = {Grid, Unused, Prefill};
+    for (const TRadioGroup* group : {Sizegrp, DicGrp})
+        for (int i = 0; i < group->Count(); ++i)
+            order.push_back(group->Item(i));
+    order.insert(order.end(),
+                 {GenBtn, SetCurrentBtn, SearchBtn, ResetBtn, SaveBtn, LoadBtn, Debug, Duplicates});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    Memo1->setFocusPolicy(Qt::ClickFocus);
+    SolutionMemo->setFocusPolicy(Qt::ClickFocus);
 }
 
 void TForm1::BuildChoices() {
@@ -164,9 +183,10 @@ void TForm1::BuildChoices() {
     DicGrp->SetItemIndex(0);
     DicGrp->OnClick = [this] { DicGrpClick(); };
 
-    CurrentLbl = PlaceLabel(QStringLiteral("Current Puzzle: "), PlayPage, 25, 94);
-    // Wide enough for long names, but never under the instructions beside it.
-    CurrentLbl->resize(351, CurrentLbl->height());
+    CurrentLbl = new TElidedLabel(QStringLiteral("Current Puzzle: "), PlayPage);
+    // Wide enough for long names, but never under the instructions beside it; a
+    // longer name is cut short with "…".
+    CurrentLbl->setGeometry(25, 94, 351, CurrentLbl->sizeHint().height());
 
     Sizegrp =
         Place(new TRadioGroup(QStringLiteral("Puzzle size"),
@@ -277,6 +297,7 @@ void TForm1::FormCreate() {
     HintOrder = DefaultHintOrder();
     MakeHints(CurCase, false);
     CurCase.Name = "Default";
+    SavedAs = CurCase.Name; // the start-up case is the sample library's "Default"
     ShowCase(CurCase);
     ManualEntry = false;
     CaseModified = false;
@@ -294,6 +315,7 @@ void TForm1::ShowStopPanel(std::int32_t left, std::int32_t top) {
     if (KeepPlayTimer->isActive())
         KeepPlayNow();
     StoppedByClose = false;
+    StopAction->setEnabled(true);
     StopPanel->move(left, top);
     StopPanel->show();
     StopPanel->raise();
@@ -302,6 +324,7 @@ void TForm1::ShowStopPanel(std::int32_t left, std::int32_t top) {
 
 void TForm1::HideStopPanel() {
     StopPanel->hide();
+    StopAction->setEnabled(false);
     dialogs.SetCursor(MouseCursor::Normal);
 }
 

@@ -6,12 +6,14 @@
 //   dictionary/ DicGrpClick, NextPlainWord
 //   solver/    SearchBtnClick, SearchCurrentCase, SolutionFound, ShowSolutionCount
 //   generator/ genBtnClick, ClearForGenerate
-//   app/       the menu bar and the status bar (menus.cpp)
+//   app/       the menu bar and the status bar (menus.cpp), the Game menu's button
+//              commands (game_commands.cpp), status messages (status_messages.cpp)
 //   play/      GridDrawCell, GridKeyDown, GridKeyPress, UnusedKeyDown, SetCurrentBtnClick;
 //              undo and redo, the play timer
 //   solver/    also "Check letters"
 //   library/   ConfirmSaveCase, LoadPuzzle, SavePuzzle, LoadBtnClick, SaveBtnClick,
-//              the puzzle code's Copy and Paste
+//              the puzzle code's Copy and Paste, Manage puzzles
+//   print/     printing and exporting the current puzzle
 
 #include <QKeySequence>
 #include <QMainWindow>
@@ -37,9 +39,11 @@ class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPainter;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -48,6 +52,7 @@ class QWidget;
 class GeneratorTables;
 class TAnswerCounter;
 class TDic;
+class TElidedLabel;
 class TRadioGroup;
 class TStringGrid;
 class TStopPanel;
@@ -74,7 +79,7 @@ public:
     QPlainTextEdit* Memo2 = nullptr;
     QWidget* PlayPage = nullptr;
     TRadioGroup* DicGrp = nullptr;
-    QLabel* CurrentLbl = nullptr;
+    TElidedLabel* CurrentLbl = nullptr;
     TRadioGroup* Sizegrp = nullptr;
     QGroupBox* UserPlayGrp = nullptr;
     QLabel* Label3 = nullptr;
@@ -110,6 +115,18 @@ public:
     QAction* AddMenuCommand(QMenu* menu, const QString& text, const QKeySequence& shortcut,
                             std::function<void()> handler);
     void AboutClick();
+    // Game menu: the Play page's buttons, Stop and Quit (app/game_commands.cpp).
+    void AddButtonCommands();
+    void AddQuitCommand();
+    // Stop (Escape): usable exactly while the STOP panel shows.
+    QAction* StopAction = nullptr;
+    // Status bar messages (app/status_messages.cpp): each goes after
+    // StatusMessageTime or with the next case shown, and is cut short with "…"
+    // before the answer count.
+    void BuildStatusMessages();
+    void StatusMessageChanged(const QString& text);
+    QTimer* StatusMessageTimer = nullptr;
+    std::chrono::milliseconds StatusMessageTime{5000};
 
     // --- Busy state (app) ------------------------------------------------------
     bool IsBusy() const;
@@ -145,6 +162,8 @@ public:
 
     // --- Search (solver/) --------------------------------------------------------
     void SearchBtnClick();
+    // The search's work once the case is shown: the stored solution or the search.
+    void SearchShownCase();
     void ShowSolutionCount();
     // When the current search request started (for the run time).
     std::chrono::system_clock::time_point StartTime{};
@@ -197,9 +216,9 @@ public:
     // words when the menu asks for them and the program folder has their list,
     // of all plain words otherwise (saying so in the status bar when the list
     // is missing).
-    // sortedWords: GeneratorWords(size).
-    const GeneratorTables& TablesForOneAnswer(int size,
-                                              const std::vector<std::string>& sortedWords);
+    // sortedWords: GeneratorWords(size). note: a word for the status bar.
+    const GeneratorTables& TablesForOneAnswer(int size, const std::vector<std::string>& sortedWords,
+                                              QString& note);
     std::shared_ptr<const GeneratorTables> FamiliarTables;
     std::uint64_t FamiliarTablesLines = 0;
     // Asks whether to go on when no puzzle of the level has come yet; false
@@ -219,8 +238,11 @@ public:
     // Ends manual entry mode: clears ManualEntry, hides SetCurrentBtn and makes the
     // hint count usable again.
     void EndManualEntry();
-    // The solved test on the grid as it stands, with the solved message (which
-    // also stops the play timer); never during manual entry.
+    // The solved test on the grid as it stands, never during manual entry: the
+    // pool is empty and the grid solves the case under the duplicates box's rule.
+    bool GridIsSolved() const;
+    // The solved test after a letter placed: the clock follows the grid, and
+    // the first solve of the case and its history brings the solved message.
     void AnnounceIfSolved();
 
     // --- Undo and redo (play/play_history_gui.cpp) -------------------------------
@@ -236,16 +258,23 @@ public:
     void ShowRecordedState(const std::optional<PlayState>& state);
     PlayState CurrentPlayState() const;
     void RestorePlayState(const PlayState& state);
-    // Records the step from before to what the window shows now.
+    // Records the step from before to what the window shows now; the clock
+    // follows the grid.
     void RecordStep(const PlayState& before);
-    // A command that shows the case anew and is still one step (a restart): the
-    // history it had is kept aside meanwhile.
+    // A command that shows the case anew and is still one step (a restart, a new
+    // hint count, a search): the history and the play time it had are kept aside
+    // meanwhile, and the time it takes is no play time.
     struct CommandStep {
         PlayState Before;
         UndoHistory Kept;
+        PlayTimer KeptTimer;
+        PlayTimer::Clock::time_point Began;
     };
     CommandStep BeginCommandStep();
     void EndCommandStep(CommandStep step);
+    // The hint count the window showed after its last change: the step of a new
+    // value starts from it (the spin box tells only the new value).
+    std::int32_t HintCountShown = 1;
     // No steps, no play time, no check marks: a case is shown or the size changed.
     void StartPlayAfresh();
 
@@ -279,8 +308,10 @@ public:
     void BuildPlayTimer();
     // The first letter placed starts the time (not during manual entry).
     void StartPlayTime();
-    void StopPlayTime();
+    // The time holds while the grid is solved and runs on while it is not.
+    void FollowGridWithPlayTime(bool solved);
     void ResetPlayTime();
+    // Shows the time, and keeps the ticker going exactly while the time runs.
     void ShowPlayTime();
 
     // --- Check letters (solver/letter_check_gui.cpp) -----------------------------
@@ -325,6 +356,13 @@ public:
     // current case with its stored hints. False when the case is refused, after
     // telling the user.
     bool ApplyStoredPuzzle(const StoredPuzzle& stored);
+    // The library name the shown case was loaded from or last saved under; empty
+    // when it came from elsewhere (generated, pasted, entered by hand). Saving
+    // under the name of another saved puzzle asks first.
+    std::string SavedAs;
+    // Game menu "Manage puzzles…" (library/library_commands_gui.cpp): deleting
+    // and renaming saved puzzles.
+    void ManagePuzzlesClick();
 
     // --- Puzzle code (library/puzzle_code_gui.cpp) -------------------------------
     // Edit menu: the current case as a code on the clipboard, and a code from the
@@ -335,6 +373,17 @@ public:
     // The clipboard's text, and setting it.
     std::string ClipboardText() const;
     void SetClipboardText(const std::string& text);
+
+    // --- Print and export (print/sheet_commands_gui.cpp) -------------------------
+    // Game menu "Print puzzle…" (Ctrl+P) and "Export puzzle…": the current case
+    // as a player's sheet, its answer on a second page when asked for.
+    void AddPrintCommands();
+    void PrintPuzzleClick();
+    void ExportPuzzleClick();
+    // The print dialog: sets up the printer and tells whether the answer goes
+    // on a second page; false when cancelled. Tests put a stand-in here.
+    std::function<bool(QPrinter& printer, bool& withAnswer)> RunPrintDialog;
+    OpenDialogState ExportDialog;
 
     // --- Progress kept (progress/kept_play_gui.cpp) -------------------------------
     // The puzzle in play is kept in the data folder a moment after each change
@@ -373,8 +422,12 @@ public:
     std::function<std::string()> Today = [] { return LocalToday(); };
 
     // --- Puzzle of the day (progress/daily_puzzle_gui.cpp) ------------------------
+    // While the day's puzzle is in play, the status bar holds its code, to be
+    // selected and copied whole (it scrolls where it is longer than its room).
+    QLineEdit* DayCodeEdit = nullptr;
     void AddDailyPuzzleCommand();
     void DailyPuzzleClick();
+    void ShowDayCode();
 
     // --- Private state, in the order of the window's design ----------------------
     // (public so that each subsystem's handlers and the window tests can reach it)
@@ -410,6 +463,7 @@ private:
     void BuildUserPlay();
     void BuildGrid();
     void BuildCommands();
+    void SetPlayTabOrder();
     void BuildMenus();
     void BuildStatusBar();
     void NameControlsForScreenReaders();

@@ -26,21 +26,26 @@ void TForm1::BuildMenus() {
     GameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
     EditMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
     HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    AddButtonCommands();
     AddPuzzleCodeCommands();
     BuildPlayHistory();
     AddCheckLettersCommand();
     AddMenuCommand(GameMenu, QStringLiteral("New puzzle with one answer"), QKeySequence::New,
                    [this] { OneAnswerClick(); });
+    AddMenuCommand(GameMenu, QStringLiteral("Manage puzzles…"), QKeySequence(),
+                   [this] { ManagePuzzlesClick(); });
     AddLevelChoices();
     AddNextStepCommand();
     AddPencilMarksCommand();
     BuildKeptPlay();
     AddDailyPuzzleCommand();
     AddStatisticsCommands();
+    AddPrintCommands();
     AddMenuCommand(HelpMenu, QStringLiteral("About Tessel..."), QKeySequence::HelpContents,
                    [this] { AboutClick(); });
     AddMenuCommand(HelpMenu, QStringLiteral("Read about the program"), QKeySequence(),
                    [this] { StaticText1Click(); });
+    AddQuitCommand();
 }
 
 void TForm1::BuildStatusBar() {
@@ -50,6 +55,7 @@ void TForm1::BuildStatusBar() {
     statusBar()->addPermanentWidget(PlayTimeLbl);
     statusBar()->setSizeGripEnabled(false);
     BuildPlayTimer();
+    BuildStatusMessages();
     // The answer count follows the duplicates rule.
     connect(Duplicates, &QCheckBox::toggled, this, [this] { CountAnswersOfCase(); });
 }

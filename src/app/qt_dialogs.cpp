@@ -97,8 +97,8 @@ bool QtDialogs::RunOpenDialog(OpenDialogState& dialog) {
     const NormalCursorWhileOpen normalCursor;
     QFileDialog chooser(QApplication::activeWindow(), QString::fromStdString(dialog.Title),
                         QString::fromStdString(dialog.InitialDir));
-    chooser.setFileMode(QFileDialog::ExistingFile);
-    chooser.setAcceptMode(QFileDialog::AcceptOpen);
+    chooser.setFileMode(dialog.ForSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    chooser.setAcceptMode(dialog.ForSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     const QStringList filters = QtNameFilters(dialog.Filter);
     chooser.setNameFilters(filters);
     if (dialog.FilterIndex >= 1 && dialog.FilterIndex <= filters.size())

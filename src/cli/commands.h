@@ -20,3 +20,4 @@ int RunSolve(const CliArguments& args);
 int RunCode(const CliArguments& args);
 int RunRate(const CliArguments& args);
 int RunDaily(const CliArguments& args);
+int RunBook(const CliArguments& args);

@@ -26,15 +26,21 @@ const char* const kUsage =
     "  words --dic FILE [--first a] [--last z] [--min N] [--max N] [--all]\n"
     "                          list the words of a dictionary, one a line\n"
     "                          (words carrying a flag only with --all)\n"
-    "  generate --dic FILE --size N [--seed S] [--count K] [--familiar]\n"
+    "  generate --dic FILE --size N [--seed S] [--count K] [--distinct] [--familiar]\n"
     "           [--one-answer [--dups] [--level easy|medium|hard]]\n"
+    "           [--require WORD] [--exclude FILE]\n"
     "                          print K random filled grids, one line each, row by row;\n"
+    "                          --distinct only grids whose 2*N words all differ, as the\n"
+    "                          window's Generate makes them with duplicates not allowed;\n"
     "                          --one-answer adds a space and the fewest hints (\".\" for\n"
     "                          a cell without) that leave the grid the only solution,\n"
     "                          every word different unless --dups allows a word twice;\n"
     "                          --level gives the puzzle that level (see rate) with\n"
     "                          hints added as it needs; --familiar makes the grid of\n"
-    "                          the words that Familiar.Dic beside FILE holds\n"
+    "                          the words that Familiar.Dic beside FILE holds;\n"
+    "                          --require WORD puts WORD in a row or a column of every\n"
+    "                          grid, --exclude FILE keeps the words FILE lists (a plain\n"
+    "                          word list) out of the grids\n"
     "  solve --dic FILE --size N --pool LETTERS [--grid GRIDLETTERS] [--dups] [--first]\n"
     "        [--stats] [--count-only] [--trace]\n"
     "                          print every solution, one line each; GRIDLETTERS holds\n"
@@ -59,6 +65,13 @@ const char* const kUsage =
     "                          the only letter they take, R3 a line and the words the\n"
     "                          crossing lines strike; a code without --dic is rated\n"
     "                          with the shipped dictionary it names\n"
+    "  book --dic FILE --size N --count K [--level easy|medium|hard] [--familiar]\n"
+    "       [--seed S] [--paper a4|letter] [--require WORD] [--exclude FILE] --out OUT\n"
+    "                          make K puzzles with one answer each (of the level, or\n"
+    "                          with the fewest hints), numbered, with their answers:\n"
+    "                          OUT.pdf to print (four 5x5, six 4x4 or nine 3x3 a page,\n"
+    "                          drawn by tessel-book-render), OUT.jsonl one JSON object\n"
+    "                          a line, OUT.txt plain text; the options as for generate\n"
     "  daily --dic FILE [--date YYYY-MM-DD]\n"
     "                          print the puzzle of the day (today unless --date) as\n"
     "                          generate --one-answer does, then a space and its puzzle\n"
@@ -70,7 +83,7 @@ const std::map<std::string, std::function<int(const CliArguments&)>>& Commands()
     static const std::map<std::string, std::function<int(const CliArguments&)>> commands = {
         {"convert", RunConvert}, {"words", RunWords}, {"generate", RunGenerate},
         {"solve", RunSolve},     {"code", RunCode},   {"rate", RunRate},
-        {"daily", RunDaily},
+        {"daily", RunDaily},     {"book", RunBook},
     };
     return commands;
 }

@@ -9,11 +9,13 @@
 #include "cli/args.h"
 #include "cli/cli_dialogs.h"
 #include "cli/commands.h"
+#include "cli/grid_options.h"
 #include "cli/puzzle_options.h"
 #include "dictionary/udict.h"
 #include "generator/grid_filler.h"
 #include "generator/level_puzzles.h"
 #include "generator/unique_hints.h"
+#include "generator/word_constraints.h"
 #include "library/puzzle_code.h"
 #include "puzzle/case.h"
 #include "solver/answer_count.h"
@@ -90,36 +92,36 @@ void PrintLine(const std::string& line) {
 }
 
 int RunGenerate(const CliArguments& arguments) {
-    CliArgs args(arguments, {"dic", "size", "seed", "count", "level"},
-                 {"one-answer", "dups", "familiar"});
+    CliArgs args(arguments, {"dic", "size", "seed", "count", "level", "require", "exclude"},
+                 {"one-answer", "dups", "distinct", "familiar"});
     args.NoPositional();
     const int size = SizeOption(args);
-    const auto clock = std::chrono::system_clock::now().time_since_epoch().count();
-    const auto seed =
-        static_cast<std::uint32_t>(args.IntOr("seed", clock & 0xFFFFFFFF, 0, 0xFFFFFFFFL));
+    const std::uint32_t seed = SeedOption(args);
     const long count = args.IntOr("count", 1, 1, 1000000);
     const bool oneAnswer = args.Flag("one-answer");
     const bool duplicates = args.Flag("dups");
     if (duplicates && !oneAnswer)
         throw CliError("--dups goes with --one-answer");
+    const bool distinct = args.Flag("distinct");
+    if (distinct && duplicates)
+        throw CliError("--distinct and --dups do not go together");
     const std::optional<PuzzleLevel> level = LevelOption(args, oneAnswer);
-    const std::string dicFile = DictionaryOption(args);
-    WordList words;
-    if (!LoadWords(dicFile, size, words, nullptr))
+    std::optional<GridSource> source = ReadGridSource(args, size);
+    if (!source)
         return kFailure;
-    const WordList sorted = SortedWordList(std::move(words));
-    const std::optional<WordList> gridWords = GridWords(args, dicFile, size, sorted);
-    if (!gridWords)
-        return kFailure;
-    const GeneratorTables tables(*gridWords, size);
+    const WordList& sorted = source->Words;
+    GeneratorTables& tables = source->Tables;
+    const std::string& required = source->Required;
     std::mt19937 random(seed);
     GenerateEvents events;
     events.Draw = [&random](int n) { return RandomBelow(random, n); };
     events.KeepLooking = [](int) { return false; };
-    events.DistinctWords = oneAnswer && !duplicates;
+    events.DistinctWords = distinct || (oneAnswer && !duplicates);
     for (long k = 0; k < count; ++k) {
         if (level) {
-            const auto puzzle = MakeLevelPuzzle(tables, sorted, *level, duplicates, random);
+            const auto puzzle = MakeWithWord<LevelPuzzle>(tables, required, random, [&] {
+                return MakeLevelPuzzle(tables, sorted, *level, duplicates, random);
+            });
             if (!puzzle) {
                 std::fflush(stdout);
                 std::fprintf(stderr, "tessel-cli generate: no %s %dx%d puzzle found\n",
@@ -129,7 +131,8 @@ int RunGenerate(const CliArguments& arguments) {
             PrintLine(puzzle->Solution + " " + HintLetters(puzzle->Solution, puzzle->Hints));
             continue;
         }
-        const auto grid = GenerateGrid(tables, events);
+        const auto grid = MakeWithWord<std::string>(tables, required, random,
+                                                    [&] { return GenerateGrid(tables, events); });
         if (!grid) {
             std::fflush(stdout);
             std::fprintf(stderr, "tessel-cli generate: no %dx%d grid found\n", size, size);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/companion.h"
 #include "cli/puzzle_options.h"
 #include "grading/reasoning.h"
 #include "puzzle/case.h"

@@ -1,5 +1,6 @@
 // The generate command: "Generate a new random puzzle. ".
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -15,11 +16,13 @@
 #include "widgets/string_grid_gui.h"
 
 void TForm1::genBtnClick() {
-    if (IsBusy())
+    if (IsBusy() || !ConfirmSaveCase())
         return;
     ClearForGenerate();
     const int size = CurCase.Size;
-    FinishGeneration(GenerateSolutionGrid(TablesForGenerate(size), false), size, "");
+    // With the duplicates box clear, only a grid of 2 x Size different words is a puzzle.
+    const bool distinctWords = !Duplicates->isChecked();
+    FinishGeneration(GenerateSolutionGrid(TablesForGenerate(size), distinctWords), size, "");
 }
 
 std::vector<std::string> TForm1::GeneratorWords(int size) {
@@ -64,6 +67,7 @@ void TForm1::FinishGeneration(const std::optional<std::string>& grid, int size,
         CurCase.GridLetters = hintLetters;
         CurCase.Size = size;
         CurCase.Solution = *grid;
+        SavedAs.clear(); // a new puzzle, under the name of the one before
         {
             const QSignalBlocker detached(Prefill);
             Prefill->setValue(CountLetters(hintLetters));

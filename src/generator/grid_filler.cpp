@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <set>
 
 #include "util/letters.h"
 
@@ -44,7 +43,7 @@ public:
             ++attempts;
             if (attempts % 16 == 0 && events_.KeepLooking && !events_.KeepLooking(attempts))
                 stopped_ = true;
-        } while (!ok && !stopped_);
+        } while (!ok && !stopped_ && !tables_.Pinned());
         if (!ok)
             return std::nullopt;
         return GridText();
@@ -68,6 +67,8 @@ private:
         const int start = events_.Draw(count_);
         if (col == size_)
             return !events_.DistinctWords || GridWordsDiffer(GridText(), size_);
+        if (col == tables_.PinnedColumn())
+            return Walk(col, rows, tables_.FirstPinned(), tables_.EndPinned());
         return Walk(col, rows, start, count_) || Walk(col, rows, 0, start);
     }
 
@@ -88,7 +89,8 @@ private:
         if (row == size_)
             return TryWords(col, next, std::max(tables_.FirstWord(node), from),
                             std::min(tables_.EndWord(node), to));
-        for (std::uint32_t letters = tables_.Extensions(node) & tables_.Extensions(rows[row]);
+        for (std::uint32_t letters = tables_.Extensions(node) & tables_.Extensions(rows[row]) &
+                                     tables_.RowLetters(row, col);
              letters; letters &= letters - 1) {
             const int letter = std::countr_zero(letters);
             next[row] = tables_.Child(rows[row], letter);
@@ -167,16 +169,26 @@ void GeneratorTables::BuildPrefixTree(const std::vector<std::string>& words) {
     }
 }
 
-bool GridWordsDiffer(const std::string& grid, int size) {
-    std::set<std::string> words;
-    for (int i = 0; i < size; ++i) {
-        std::string column;
-        for (int r = 0; r < size; ++r)
-            column += grid[r * size + i];
-        words.insert(grid.substr(i * size, size));
-        words.insert(column);
+bool GeneratorTables::Pin(const std::string& word, bool inRow, int index) {
+    if (!MakesGrids() || static_cast<int>(word.size()) != size_ || index < 0 || index >= size_)
+        return false;
+    int node = 0;
+    for (char c : word) {
+        const int letter = c - 'A';
+        if (letter < 0 || letter >= kLetters || (node = Child(node, letter)) < 0)
+            return false;
     }
-    return static_cast<int>(words.size()) == 2 * size;
+    Unpin();
+    if (inRow) {
+        pinnedRow_ = index;
+        for (int c = 0; c < size_; ++c)
+            pinnedLetters_[c] = word[c] - 'A';
+    } else {
+        pinnedColumn_ = index;
+        pinnedFirst_ = FirstWord(node);
+        pinnedEnd_ = EndWord(node);
+    }
+    return true;
 }
 
 std::vector<std::string> SortedWordList(std::vector<std::string> words) {

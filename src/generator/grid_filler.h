@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/case.h" // GridWordsDiffer
+
 struct GenerateEvents {
     // Called at every step and after every attempt; returns true to stop.
     std::function<bool()> Pump;
@@ -22,9 +24,6 @@ struct GenerateEvents {
     // twice (in two rows, two columns, or a row and a column) and goes on.
     bool DistinctWords = false;
 };
-
-// True when the 2 x size words of the grid (row by row) all differ.
-bool GridWordsDiffer(const std::string& grid, int size);
 
 // The list as the generator walks it: upper case, in ascending order.
 std::vector<std::string> SortedWordList(std::vector<std::string> words);
@@ -58,6 +57,25 @@ public:
     int FirstWord(int node) const { return firstWord_[node]; }
     int EndWord(int node) const { return endWord_[node]; }
 
+    // A word that every grid made from the tables holds in one line, the row
+    // or column index (from 0), as a puzzle maker may ask. Pin returns false,
+    // and pins nothing, when the word is not of the list or index is out of
+    // the grid; Unpin lets the grids be free again. A grid with a pinned word
+    // is looked for once: one attempt, from whatever start, walks every grid
+    // that holds the word there.
+    bool Pin(const std::string& word, bool inRow, int index);
+    void Unpin() { pinnedRow_ = pinnedColumn_ = -1; }
+    bool Pinned() const { return pinnedRow_ >= 0 || pinnedColumn_ >= 0; }
+    // The column whose words are only FirstPinned() to EndPinned() - 1, or -1.
+    int PinnedColumn() const { return pinnedColumn_; }
+    int FirstPinned() const { return pinnedFirst_; }
+    int EndPinned() const { return pinnedEnd_; }
+    // The letters column col may take in row: every letter, or the pinned
+    // row's letter there.
+    std::uint32_t RowLetters(int row, int col) const {
+        return row == pinnedRow_ ? std::uint32_t{1} << pinnedLetters_[col] : ~std::uint32_t{0};
+    }
+
 private:
     std::size_t At(int word, int row) const {
         return static_cast<std::size_t>(word) * static_cast<std::size_t>(size_) +
@@ -71,6 +89,9 @@ private:
     std::vector<std::array<int, kLetters>> child_;
     std::vector<std::uint32_t> extensions_;
     std::vector<int> firstWord_, endWord_;
+    int pinnedRow_ = -1, pinnedColumn_ = -1;
+    int pinnedFirst_ = 0, pinnedEnd_ = 0;
+    std::array<int, kMaxSize> pinnedLetters_{};
 };
 
 // sortedWords: all words of length size (3..5), from SortedWordList. Returns the

@@ -24,10 +24,7 @@ public:
             else
                 pool += grid_[p];
         }
-        const Reasoning reasoning = grader_.Reason(pool, cells, false);
-        if (reasoning.Outcome != RulesOutcome::Filled)
-            return PuzzleLevel::Hard;
-        return reasoning.CrossingCheckRan ? PuzzleLevel::Medium : PuzzleLevel::Easy;
+        return LevelOfOneAnswer(grader_.Reason(pool, cells, false));
     }
 
 private:
@@ -78,6 +75,8 @@ PuzzleLevel FitHints(const HintSetGrader& grader, std::vector<bool>& hints, Puzz
 std::optional<LevelPuzzle> MakeLevelPuzzle(const GeneratorTables& gridTables, const WordList& words,
                                            PuzzleLevel level, bool duplicates, std::mt19937& random,
                                            const std::function<bool()>& stop) {
+    if (!gridTables.MakesGrids())
+        return std::nullopt;
     const int size = gridTables.Size();
     GenerateEvents events;
     events.Pump = [&stop] { return stop && stop(); };

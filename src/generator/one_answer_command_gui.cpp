@@ -63,14 +63,15 @@ void TForm1::RememberChoice(const char* key, const std::string& value) {
             QString::fromStdString("Cannot keep the choice in " + file + ": " + reason));
 }
 
-const GeneratorTables& TForm1::TablesForOneAnswer(int size, const WordList& sortedWords) {
+// note: what the status bar is to say once the puzzle is shown.
+const GeneratorTables& TForm1::TablesForOneAnswer(int size, const WordList& sortedWords,
+                                                  QString& note) {
     if (!FamiliarWordsAction->isChecked())
         return TablesForGenerate(size);
     const std::string file = ProgramFolder + kFamiliarDicName;
     if (!PathExists(file)) {
-        statusBar()->showMessage(QStringLiteral("No list of familiar words (") +
-                                 QString::fromUtf8(kFamiliarDicName) +
-                                 QStringLiteral("): the puzzle may use any word"));
+        note = QStringLiteral("No list of familiar words (") + QString::fromUtf8(kFamiliarDicName) +
+               QStringLiteral("): the puzzle may use any word");
         return TablesForGenerate(size);
     }
     if (FamiliarTables && FamiliarTables->Size() == size &&
@@ -95,7 +96,7 @@ bool TForm1::KeepLookingForLevel(PuzzleLevel level) {
 }
 
 void TForm1::OneAnswerClick() {
-    if (IsBusy())
+    if (IsBusy() || !ConfirmSaveCase())
         return;
     ClearForGenerate();
     const int size = CurCase.Size;
@@ -103,7 +104,8 @@ void TForm1::OneAnswerClick() {
     const bool duplicates = Duplicates->isChecked();
     const PuzzleLevel level = ChosenLevel;
     const WordList words = GeneratorWords(size);
-    const GeneratorTables& tables = TablesForOneAnswer(size, words);
+    QString note;
+    const GeneratorTables& tables = TablesForOneAnswer(size, words, note);
     Tag = 0;
     ShowStopPanel(GenBtn->x(), GenBtn->y());
     std::optional<LevelPuzzle> puzzle;
@@ -125,4 +127,6 @@ void TForm1::OneAnswerClick() {
     // Restart hands the puzzle back as it was made: with its hints.
     if (grid)
         CurCase.StartHints = CountLetters(hintLetters);
+    if (!note.isEmpty())
+        statusBar()->showMessage(note);
 }

@@ -1,27 +1,23 @@
 #include "grading/level.h"
 
+namespace {
+
+struct LevelNames {
+    const char* name;
+    const char* title;
+};
+
+// In the order of PuzzleLevel.
+constexpr LevelNames kNames[] = {{"easy", "Easy"}, {"medium", "Medium"}, {"hard", "Hard"}};
+
+} // namespace
+
 const char* LevelName(PuzzleLevel level) {
-    switch (level) {
-    case PuzzleLevel::Easy:
-        return "easy";
-    case PuzzleLevel::Medium:
-        return "medium";
-    case PuzzleLevel::Hard:
-        return "hard";
-    }
-    return "";
+    return kNames[static_cast<int>(level)].name;
 }
 
 const char* LevelTitle(PuzzleLevel level) {
-    switch (level) {
-    case PuzzleLevel::Easy:
-        return "Easy";
-    case PuzzleLevel::Medium:
-        return "Medium";
-    case PuzzleLevel::Hard:
-        return "Hard";
-    }
-    return "";
+    return kNames[static_cast<int>(level)].title;
 }
 
 std::optional<PuzzleLevel> ParseLevel(std::string_view name) {

@@ -39,7 +39,7 @@ std::string TForm1::NoNextStepReason() const {
     const int size = CurCase.Size;
     if (CurCase.Solution.size() != static_cast<std::size_t>(size * size) ||
         Grid->ColCount() != size)
-        return "Next step needs the puzzle's solution: let the search find it first";
+        return "Next step needs the solution: run the search first";
     return "";
 }
 

@@ -363,6 +363,12 @@ Reasoning PuzzleGrader::Reason(const std::string& pool, const std::string& cells
     return RulesRun(size_, words_, letters_, duplicates_, withSteps).Run(pool, cells);
 }
 
+PuzzleLevel LevelOfOneAnswer(const Reasoning& reasoning) {
+    if (reasoning.Outcome != RulesOutcome::Filled)
+        return PuzzleLevel::Hard;
+    return reasoning.CrossingCheckRan ? PuzzleLevel::Medium : PuzzleLevel::Easy;
+}
+
 namespace {
 
 // The pool with the letters taken away that the rules placed in empty cells.
@@ -389,7 +395,7 @@ std::optional<Grading> GradePuzzle(int size, const std::string& pool, const std:
     Grading grading;
     grading.Steps = std::move(reasoning.Steps);
     if (reasoning.Outcome == RulesOutcome::Filled)
-        grading.Level = reasoning.CrossingCheckRan ? PuzzleLevel::Medium : PuzzleLevel::Easy;
+        grading.Level = LevelOfOneAnswer(reasoning);
     if (reasoning.Outcome != RulesOutcome::Stalled)
         return grading;
     // Every answer holds what the rules placed: the answers are counted from

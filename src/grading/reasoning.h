@@ -93,6 +93,11 @@ private:
     std::vector<std::uint8_t> letters_; // word i's letters (0 for A) at i * size_
 };
 
+// The level of a puzzle known to have one answer (its answers counted, or the
+// fewest hints chosen for it), from how far the rules got on it: the rules
+// alone then need no answer count.
+PuzzleLevel LevelOfOneAnswer(const Reasoning& reasoning);
+
 // A puzzle's grading: its level, or nothing when it has not exactly one answer,
 // and the steps of the reasoning from its start, in order.
 struct Grading {

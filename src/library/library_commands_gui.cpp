@@ -1,20 +1,59 @@
 // The window's side of the puzzle library: offering to save a changed case,
-// loading a case chosen from the library, and saving the current case.
+// loading a case chosen from the library, saving the current case, and the
+// "Manage puzzles" dialog that deletes and renames saved puzzles.
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QSpinBox>
+#include <QStatusBar>
 
 #include "app/U_Tessel3.h"
+#include "library/manage_puzzles_dlg_gui.h"
 #include "library/puzzle_file.h"
+#include "util/message_text.h"
 #include "widgets/form_controls_gui.h"
 
 namespace {
+
+const int SavedMessageMs = 5000;
 
 // The dictionary choice a stored index selects: -1 or below none, above 1 the large one.
 int DictionaryChoice(std::int32_t stored) {
     if (stored <= -1)
         return -1;
     return stored > 1 ? 1 : stored;
+}
+
+// Asks for the name to save under until it is one to use: a name the library
+// can hold, and not the name of another saved puzzle than the one shown
+// (savedAs) unless the user agrees to replace that one; No there asks for the
+// name again. Nothing when the user cancels or the name is refused.
+std::optional<std::string> AskNameToSave(Dialogs& dialogs, const std::string& libraryPath,
+                                         const std::string& proposed, const std::string& savedAs) {
+    std::string shown = proposed;
+    while (true) {
+        const std::optional<std::string> typed =
+            dialogs.InputQuery("Save current puzzle", "Enter puzzle name", shown);
+        if (!typed)
+            return std::nullopt;
+        if (const std::optional<std::string> refused = CheckPuzzleName(*typed)) {
+            dialogs.ShowMessage(*refused);
+            return std::nullopt;
+        }
+        const std::optional<std::string> saved =
+            SavedPuzzleName(TPuzzleFile::Open(libraryPath).Names(), *typed);
+        if (!saved || SamePuzzleName(*saved, savedAs))
+            return typed;
+        switch (dialogs.AskYesNoCancel("Replace the saved puzzle \"" + Shortened(*saved) + "\"?")) {
+        case Answer::Yes:
+            return typed;
+        case Answer::No:
+            shown = *typed;
+            break;
+        case Answer::Cancel:
+            return std::nullopt;
+        }
+    }
 }
 
 } // namespace
@@ -44,7 +83,9 @@ void TForm1::LoadPuzzle() {
         dialogs.ChooseFromList(names, EntryToSelect(names, CurCase.Name));
     if (!chosen || *chosen < 0 || static_cast<std::size_t>(*chosen) >= names.size())
         return;
-    ApplyStoredPuzzle(library.Read(names[static_cast<std::size_t>(*chosen)]));
+    const std::string& name = names[static_cast<std::size_t>(*chosen)];
+    if (ApplyStoredPuzzle(library.Read(name)))
+        SavedAs = name;
 }
 
 bool TForm1::ApplyStoredPuzzle(const StoredPuzzle& stored) {
@@ -78,14 +119,10 @@ bool TForm1::SaveCurrentCase() {
     if (answer == Answer::Yes) {
         // Cancel in the name box cancels the save, as Cancel does in the questions.
         const std::optional<std::string> typed =
-            dialogs.InputQuery("Save current puzzle", "Enter puzzle name", CurCase.Name);
+            AskNameToSave(dialogs, PuzzleFileName, CurCase.Name, SavedAs);
         if (!typed)
             return false;
         const std::string& name = *typed;
-        if (const std::optional<std::string> refused = CheckPuzzleName(name)) {
-            dialogs.ShowMessage(*refused);
-            return false;
-        }
         CurCase.Name = name;
         const PuzzleSection section{name,
                                     CurCase.Size,
@@ -99,6 +136,9 @@ bool TForm1::SaveCurrentCase() {
             dialogs.ShowMessage(SaveFailureMessage(result, PuzzleFileName, name));
             return false;
         }
+        SavedAs = name;
+        statusBar()->showMessage(QString::fromStdString("Saved \"" + Shortened(name) + "\""),
+                                 SavedMessageMs);
     }
     if (answer != Answer::Cancel)
         CaseModified = false;
@@ -115,4 +155,22 @@ void TForm1::SaveBtnClick() {
     if (IsBusy())
         return;
     SavePuzzle();
+}
+
+void TForm1::ManagePuzzlesClick() {
+    TManagePuzzlesDlg dialog(dialogs, PuzzleFileName, CurCase.Name, this);
+    // The shown case follows its saved puzzle: renamed, it takes the new name;
+    // deleted, it is saved nowhere.
+    dialog.OnRenamed = [this](const std::string& from, const std::string& to) {
+        if (!SamePuzzleName(from, SavedAs))
+            return;
+        SavedAs = to;
+        CurCase.Name = to;
+        CurrentLbl->setText(QStringLiteral("Current Puzzle: ") + QString::fromStdString(to));
+    };
+    dialog.OnDeleted = [this](const std::string& name) {
+        if (SamePuzzleName(name, SavedAs))
+            SavedAs.clear();
+    };
+    dialog.exec();
 }

@@ -71,6 +71,7 @@ void TForm1::PastePuzzleCode() {
     puzzle.Case.Name = PastedCaseName;
     if (!ApplyStoredPuzzle(puzzle))
         return;
+    SavedAs.clear();
     // The case came from outside the library: leaving it offers to save it.
     CaseModified = true;
     statusBar()->showMessage(QStringLiteral("Puzzle code pasted"), StatusMessageMs);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <new>
@@ -204,13 +205,33 @@ std::string RefusedPuzzleMessage(const std::string& name, const std::string& det
     return "Error in puzzle " + Shortened(name) + ". Not loaded" + "\r" + detail;
 }
 
+namespace {
+
+std::vector<std::string>::const_iterator FindName(const std::vector<std::string>& names,
+                                                  std::string_view name) {
+    return std::find_if(names.begin(), names.end(),
+                        [&](const std::string& entry) { return SameIniName(entry, name); });
+}
+
+} // namespace
+
 int EntryToSelect(const std::vector<std::string>& names, const std::string& name) {
-    const auto found = std::find_if(names.begin(), names.end(), [&](const std::string& entry) {
-        return SameIniName(entry, name);
-    });
+    const auto found = FindName(names, name);
     if (found != names.end())
         return static_cast<int>(found - names.begin());
     return names.empty() ? -1 : 0;
+}
+
+bool SamePuzzleName(std::string_view a, std::string_view b) {
+    return SameIniName(a, b);
+}
+
+std::optional<std::string> SavedPuzzleName(const std::vector<std::string>& names,
+                                           const std::string& name) {
+    const auto found = FindName(names, name);
+    if (found == names.end())
+        return std::nullopt;
+    return *found;
 }
 
 std::optional<std::string> CheckPuzzleName(const std::string& name) {
@@ -356,10 +377,16 @@ std::string WithPuzzleSection(std::string_view text, const PuzzleSection& sectio
     return result;
 }
 
-SaveResult WritePuzzleSection(const std::string& path, const PuzzleSection& section,
-                              std::chrono::milliseconds lockWait) {
-    if (CheckPuzzleName(section.Name))
-        return SaveResult::BadName;
+namespace {
+
+// Changes the library's text under its lock: edit gives the new text (in
+// edited) or the reason it refuses, and the new text replaces the file with the
+// safe save. A library that exists but cannot be read in full is never replaced.
+using LibraryEdit = std::function<SaveResult(const TPuzzleFile& library, std::string_view text,
+                                             std::string& edited)>;
+
+SaveResult EditLibrary(const std::string& path, std::chrono::milliseconds lockWait,
+                       const LibraryEdit& edit) {
     try {
         std::string reason;
         const std::optional<std::string> target = SaveTarget(path, reason);
@@ -370,14 +397,33 @@ SaveResult WritePuzzleSection(const std::string& path, const PuzzleSection& sect
             return lock.GetStatus() == FileLock::Status::Busy ? SaveResult::Busy
                                                               : SaveResult::Unwritable;
         const std::optional<std::string> text = ReadLibraryText(*target);
-        if (!text || !TPuzzleFile::FromText(*text).Readable())
+        if (!text)
             return SaveResult::Unwritable;
-        return ReplaceWholeFile(*target, WithPuzzleSection(*text, section), reason)
-                   ? SaveResult::Saved
-                   : SaveResult::Unwritable;
+        const TPuzzleFile library = TPuzzleFile::FromText(*text);
+        if (!library.Readable())
+            return SaveResult::Unwritable;
+        std::string edited;
+        const SaveResult result = edit(library, *text, edited);
+        if (result != SaveResult::Saved)
+            return result;
+        return ReplaceWholeFile(*target, edited, reason) ? SaveResult::Saved
+                                                         : SaveResult::Unwritable;
     } catch (const std::bad_alloc&) {
         return SaveResult::Unwritable;
     }
+}
+
+} // namespace
+
+SaveResult WritePuzzleSection(const std::string& path, const PuzzleSection& section,
+                              std::chrono::milliseconds lockWait) {
+    if (CheckPuzzleName(section.Name))
+        return SaveResult::BadName;
+    return EditLibrary(path, lockWait,
+                       [&](const TPuzzleFile&, std::string_view text, std::string& edited) {
+                           edited = WithPuzzleSection(text, section);
+                           return SaveResult::Saved;
+                       });
 }
 
 std::string SaveFailureMessage(SaveResult result, const std::string& path,
@@ -392,5 +438,111 @@ std::string SaveFailureMessage(SaveResult result, const std::string& path,
                ": another program is saving to it. Try again in a moment.";
     default:
         return "Unable to write to " + path;
+    }
+}
+
+namespace {
+
+bool IsCommentLine(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    return first != std::string_view::npos && (line[first] == ';' || line[first] == '#');
+}
+
+bool IsBlankLine(std::string_view line) {
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+} // namespace
+
+std::string WithoutPuzzleSection(std::string_view text, const std::string& name) {
+    std::string result;
+    result.reserve(text.size());
+    std::size_t start = text.starts_with(Utf8Signature) ? Utf8Signature.size() : 0;
+    result.append(text.substr(0, start));
+    bool inSection = false;
+    // Where the run of comment (and blank) lines began that stands just before
+    // the line being read inside the section: they go with a section line that
+    // follows them (npos: no such run).
+    std::size_t commentsFrom = std::string_view::npos;
+    while (start < text.size()) {
+        const TextLine line = LineAt(text, start);
+        const std::string_view content = text.substr(line.begin, line.end - line.begin);
+        const LineMeaning meaning = MeaningOf(content);
+        if (meaning.kind == LineMeaning::Section) {
+            if (inSection && commentsFrom != std::string_view::npos)
+                result.append(text.substr(commentsFrom, line.begin - commentsFrom));
+            inSection = SameIniName(meaning.name, name);
+            commentsFrom = std::string_view::npos;
+        }
+        if (!inSection) {
+            result.append(text.substr(line.begin, line.next - line.begin));
+        } else if (IsCommentLine(content)) {
+            if (commentsFrom == std::string_view::npos)
+                commentsFrom = line.begin;
+        } else if (!IsBlankLine(content)) {
+            commentsFrom = std::string_view::npos;
+        }
+        start = line.next;
+    }
+    return result;
+}
+
+std::string WithRenamedPuzzleSection(std::string_view text, const std::string& from,
+                                     const std::string& to) {
+    std::string result;
+    result.reserve(text.size() + to.size());
+    std::size_t start = text.starts_with(Utf8Signature) ? Utf8Signature.size() : 0;
+    result.append(text.substr(0, start));
+    while (start < text.size()) {
+        const TextLine line = LineAt(text, start);
+        const LineMeaning meaning = MeaningOf(text.substr(line.begin, line.end - line.begin));
+        std::size_t copied = line.begin;
+        if (meaning.kind == LineMeaning::Section && SameIniName(meaning.name, from)) {
+            const auto nameAt = static_cast<std::size_t>(meaning.name.data() - text.data());
+            result.append(text.substr(line.begin, nameAt - line.begin)).append(to);
+            copied = nameAt + meaning.name.size();
+        }
+        result.append(text.substr(copied, line.next - copied));
+        start = line.next;
+    }
+    return result;
+}
+
+SaveResult DeletePuzzleSection(const std::string& path, const std::string& name,
+                               std::chrono::milliseconds lockWait) {
+    return EditLibrary(path, lockWait,
+                       [&](const TPuzzleFile& library, std::string_view text, std::string& edited) {
+                           if (!SavedPuzzleName(library.Names(), name))
+                               return SaveResult::NotFound;
+                           edited = WithoutPuzzleSection(text, name);
+                           return SaveResult::Saved;
+                       });
+}
+
+SaveResult RenamePuzzleSection(const std::string& path, const std::string& from,
+                               const std::string& to, std::chrono::milliseconds lockWait) {
+    if (CheckPuzzleName(to))
+        return SaveResult::BadName;
+    return EditLibrary(path, lockWait,
+                       [&](const TPuzzleFile& library, std::string_view text, std::string& edited) {
+                           if (!SavedPuzzleName(library.Names(), from))
+                               return SaveResult::NotFound;
+                           if (!SameIniName(from, to) && SavedPuzzleName(library.Names(), to))
+                               return SaveResult::NameTaken;
+                           edited = WithRenamedPuzzleSection(text, from, to);
+                           return SaveResult::Saved;
+                       });
+}
+
+std::string EditFailureMessage(SaveResult result, const std::string& path, const std::string& from,
+                               const std::string& to) {
+    switch (result) {
+    case SaveResult::NotFound:
+        return "There is no saved puzzle \"" + Shortened(from) + "\" any more";
+    case SaveResult::NameTaken:
+        return "Cannot rename \"" + Shortened(from) + "\": a saved puzzle is already called \"" +
+               Shortened(to) + "\"";
+    default:
+        return SaveFailureMessage(result, path, to);
     }
 }

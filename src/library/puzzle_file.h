@@ -97,6 +97,14 @@ std::string RefusedPuzzleMessage(const std::string& name, const std::string& det
 // entry; -1 for an empty list.
 int EntryToSelect(const std::vector<std::string>& names, const std::string& name);
 
+// Whether two names name the same section: A-Z match a-z, as the INI reader has it.
+bool SamePuzzleName(std::string_view a, std::string_view b);
+
+// The entry of names that is name without regard to case, as the library
+// spells it, or nothing when there is none.
+std::optional<std::string> SavedPuzzleName(const std::vector<std::string>& names,
+                                           const std::string& name);
+
 // Why a name cannot be a section of the library file, or nothing when it can.
 std::optional<std::string> CheckPuzzleName(const std::string& name);
 
@@ -109,7 +117,9 @@ std::string WithPuzzleSection(std::string_view text, const PuzzleSection& sectio
 // Saving stops when another program has held the library's lock this long.
 inline constexpr std::chrono::milliseconds kLibraryLockWait{5000};
 
-enum class SaveResult { Saved, BadName, Unwritable, NotAFile, Busy };
+// NotFound and NameTaken come from deleting and renaming: the puzzle is no
+// longer there, or another one already has the new name.
+enum class SaveResult { Saved, BadName, Unwritable, NotAFile, Busy, NotFound, NameTaken };
 
 // Writes the six keys into the section (WithPuzzleSection). A symbolic link is
 // followed to the file it names; a folder, device or pipe in its place is not
@@ -122,3 +132,30 @@ SaveResult WritePuzzleSection(const std::string& path, const PuzzleSection& sect
 
 // The message shown to the user for a save that did not happen.
 std::string SaveFailureMessage(SaveResult result, const std::string& path, const std::string& name);
+
+// Library text without section name: every part of it (named without regard
+// to case), from its section line up to the next section, whose comment lines
+// just before it stay with it. Every other line stays as it was, byte for byte.
+std::string WithoutPuzzleSection(std::string_view text, const std::string& name);
+
+// Library text with section from named to: only the names in its section lines
+// change (every part of it, named without regard to case).
+std::string WithRenamedPuzzleSection(std::string_view text, const std::string& from,
+                                     const std::string& to);
+
+// Deletes a saved puzzle (WithoutPuzzleSection) and renames one
+// (WithRenamedPuzzleSection) with the safe save and the lock that
+// WritePuzzleSection uses. NotFound when the library holds no such puzzle (any
+// more); a rename onto a name that another puzzle has gives NameTaken, and a
+// name the library cannot hold BadName. Nothing is written unless the result
+// is Saved.
+SaveResult DeletePuzzleSection(const std::string& path, const std::string& name,
+                               std::chrono::milliseconds lockWait = kLibraryLockWait);
+SaveResult RenamePuzzleSection(const std::string& path, const std::string& from,
+                               const std::string& to,
+                               std::chrono::milliseconds lockWait = kLibraryLockWait);
+
+// The message shown to the user for a delete or a rename (from to to; to is
+// from for a delete) that did not happen.
+std::string EditFailureMessage(SaveResult result, const std::string& path, const std::string& from,
+                               const std::string& to);

@@ -1,6 +1,7 @@
 #include "play/grid_play.h"
 
 #include "dictionary/udict.h"
+#include "puzzle/case.h"
 #include "util/letters.h"
 #include "util/vkeys.h"
 
@@ -48,6 +49,10 @@ bool GridKeyKeepsCode(GridKeyAction action) {
     default:
         return false;
     }
+}
+
+bool BusyGridKeepsCode(std::uint16_t key) {
+    return key == vk::Left || key == vk::Right || key == vk::Up || key == vk::Down;
 }
 
 bool CellHasLetter(const std::string& text) {
@@ -99,6 +104,14 @@ bool MatchesSolution(const std::string& solution, const std::vector<std::string>
     return true;
 }
 
+// The cells' texts one after the other.
+std::string GridText(const std::vector<std::string>& cells) {
+    std::string text;
+    for (const std::string& cell : cells)
+        text += cell;
+    return text;
+}
+
 bool IsPlainWord(TDic& dic, const std::string& word) {
     const auto length = static_cast<std::uint8_t>(word.size());
     dic.SetRange(word.front(), length, word.front(), length);
@@ -140,8 +153,11 @@ bool AllLinesAreWords(int size, const std::vector<std::string>& cells, TDic& dic
 
 } // namespace
 
-bool GridSolved(const TCaserec& c, const std::vector<std::string>& cells, TDic& dic) {
+bool GridSolved(const TCaserec& c, const std::vector<std::string>& cells, TDic& dic,
+                bool duplicates) {
     if (c.Size < 1 || cells.size() != static_cast<std::size_t>(c.Size * c.Size))
+        return false;
+    if (!duplicates && !GridWordsDiffer(GridText(cells), c.Size))
         return false;
     return MatchesSolution(c.Solution, cells) || AllLinesAreWords(c.Size, cells, dic);
 }

@@ -37,6 +37,10 @@ enum class GridKeyAction {
 GridKeyAction GridKeyActionFor(std::uint16_t key);
 // Whether the grid still gets the code after that action.
 bool GridKeyKeepsCode(GridKeyAction action);
+// While a search or a generation owns the cells the grid takes no typing: the
+// arrow keys alone still move the cursor (without wrapping), every other code is
+// consumed.
+bool BusyGridKeepsCode(std::uint16_t key);
 
 // A cell counts as filled when its text begins with a letter A..Z.
 bool CellHasLetter(const std::string& text);
@@ -51,9 +55,11 @@ void ClearCell(std::string& pool, std::string& cell, int fullCount);
 bool PlaceFromPool(std::string& pool, std::string& cell, char typed);
 
 // Whether the filled grid solves the case: it equals the stored solution, or every
-// row and every column is a plain word of dic of the case's length. cells holds
-// the grid's texts row by row, Size x Size of them.
-bool GridSolved(const TCaserec& c, const std::vector<std::string>& cells, TDic& dic);
+// row and every column is a plain word of dic of the case's length; unless
+// duplicates allows a word twice, its 2 x Size words must also all differ.
+// cells holds the grid's texts row by row, Size x Size of them.
+bool GridSolved(const TCaserec& c, const std::vector<std::string>& cells, TDic& dic,
+                bool duplicates);
 
 // The message shown for a solved grid.
 extern const char* const SolvedMessage;

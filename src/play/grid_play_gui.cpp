@@ -2,12 +2,14 @@
 // and the grid, and the solved test.
 #include "play/grid_play_gui.h"
 
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QSpinBox>
 
 #include "app/U_Tessel3.h"
 #include "play/grid_play.h"
+#include "util/vkeys.h"
 #include "widgets/cell_colours_gui.h"
 #include "widgets/form_controls_gui.h"
 #include "widgets/grid_gui.h"
@@ -69,8 +71,14 @@ void TForm1::GridDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rec
 }
 
 void TForm1::GridKeyDown(std::uint16_t& Key) {
-    if (IsBusy())
+    if (IsBusy()) {
+        // Delete would empty a cell; a key that gives a character beeps in GridKeyPress.
+        if (Key == vk::Delete)
+            dialogs.Beep();
+        if (!BusyGridKeepsCode(Key))
+            Key = 0;
         return;
+    }
     const GridKeyAction action = GridKeyActionFor(Key);
     switch (action) {
     case GridKeyAction::ClearCell: {
@@ -97,7 +105,13 @@ void TForm1::GridKeyDown(std::uint16_t& Key) {
 }
 
 void TForm1::GridKeyPress(char& Key) {
-    if (IsBusy() || TypePencilMark(Key))
+    if (IsBusy()) {
+        // A search or a generation owns the cells.
+        dialogs.Beep();
+        Key = 0;
+        return;
+    }
+    if (TypePencilMark(Key))
         return;
     std::string pool = PoolText(*Unused);
     std::string cell = Grid->Cell(Grid->Col(), Grid->Row());
@@ -117,14 +131,17 @@ void TForm1::GridKeyPress(char& Key) {
         Key = 0;
 }
 
+bool TForm1::GridIsSolved() const {
+    return !ManualEntry && PoolText(*Unused).empty() &&
+           GridSolved(CurCase, CaseCells(*Grid, CurCase.Size), MainDic, Duplicates->isChecked());
+}
+
 void TForm1::AnnounceIfSolved() {
-    if (ManualEntry || !PoolText(*Unused).empty() ||
-        !GridSolved(CurCase, CaseCells(*Grid, CurCase.Size), MainDic))
-        return;
-    // Undo and redo may come back to a solved grid: it counts once.
-    const bool firstSolve = Timer.Keep(PlayClock()).At == PlayTimer::Kept::Stage::Playing;
-    StopPlayTime();
-    if (firstSolve)
+    const bool solved = GridIsSolved();
+    FollowGridWithPlayTime(solved);
+    if (solved && Timer.Solve(PlayClock())) {
+        ShowPlayTime();
         RecordSolve();
-    dialogs.ShowMessage(SolvedMessage);
+        dialogs.ShowMessage(SolvedMessage);
+    }
 }

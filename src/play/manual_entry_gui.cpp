@@ -50,6 +50,7 @@ void TForm1::SetCurrentBtnClick() {
     }
     CaseModified = true;
     CurCase = entered;
+    SavedAs.clear();
     ShowCase(CurCase);
     // The count went up with every letter placed, also over another letter or into
     // a cell cleared later; the case's hint count is its pre-filled letters. The

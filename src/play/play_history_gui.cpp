@@ -34,7 +34,7 @@ void TForm1::BuildPlayHistory() {
     RedoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     Grid->OnKeystroke = [this](const std::function<void()>& handle) {
-        // While busy the keys are the grid's own; a search or generation owns the cells.
+        // While busy a search or generation owns the cells: no step of play.
         if (IsBusy()) {
             handle();
             return;
@@ -81,24 +81,29 @@ void TForm1::RestorePlayState(const PlayState& state) {
     SetPoolText(*Unused, state.Pool);
     Grid->SetCol(state.Cursor.Col);
     Grid->SetRow(state.Cursor.Row);
+    HintCountShown = state.HintCount;
     ClearCheckResult();
     if (otherStart)
         CountAnswersOfCase();
 }
 
 void TForm1::RecordStep(const PlayState& before) {
-    if (!History.Record(before, CurrentPlayState()))
-        return;
-    ClearCheckResult();
-    NotePlayChanged();
+    if (History.Record(before, CurrentPlayState())) {
+        ClearCheckResult();
+        NotePlayChanged();
+    }
+    HintCountShown = Prefill->value();
+    FollowGridWithPlayTime(GridIsSolved());
 }
 
 TForm1::CommandStep TForm1::BeginCommandStep() {
-    return {CurrentPlayState(), std::move(History)};
+    return {CurrentPlayState(), std::move(History), Timer, PlayClock()};
 }
 
 void TForm1::EndCommandStep(CommandStep step) {
     History = std::move(step.Kept);
+    Timer = step.KeptTimer;
+    Timer.LeaveOut(PlayClock() - step.Began);
     RecordStep(step.Before);
 }
 
@@ -116,11 +121,13 @@ void TForm1::ShowRecordedState(const std::optional<PlayState>& state) {
     RestorePlayState(*state);
     StartPlayTime();
     NotePlayChanged();
-    AnnounceIfSolved();
+    // The grid may be solved again; the solved message came with the first solve.
+    FollowGridWithPlayTime(GridIsSolved());
 }
 
 void TForm1::StartPlayAfresh() {
     History.Clear();
+    HintCountShown = Prefill->value();
     ResetPlayTime();
     ClearCheckResult();
     Marks = NoPencilMarks(Grid->ColCount());

@@ -4,78 +4,70 @@ void PlayTimer::Reset() {
     *this = PlayTimer();
 }
 
+template <class Change> void PlayTimer::ApplyChange(Clock::time_point now, Change change) {
+    const bool wasRunning = Running();
+    change();
+    if (wasRunning && !Running())
+        before_ += now - since_;
+    else if (!wasRunning && Running())
+        since_ = now;
+}
+
 void PlayTimer::Start(Clock::time_point now) {
-    if (state_ != State::NotStarted)
-        return;
-    state_ = State::Running;
-    since_ = now;
+    ApplyChange(now, [this] { started_ = true; });
 }
 
 void PlayTimer::Pause(Clock::time_point now) {
-    if (state_ != State::Running)
-        return;
-    before_ += now - since_;
-    state_ = State::Paused;
+    ApplyChange(now, [this] { minimised_ = true; });
 }
 
 void PlayTimer::Resume(Clock::time_point now) {
-    if (state_ != State::Paused)
-        return;
-    since_ = now;
-    state_ = State::Running;
+    ApplyChange(now, [this] { minimised_ = false; });
 }
 
-void PlayTimer::Stop(Clock::time_point now) {
-    if (state_ == State::NotStarted || state_ == State::Solved)
-        return;
-    Pause(now);
-    state_ = State::Solved;
+void PlayTimer::FollowGrid(Clock::time_point now, bool solved) {
+    ApplyChange(now, [this, solved] { held_ = solved; });
+}
+
+bool PlayTimer::Solve(Clock::time_point now) {
+    FollowGrid(now, true);
+    if (firstSolve_)
+        return false;
+    firstSolve_ = Elapsed(now);
+    return true;
+}
+
+void PlayTimer::LeaveOut(Clock::duration stretch) {
+    if (Running())
+        since_ += stretch;
 }
 
 std::chrono::seconds PlayTimer::Elapsed(Clock::time_point now) const {
-    const Clock::duration played = state_ == State::Running ? before_ + (now - since_) : before_;
+    const Clock::duration played = Running() ? before_ + (now - since_) : before_;
     return std::chrono::duration_cast<std::chrono::seconds>(played);
 }
 
 PlayTimer::Kept PlayTimer::Keep(Clock::time_point now) const {
-    const auto played = std::chrono::duration_cast<std::chrono::milliseconds>(
-        state_ == State::Running ? before_ + (now - since_) : before_);
-    switch (state_) {
-    case State::NotStarted:
-        return {};
-    case State::Solved:
-        return {Kept::Stage::Solved, played};
-    default:
-        return {Kept::Stage::Playing, played};
-    }
+    const Clock::duration played = Running() ? before_ + (now - since_) : before_;
+    return {started_, held_, std::chrono::duration_cast<std::chrono::milliseconds>(played),
+            firstSolve_};
 }
 
 void PlayTimer::TakeUp(const Kept& kept, Clock::time_point now) {
     Reset();
+    started_ = kept.Started;
+    held_ = kept.Held;
     before_ = kept.Played;
     since_ = now;
-    switch (kept.At) {
-    case Kept::Stage::NotStarted:
-        before_ = {};
-        break;
-    case Kept::Stage::Playing:
-        state_ = State::Running;
-        break;
-    case Kept::Stage::Solved:
-        state_ = State::Solved;
-        break;
-    }
+    firstSolve_ = kept.FirstSolve;
 }
 
 std::string PlayTimer::Caption(Clock::time_point now) const {
-    switch (state_) {
-    case State::NotStarted:
+    if (!started_)
         return "";
-    case State::Solved:
-        return "Solved in " + PlayTimeText(Elapsed(now));
-    default:
-        return PlayTimeText(Elapsed(now));
-    }
+    if (held_ && firstSolve_)
+        return "Solved in " + PlayTimeText(*firstSolve_);
+    return PlayTimeText(Elapsed(now));
 }
 
 std::string PlayTimeText(std::chrono::seconds time) {

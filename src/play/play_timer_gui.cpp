@@ -1,5 +1,5 @@
 // The play timer in the status bar: running from the first letter placed on a
-// shown case until the solved message, paused while the window is minimised.
+// shown case while the grid is not solved, paused while the window is minimised.
 
 #include <QEvent>
 #include <QLabel>
@@ -23,37 +23,33 @@ void TForm1::StartPlayTime() {
     if (ManualEntry)
         return;
     Timer.Start(PlayClock());
-    if (Timer.Running() && !PlayTimeTicker->isActive())
-        PlayTimeTicker->start();
     ShowPlayTime();
 }
 
-void TForm1::StopPlayTime() {
-    Timer.Stop(PlayClock());
-    PlayTimeTicker->stop();
+void TForm1::FollowGridWithPlayTime(bool solved) {
+    Timer.FollowGrid(PlayClock(), solved);
     ShowPlayTime();
 }
 
 void TForm1::ResetPlayTime() {
     Timer.Reset();
-    PlayTimeTicker->stop();
     ShowPlayTime();
 }
 
 void TForm1::ShowPlayTime() {
     PlayTimeLbl->setText(QString::fromStdString(Timer.Caption(PlayClock())));
+    if (!Timer.Running())
+        PlayTimeTicker->stop();
+    else if (!PlayTimeTicker->isActive())
+        PlayTimeTicker->start();
 }
 
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
-        if (isMinimized()) {
+        if (isMinimized())
             Timer.Pause(PlayClock());
-            PlayTimeTicker->stop();
-        } else {
+        else
             Timer.Resume(PlayClock());
-            if (Timer.Running())
-                PlayTimeTicker->start();
-        }
         ShowPlayTime();
     }
     if (event->type() == QEvent::PaletteChange)

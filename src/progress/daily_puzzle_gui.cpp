@@ -2,6 +2,7 @@
 // makes it, with its puzzle code in the status bar to share.
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -16,6 +17,28 @@
 void TForm1::AddDailyPuzzleCommand() {
     AddMenuCommand(GameMenu, QStringLiteral("Puzzle of the day"), QKeySequence(),
                    [this] { DailyPuzzleClick(); });
+    DayCodeEdit = new QLineEdit(statusBar());
+    DayCodeEdit->setReadOnly(true);
+    DayCodeEdit->setFrame(false);
+    DayCodeEdit->setAccessibleName(QStringLiteral("Code of the puzzle of the day"));
+    DayCodeEdit->hide();
+    statusBar()->addWidget(DayCodeEdit, 1);
+}
+
+// The puzzle's code as a save would store it: its dictionary and duplicates
+// choices with it.
+void TForm1::ShowDayCode() {
+    if (DayOfPuzzle.empty()) {
+        DayCodeEdit->hide();
+        return;
+    }
+    StoredPuzzle puzzle{CurCase, Duplicates->isChecked()};
+    puzzle.Case.Dictionary = std::max(0, DicGrp->ItemIndex());
+    DayCodeEdit->setText(QString::fromStdString(EncodePuzzleCode(puzzle)));
+    DayCodeEdit->setToolTip(QString::fromStdString("The code of the puzzle of the day " +
+                                                   DayOfPuzzle + ", to share it"));
+    DayCodeEdit->setCursorPosition(0);
+    DayCodeEdit->show();
 }
 
 void TForm1::DailyPuzzleClick() {
@@ -48,8 +71,7 @@ void TForm1::DailyPuzzleClick() {
     if (!ApplyStoredPuzzle(stored))
         return;
     DayOfPuzzle = day;
+    ShowDayCode();
     NotePlayChanged();
     Grid->setFocus();
-    statusBar()->showMessage(
-        QString::fromStdString("Puzzle of the day " + day + ": " + EncodePuzzleCode(stored)));
 }

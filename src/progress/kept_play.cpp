@@ -187,23 +187,18 @@ std::optional<std::vector<std::int32_t>> ParsedHintOrder(std::string_view text, 
     return order;
 }
 
-const char* StageName(PlayTimer::Kept::Stage stage) {
-    switch (stage) {
-    case PlayTimer::Kept::Stage::Playing:
-        return "playing";
-    case PlayTimer::Kept::Stage::Solved:
-        return "solved";
-    default:
-        return "none";
-    }
-}
-
-std::optional<PlayTimer::Kept::Stage> ParsedStage(std::string_view name) {
-    for (auto stage : {PlayTimer::Kept::Stage::NotStarted, PlayTimer::Kept::Stage::Playing,
-                       PlayTimer::Kept::Stage::Solved})
-        if (name == StageName(stage))
-            return stage;
-    return std::nullopt;
+// "-" for a time never solved, or the seconds of its first solve; nothing for
+// other text.
+std::optional<std::optional<std::chrono::seconds>>
+ParsedFirstSolve(std::optional<std::string_view> text) {
+    if (!text)
+        return std::nullopt;
+    if (*text == "-")
+        return std::optional<std::chrono::seconds>();
+    const auto seconds = ParsedNumber(*text);
+    if (!seconds || *seconds < 0)
+        return std::nullopt;
+    return std::optional<std::chrono::seconds>(std::chrono::seconds(*seconds));
 }
 
 // The reader of one file's keys; a missing key reads as nothing.
@@ -281,8 +276,10 @@ std::string KeptPlayText(const KeptPlay& play) {
     set("CaseModified", play.CaseModified ? "1" : "0");
     set("Duplicates", play.Duplicates ? "1" : "0");
     set("Dictionary", std::to_string(play.DictionaryChoice));
-    set("Clock", StageName(play.Time.At));
+    set("ClockStarted", play.Time.Started ? "1" : "0");
+    set("ClockHeld", play.Time.Held ? "1" : "0");
     set("Played", std::to_string(play.Time.Played.count()));
+    set("FirstSolve", play.Time.FirstSolve ? std::to_string(play.Time.FirstSolve->count()) : "-");
     set("Helped", play.Helped ? "1" : "0");
     set("DayOfPuzzle", Escaped(play.DayOfPuzzle));
     set("Shown", StateText(play.Shown));
@@ -335,23 +332,27 @@ std::optional<KeptPlay> ParseKeptPlay(std::string_view text) {
     const auto modified = keys.Flag("CaseModified");
     const auto duplicates = keys.Flag("Duplicates");
     const auto dictionary = keys.Number("Dictionary");
-    const auto clock = keys.Text("Clock");
-    const auto stage = clock ? ParsedStage(*clock) : std::nullopt;
+    const auto started = keys.Flag("ClockStarted");
+    const auto held = keys.Flag("ClockHeld");
     const auto played = keys.Number("Played");
+    const auto firstSolve = ParsedFirstSolve(keys.Text("FirstSolve"));
     const auto helped = keys.Flag("Helped");
     const auto day = keys.String("DayOfPuzzle");
     const auto shownText = keys.Text("Shown");
     auto shown = shownText ? ParsedState(*shownText) : std::nullopt;
     auto history = ParsedHistory(keys, c.Size);
     if (!hintOrder || !modified || !duplicates || !dictionary || *dictionary < 0 ||
-        *dictionary > 1 || !stage || !played || *played < 0 || !helped || !day || !shown ||
-        !FitsSize(*shown, c.Size) || !history)
+        *dictionary > 1 || !started || !held || !played || *played < 0 || !firstSolve || !helped ||
+        !day || !shown || !FitsSize(*shown, c.Size) || !history)
         return std::nullopt;
     play.HintOrder = *hintOrder;
     play.CaseModified = *modified;
     play.Duplicates = *duplicates;
     play.DictionaryChoice = static_cast<std::int32_t>(*dictionary);
-    play.Time = {*stage, std::chrono::milliseconds(*played)};
+    play.Time.Started = *started;
+    play.Time.Held = *held;
+    play.Time.Played = std::chrono::milliseconds(*played);
+    play.Time.FirstSolve = *firstSolve;
     play.Helped = *helped;
     play.DayOfPuzzle = *day;
     play.Shown = std::move(*shown);

@@ -117,6 +117,7 @@ void TForm1::ContinueLastPuzzleClick() {
     CaseModified = kept->CaseModified;
     PlayHelped = kept->Helped;
     DayOfPuzzle = kept->DayOfPuzzle;
+    ShowDayCode();
     PageControl1->setCurrentWidget(PlayPage);
     NotePlayChanged();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 #include <utility>
 
 #include "util/letters.h"
@@ -117,4 +118,18 @@ bool MakeHints(TCaserec& c, std::vector<std::int32_t>& hintOrder, std::int32_t h
     }
     SortLetters(c.FillLetters);
     return true;
+}
+
+bool GridWordsDiffer(const std::string& grid, int size) {
+    if (size < 1 || grid.size() != static_cast<std::size_t>(size) * static_cast<std::size_t>(size))
+        return false;
+    std::set<std::string> words;
+    for (int i = 0; i < size; ++i) {
+        std::string column;
+        for (int r = 0; r < size; ++r)
+            column += grid[r * size + i];
+        words.insert(grid.substr(i * size, size));
+        words.insert(column);
+    }
+    return static_cast<int>(words.size()) == 2 * size;
 }

@@ -37,6 +37,10 @@ std::vector<std::int32_t> ReshuffledHintOrder(const TCaserec& c);
 // True when c holds a solution of Size*Size letters.
 bool HasFullSolution(const TCaserec& c);
 
+// True when the 2 x size words of the grid (row by row) all differ: no word
+// stands twice, in two rows, two columns, or a row and a column.
+bool GridWordsDiffer(const std::string& grid, int size);
+
 // Rewrites c's pool and grid letters from its solution so that the cells of the
 // last hintCount entries of hintOrder are shown and all others go to the pool.
 // reshuffle, or an order that does not fit the case's size or does not hold the

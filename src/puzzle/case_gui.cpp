@@ -44,10 +44,15 @@ void TForm1::MakeHints(TCaserec& c, bool reshuffle) {
 }
 
 void TForm1::PrefillChange() {
+    const std::int32_t shownBefore = HintCountShown;
+    HintCountShown = Prefill->value();
     if (IsBusy() || ManualEntry)
         return;
+    CommandStep step = BeginCommandStep(); // a new hint count is one step of play
+    step.Before.HintCount = shownBefore;
     MakeHints(CurCase, false);
     ShowCase(CurCase);
+    EndCommandStep(std::move(step));
 }
 
 void TForm1::SizegrpClick() {
@@ -64,6 +69,7 @@ void TForm1::SizegrpClick() {
     // may clamp it quietly.
     const QSignalBlocker quiet(Prefill);
     Prefill->setRange(0, GridSize * GridSize);
+    HintCountShown = Prefill->value();
     // The case no longer fits the grid; its answers are not counted.
     CountAnswersOfCase();
 }

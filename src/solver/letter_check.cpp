@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "puzzle/case.h"
 #include "solver/search_engine.h"
 #include "util/letters.h"
 
@@ -57,11 +58,13 @@ private:
     bool stopped_ = false;
 };
 
-// The stored solution when it is one of the case: its letters are the pool's
-// and it keeps every pre-filled cell.
-bool StoredSolutionFits(const TCaserec& c, const std::string& hints) {
+// The stored solution when it is one of the case: its letters are the pool's,
+// it keeps every pre-filled cell and it follows the duplicates rule.
+bool StoredSolutionFits(const TCaserec& c, const std::string& hints, bool duplicates) {
     if (c.Solution.size() != hints.size() ||
         !std::all_of(c.Solution.begin(), c.Solution.end(), IsLetter))
+        return false;
+    if (!duplicates && !GridWordsDiffer(c.Solution, c.Size))
         return false;
     for (std::size_t i = 0; i < hints.size(); ++i)
         if (hints[i] != ' ' && hints[i] != c.Solution[i])
@@ -134,7 +137,7 @@ LetterCheck CheckLetters(const TCaserec& c, const std::string& grid, const WordL
         return check;
     SolutionFinder finder(c, words, duplicates, stop);
     Cleared cleared(grid);
-    if (StoredSolutionFits(c, finder.Hints()))
+    if (StoredSolutionFits(c, finder.Hints(), duplicates))
         cleared.By(c.Solution);
     if (!cleared.AllLetters())
         if (const auto found = finder.FirstSolution(LettersOverHints(grid, finder.Hints())))

@@ -2,7 +2,7 @@
 // "Check letters": which letters on the grid stand in no solution of the case.
 // A solution of the case keeps its pre-filled cells, uses exactly its letters
 // (the pool rule) and follows the duplicates choice; the stored solution counts
-// as one, as it does for the solved test.
+// as one when it follows that choice too, as it does for the solved test.
 //
 // Instead of listing every solution (a case may have very many), each letter is
 // tried on its own: one search for a solution that holds it, ended at the first

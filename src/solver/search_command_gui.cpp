@@ -32,7 +32,15 @@ void TForm1::SearchBtnClick() {
         SetCurrentBtnClick();
     if (ManualEntry)
         return;
+    // The case shown anew with the solutions on it is one step of play: Undo
+    // brings back the letters the person had placed.
+    CommandStep step = BeginCommandStep();
     ShowCase(CurCase);
+    SearchShownCase();
+    EndCommandStep(std::move(step));
+}
+
+void TForm1::SearchShownCase() {
     const int size = CurCase.Size;
     // A case the grid cannot show (only a hand-edited library holds one) is not searched.
     if (size < 3 || size > 5 || Grid->ColCount() != size || Grid->RowCount() != size)

@@ -22,6 +22,9 @@ struct OpenDialogState {
     std::string DefaultExt;
     std::string FileName;
     int FilterIndex = 1; // 1-based entry of the last confirmed choice
+    // The dialog chooses a file to write (an export): any name may be typed,
+    // and an existing file is confirmed before it is chosen.
+    bool ForSaving = false;
 };
 
 class Dialogs {

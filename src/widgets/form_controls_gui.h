@@ -45,6 +45,20 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
+// A one-line label that shows as much of its text as its width holds: a text
+// too long for it ends in "…" after the last whole letter that fits. text()
+// stays the whole text.
+class TElidedLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    // The text as the label shows it.
+    QString ShownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // The STOP panel: a raised green panel that acts as a button while a long
 // operation runs.
 class TStopPanel : public TClickLabel {

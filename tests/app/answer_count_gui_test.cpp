@@ -84,13 +84,14 @@ TEST_F(AnswerCountTest, TheDuplicatesBoxCountsAgainUnderItsRule) {
     // BAT ARE TEN: the one grid repeats its words.
     WriteFile("General.Dic", "are\nbat\nten\n");
     TForm1& w = Start();
+    w.Duplicates->click(); // Generate makes such a grid only while duplicates are allowed
     QTest::mouseClick(w.GenBtn, Qt::LeftButton);
     EXPECT_EQ(w.CurCase.Solution, "BATARETEN");
-    EXPECT_EQ(Answers(), "No answer");
-    w.Duplicates->click();
     EXPECT_EQ(Answers(), OneEasyAnswer);
     w.Duplicates->click();
     EXPECT_EQ(Answers(), "No answer");
+    w.Duplicates->click();
+    EXPECT_EQ(Answers(), OneEasyAnswer);
 }
 
 TEST_F(AnswerCountTest, AnotherDictionaryCountsAgain) {

@@ -2,11 +2,16 @@
 // comes to the front, and the pool box shows every letter of the case.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontMetrics>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
+#include "play/play_window_gui.h"
 #include "support/window_fixture_gui.h"
 #include "widgets/form_controls_gui.h"
 #include "widgets/string_grid_gui.h"
@@ -65,6 +70,28 @@ TEST_F(WindowTest, ThePoolBoxShowsEveryLetterOfAFiveByFiveCase) {
     ClickItem(*w.Sizegrp, 0);
     w.ShowCase(AllInThePool(3, "AABENRTUY"));
     EXPECT_EQ(w.Unused->font().pixelSize(), design.pixelSize());
+}
+
+} // namespace
+
+namespace {
+
+// Tab walks the Play page as it reads: the grid, the pool, the hint count, the
+// size and the dictionary (the selected item of each), the buttons from the
+// top down, the check boxes; and on round to the grid.
+using PlayPageTest = PlayWindowTest;
+
+TEST_F(PlayPageTest, TabWalksThePlayPageInReadingOrder) {
+    TForm1& w = Start();
+    const std::vector<QWidget*> expected = {
+        w.Unused,   w.Prefill, w.Sizegrp->Item(0), w.DicGrp->Item(0), w.GenBtn,    w.SearchBtn,
+        w.ResetBtn, w.SaveBtn, w.LoadBtn,          w.Debug,           w.Duplicates};
+    std::vector<QWidget*> walked;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(walked, expected);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <QPixmap>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 
 #include "support/window_fixture_gui.h"
@@ -19,4 +20,12 @@ TEST_F(WindowTest, ScreenshotOfBothPages) {
     window.ShowStopPanel(window.GenBtn->x(), window.GenBtn->y());
     EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/tessel-busy.png")));
     window.HideStopPanel();
+    // A long name and a long message, each cut short.
+    TCaserec named = window.CurCase;
+    named.Name = "A puzzle whose name is far too long for the label beside the instructions";
+    window.ShowCase(named);
+    window.WaitForAnswerCount();
+    window.statusBar()->showMessage(QStringLiteral("Puzzle code copied: tessel1-") +
+                                    QString(80, QLatin1Char('x')));
+    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/tessel-long-texts.png")));
 }

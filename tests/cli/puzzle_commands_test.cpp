@@ -9,6 +9,7 @@
 #include "dictionary/dic_test_files.h"
 #include "library/puzzle_code.h"
 #include "library/puzzle_file.h"
+#include "puzzle/case.h"
 #include "support/plain_engines.h"
 
 namespace {
@@ -119,6 +120,41 @@ TEST_F(PuzzleCliTest, GenerateRepeatsItsGridsForTheSameSeed) {
     EXPECT_EQ(again.lines, once.lines);
 }
 
+// The grids of the shipped medium dictionary for one seed, as generate has
+// always printed them; --distinct passes over those that repeat a word and
+// goes on with the same draws.
+TEST_F(PuzzleCliTest, GenerateKeepsItsGridsAndDistinctGivesOnlyDifferentWords) {
+    const std::string dic = std::string(TESSEL_SOURCE_DIR) + "/data/General.Dic";
+    const std::vector<std::string> args = {"generate", "--dic", dic,       "--size", "5",
+                                           "--seed",   "7",     "--count", "12"};
+    const std::vector<std::string> always = {
+        "FROTHRADIOODDERTIERSHORSE", "BUTTSUMIAKTIARATAROTSKATE", "PRANKAURAETRIKEEASELSLEDS",
+        "LIGHTIDLERGLADEHEDGETREED", "ABLERURINEGIVENEDEMARENAL", "JEWELAMIGOMANGOBICEPSLEDS",
+        "BALLSABEAMLEMMADAMESSMASH", "TRAMSRENALUNITEEASEDSLEDS", "STARTTAMEROBESEROBESMOATS",
+        "SEATSHABITATONEMERGEENTER", "FLUFFOLDIELADLEKNEEDSORTS", "ABORTTAPEROBESEMERESSLATS"};
+    Output plain = Cli(args);
+    EXPECT_EQ(plain.status, 0) << plain.errors;
+    EXPECT_EQ(plain.lines, always);
+
+    std::vector<std::string> distinctArgs = args;
+    distinctArgs.push_back("--distinct");
+    Output distinct = Cli(distinctArgs);
+    EXPECT_EQ(distinct.status, 0) << distinct.errors;
+    ASSERT_EQ(distinct.lines.size(), 12u);
+    for (const std::string& grid : distinct.lines)
+        EXPECT_TRUE(GridWordsDiffer(grid, 5)) << grid;
+    EXPECT_NE(distinct.lines, always);
+    EXPECT_EQ(Cli(distinctArgs).lines, distinct.lines);
+
+    // Every grid is made of dictionary words: with one cell taken out, the search
+    // puts it back.
+    for (const std::string& grid : distinct.lines) {
+        const Output solved = Cli({"solve", "--dic", dic, "--size", "5", "--pool",
+                                   grid.substr(0, 1), "--grid", "." + grid.substr(1)});
+        EXPECT_EQ(solved.lines, std::vector<std::string>{grid});
+    }
+}
+
 TEST_F(PuzzleCliTest, CountOnlyPrintsTheNumberOfSolutions) {
     const std::vector<std::string> square = {"solve", "--dic",  Words(),     "--size",
                                              "3",     "--pool", "AABEENRTT", "--count-only"};
@@ -194,6 +230,7 @@ TEST_F(PuzzleCliTest, BadArgumentsGiveOneLineAndStatusTwo) {
         {"generate", "--dic", Words(), "--size", "2"},
         {"generate", "--dic", Words(), "--size", "3", "--seed", "x"},
         {"generate", "--dic", Words(), "--size", "3", "--dups"},
+        {"generate", "--dic", Words(), "--size", "3", "--one-answer", "--dups", "--distinct"},
         {"solve", "--dic", Words(), "--size", "3", "--pool", "PATOREDEN", "--first",
          "--count-only"},
         {"solve", "--dic", Words(), "--size", "3", "--pool", "PATOREDEN", "--trace",

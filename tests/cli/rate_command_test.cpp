@@ -53,14 +53,37 @@ TEST_F(RateCliTest, RatesThePuzzleOfACode) {
     EXPECT_EQ(rated.lines.at(0), "easy");
 }
 
-// The case of one line of generate --one-answer: the solution and its hints.
-std::vector<std::string> RateArguments(const std::string& dic, const std::string& line) {
+// The case of one line of generate --one-answer (the solution and its hints)
+// as the options --size, --pool and --grid.
+std::vector<std::string> CaseArguments(const std::string& line) {
     const std::string solution = line.substr(0, 9), hints = line.substr(10);
     std::string pool;
     for (std::size_t p = 0; p < solution.size(); ++p)
         if (hints[p] == '.')
             pool += solution[p];
-    return {"rate", "--dic", dic, "--size", "3", "--pool", pool, "--grid", hints};
+    return {"--size", "3", "--pool", pool, "--grid", hints};
+}
+
+std::vector<std::string> RateArguments(const std::string& dic, const std::string& line) {
+    std::vector<std::string> args = {"rate", "--dic", dic};
+    for (const std::string& arg : CaseArguments(line))
+        args.push_back(arg);
+    return args;
+}
+
+TEST_F(RateCliTest, ACodeWithoutADictionaryIsRatedWithTheShippedOneItNames) {
+    const std::string large = TESSEL_BUILD_DIR "/Full.Dic";
+    const CliOutput made = RunTesselCli({"generate", "--dic", large, "--size", "3", "--one-answer",
+                                         "--level", "medium", "--seed", "4"});
+    ASSERT_EQ(made.lines.size(), 1u) << made.errors;
+    std::vector<std::string> code = {"code", "--dic", "1"};
+    for (const std::string& arg : CaseArguments(made.lines[0]))
+        code.push_back(arg);
+    const CliOutput coded = RunTesselCli(code);
+    ASSERT_EQ(coded.lines.size(), 1u) << coded.errors;
+    const CliOutput rated = RunTesselCli({"rate", "--code", coded.lines[0]});
+    EXPECT_EQ(rated.status, 0) << rated.errors;
+    EXPECT_EQ(rated.lines.at(0), "medium");
 }
 
 TEST_F(RateCliTest, GenerateMakesPuzzlesOfTheLevelAskedFor) {

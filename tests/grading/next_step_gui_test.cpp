@@ -124,7 +124,7 @@ TEST_F(NextStepTest, AHandEnteredPuzzleWithoutSolutionHasNoNextStep) {
     TForm1& w = Start();
     w.CurCase.Solution.clear();
     NextStep();
-    EXPECT_EQ(Status(), "Next step needs the puzzle's solution: let the search find it first");
+    EXPECT_EQ(Status(), "Next step needs the solution: run the search first");
     EXPECT_EQ(Letters(), "..B......");
     QAction* command = nullptr;
     for (QAction* action : w.GameMenu->actions())

@@ -30,6 +30,18 @@ TEST(NextStep, SaysWhenTheLastOfALetterHasOneCell) {
     EXPECT_EQ(NextStepText(next, 3), "Only one cell can take the last E");
 }
 
+TEST(NextStep, AfterTheCrossingCheckTheLastTwoOfALetterHaveTwoCells) {
+    // Rows ONE DAY DYE, columns ODD NAY EYE.
+    const WordList words = {"ADO", "DAY", "DEN", "DYE", "EYE", "NAY", "ODD", "ONE"};
+    const NextStep next = FindNextStep(3, "...D....E", "ONEDAYDYE", words, false);
+    EXPECT_EQ(next.Kind, NextStepKind::Follows);
+    EXPECT_EQ(next.Step.Rule, StepRule::LastLetters);
+    EXPECT_EQ(next.Step.Cells, (std::vector<int>{5, 7}));
+    EXPECT_EQ(next.Cell, 5);
+    EXPECT_EQ(next.Letter, 'Y');
+    EXPECT_EQ(NextStepText(next, 3), "Only 2 cells can take the last 2 Ys");
+}
+
 TEST(NextStep, AWrongLetterComesFirst) {
     // The O of row 1 is right; the T in row 3, column 3 should be N.
     const NextStep next = FindNextStep(3, ".O.E....T", "NODEWETEN", kNod, false);

@@ -128,6 +128,11 @@ TEST(Reasoning, TheRulesFillWhatTheyCanAndLeaveTheRest) {
     EXPECT_EQ(reasoning.Cells, ".....E...");
     // Without steps asked for, the same outcome.
     EXPECT_TRUE(grader.Reason("AEEGKSSU", ".....E...", false).Steps.empty());
+    // Known to be the one answer, the puzzle is Hard without a count.
+    EXPECT_EQ(LevelOfOneAnswer(reasoning), PuzzleLevel::Hard);
+    const PuzzleGrader nod(3, kNod, false);
+    EXPECT_EQ(LevelOfOneAnswer(nod.Reason("DEENNOTW", "...E.....", false)), PuzzleLevel::Medium);
+    EXPECT_EQ(LevelOfOneAnswer(nod.Reason("DEENOTW", "N..E.....", false)), PuzzleLevel::Easy);
 }
 
 TEST(Reasoning, StepsAreWordedForTheStatusBar) {

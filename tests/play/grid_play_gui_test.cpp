@@ -171,7 +171,9 @@ TEST_F(GridPlayTest, TypingOverALetterRunsNoSolvedTest) {
     EXPECT_EQ(Pool(), "");
 }
 
-TEST_F(GridPlayTest, WhileBusyTheGridsOwnHandlingTakesEveryKey) {
+// While busy the arrows still move the cursor, without wrapping; every key
+// that would change a cell beeps and changes nothing.
+TEST_F(GridPlayTest, WhileBusyTheGridTakesNoTyping) {
     TForm1& w = Start();
     w.ShowStopPanel(w.GenBtn->x(), w.GenBtn->y());
     ClickCell(2, 0);
@@ -179,10 +181,26 @@ TEST_F(GridPlayTest, WhileBusyTheGridsOwnHandlingTakesEveryKey) {
     EXPECT_EQ(Cursor(), std::pair(2, 0));
     Key(Qt::Key_Delete);
     Type("ey");
-    EXPECT_EQ(Cell(2, 0), "ey");
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(Cell(2, 0), "B");
     EXPECT_EQ(Pool(), "AAENRTUY");
-    EXPECT_EQ(dialogs.beeps, 0);
+    EXPECT_EQ(dialogs.beeps, 4);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Cursor(), std::pair(1, 0));
     w.HideStopPanel();
+}
+
+// Escape stops a running operation only: at other times it is a key of the
+// grid, a character that is not in the pool.
+TEST_F(GridPlayTest, WhileNothingRunsEscapeReachesTheGrid) {
+    TForm1& w = Start();
+    ClickCell(1, 1);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_EQ(Cursor(), std::pair(1, 1));
+    EXPECT_EQ(GridTexts(), (std::vector<std::string>{" ", " ", "B", " ", " ", " ", " ", " ", " "}));
+    EXPECT_EQ(w.Tag, 0);
+    EXPECT_FALSE(w.StopSearch);
 }
 
 QColor Pixel(const QImage& image, QPoint at) {

@@ -174,25 +174,52 @@ TEST_F(GridSolvedTest, TheStoredSolutionOrAGridOfPlainWords) {
         {"a stored solution that is no words", "XXXXXXXXX", "XXXXXXXXX", true},
     };
     for (const SolvedCase& c : cases)
-        EXPECT_EQ(GridSolved(Case3(c.solution), Cells(c.grid), dic), c.solved) << c.what;
+        EXPECT_EQ(GridSolved(Case3(c.solution), Cells(c.grid), dic, true), c.solved) << c.what;
+}
+
+// With the duplicates box clear no grid that repeats a word is solved, not
+// even the stored solution; with it checked the same grids are.
+TEST_F(GridSolvedTest, ARepeatedWordSolvesOnlyWhenDuplicatesAreAllowed) {
+    LoadPlayWords(
+        dic, folder,
+        {{"bat"}, {"are"}, {"ten"}, {"tub"}, {"era"}, {"any"}, {"tea"}, {"urn"}, {"bay"}});
+    struct RuleCase {
+        const char* what;
+        std::string solution;
+        std::string grid;
+        bool solvedClear;
+        bool solvedChecked;
+    };
+    const RuleCase cases[] = {
+        {"different words", "", "TUBERAANY", true, true},
+        {"rows equal columns", "", "BATARETEN", false, true},
+        {"rows equal columns, stored", "BATARETEN", "BATARETEN", false, true},
+        {"a stored solution of one word", "XXXXXXXXX", "XXXXXXXXX", false, true},
+    };
+    for (const RuleCase& c : cases) {
+        EXPECT_EQ(GridSolved(Case3(c.solution), Cells(c.grid), dic, false), c.solvedClear)
+            << c.what;
+        EXPECT_EQ(GridSolved(Case3(c.solution), Cells(c.grid), dic, true), c.solvedChecked)
+            << c.what;
+    }
 }
 
 TEST_F(GridSolvedTest, FlaggedWordsAndOtherLengthsDoNotCount) {
     LoadPlayWords(dic, folder,
                   {{"tub"}, {"era", true}, {"any"}, {"tea"}, {"urn"}, {"bay"}, {"tubs"}});
-    EXPECT_FALSE(GridSolved(Case3(""), Cells("TEAURNBAY"), dic));
-    EXPECT_TRUE(GridSolved(Case3("TEAURNBAY"), Cells("TEAURNBAY"), dic));
+    EXPECT_FALSE(GridSolved(Case3(""), Cells("TEAURNBAY"), dic, true));
+    EXPECT_TRUE(GridSolved(Case3("TEAURNBAY"), Cells("TEAURNBAY"), dic, true));
 }
 
 TEST_F(GridSolvedTest, CellsMustHoldOneCapitalLetterEach) {
     LoadPlayWords(dic, folder, DefaultCaseWords());
     std::vector<std::string> cells = Cells("TEAURNBAY");
     cells[4] = "r";
-    EXPECT_FALSE(GridSolved(Case3(""), cells, dic));
+    EXPECT_FALSE(GridSolved(Case3(""), cells, dic, true));
     cells[4] = "RN";
-    EXPECT_FALSE(GridSolved(Case3(""), cells, dic));
+    EXPECT_FALSE(GridSolved(Case3(""), cells, dic, true));
     cells.pop_back();
-    EXPECT_FALSE(GridSolved(Case3("TEAURNBAY"), cells, dic));
+    EXPECT_FALSE(GridSolved(Case3("TEAURNBAY"), cells, dic, true));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <algorithm>
 
 #include "play/play_window_gui.h"
 #include "widgets/form_controls_gui.h"
@@ -19,16 +20,7 @@ const char* const Solved = "You solved it! \r   Congratulations!";
 
 class PlayHistoryTest : public PlayWindowTest {
 protected:
-    void Undo() { Key(Qt::Key_Z, Qt::ControlModifier); }
-    void Redo() { Key(Qt::Key_Y, Qt::ControlModifier); }
     void RedoShifted() { Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
-    // The grid row by row as one string, a space for an empty cell.
-    std::string Letters() const {
-        std::string letters;
-        for (const std::string& cell : GridTexts())
-            letters += cell.empty() ? ' ' : cell.front();
-        return letters;
-    }
 };
 
 TEST_F(PlayHistoryTest, UndoAndRedoAPlacedLetterWithItsPoolAndCursor) {
@@ -148,17 +140,57 @@ TEST_F(PlayHistoryTest, UndoingARestartThatDrewNewHintsCountsTheAnswersAgain) {
 TEST_F(PlayHistoryTest, ShowingACaseStartsAnEmptyHistory) {
     TForm1& w = Start();
     TypeIntoCell(0, 0, "t");
-    QTest::keyClick(w.Prefill, Qt::Key_Up); // two hints: the case is shown anew
-    ASSERT_EQ(Letters(), " UB      ");
+    QTest::mouseClick(w.GenBtn, Qt::LeftButton); // a new case
+    ASSERT_EQ(Letters(), "         ");
     EXPECT_FALSE(w.History.CanUndo());
     w.Grid->setFocus();
     Undo();
-    EXPECT_EQ(Letters(), " UB      ");
-    EXPECT_EQ(Pool(), "AAENRTY");
+    EXPECT_EQ(Letters(), "         ");
+    EXPECT_EQ(Pool(), "AABENRTUY");
 }
 
-TEST_F(PlayHistoryTest, AStepThatCompletesTheGridBringsTheSolvedMessage) {
-    Start();
+// A new hint count and a search that shows a solution change the grid as a
+// restart does: each is one step, and Undo brings back the letters placed.
+TEST_F(PlayHistoryTest, ANewHintCountIsOneStepThatCanBeUndone) {
+    TForm1& w = Start();
+    TypeIntoCell(0, 0, "t");
+    QTest::keyClick(w.Prefill, Qt::Key_Up); // two hints: the case is shown anew
+    ASSERT_EQ(Letters(), " UB      ");
+    w.Grid->setFocus();
+    Undo();
+    EXPECT_EQ(Letters(), "T B      ");
+    EXPECT_EQ(Pool(), "AAENRUY");
+    EXPECT_EQ(w.Prefill->value(), 1);
+    Redo();
+    EXPECT_EQ(Letters(), " UB      ");
+    EXPECT_EQ(Pool(), "AAENRTY");
+    EXPECT_EQ(w.Prefill->value(), 2);
+    Undo();
+    Undo();
+    EXPECT_EQ(Letters(), "  B      ");
+}
+
+TEST_F(PlayHistoryTest, ASearchThatShowsTheSolutionIsOneStepThatCanBeUndone) {
+    TForm1& w = Start();
+    TypeIntoCell(0, 0, "ua");
+    dialogs.ExpectYesNo("Solution already exists, search anyway?", Answer::No);
+    QTest::mouseClick(w.SearchBtn, Qt::LeftButton);
+    dialogs.VerifyDone();
+    ASSERT_EQ(Letters(), "TUBERAANY");
+    w.Grid->setFocus();
+    Undo();
+    EXPECT_EQ(Letters(), "UAB      ");
+    EXPECT_EQ(Pool(), "AENRTY");
+    Redo();
+    EXPECT_EQ(Letters(), "TUBERAANY");
+    EXPECT_EQ(Pool(), "");
+}
+
+// The first step that completes the grid brings the solved message; steps
+// that complete it again, by undo, redo or typing, bring no second one until
+// a case is shown anew.
+TEST_F(PlayHistoryTest, TheSolvedMessageComesOncePerCaseAndHistory) {
+    TForm1& w = Start();
     TypeIntoCell(0, 0, "tu");
     Key(Qt::Key_Right);
     Type("eraan");
@@ -167,16 +199,26 @@ TEST_F(PlayHistoryTest, AStepThatCompletesTheGridBringsTheSolvedMessage) {
     dialogs.VerifyDone();
     Undo();
     EXPECT_EQ(Pool(), "Y");
-    dialogs.ExpectMessage(Solved);
     Redo();
-    dialogs.VerifyDone();
     EXPECT_EQ(Pool(), "");
 
-    // Undoing an emptied cell completes the grid again.
     ClickCell(1, 1);
     Key(Qt::Key_Delete);
-    dialogs.ExpectMessage(Solved);
+    Undo(); // complete again
+    Redo();
+    Type("r");
+    EXPECT_EQ(Pool(), "");
+    QTest::mouseClick(w.ResetBtn, Qt::LeftButton);
+    w.Grid->setFocus();
     Undo();
+    EXPECT_EQ(Letters(), "TUBERAANY");
+    dialogs.VerifyDone();
+
+    QTest::mouseClick(w.GenBtn, Qt::LeftButton); // a new case: a new first solve
+    std::string solution = w.CurCase.Solution;
+    std::transform(solution.begin(), solution.end(), solution.begin(), ::tolower);
+    dialogs.ExpectMessage(Solved);
+    TypeIntoCell(0, 0, solution.c_str());
     dialogs.VerifyDone();
 }
 

@@ -46,4 +46,13 @@ protected:
     }
     std::pair<int, int> Cursor() const { return {form->Grid->Col(), form->Grid->Row()}; }
     std::string Cell(int col, int row) const { return form->Grid->Cell(col, row); }
+    // The grid row by row as one string, a space for an empty cell.
+    std::string Letters() const {
+        std::string letters;
+        for (const std::string& cell : GridTexts())
+            letters += cell.empty() ? ' ' : cell.front();
+        return letters;
+    }
+    void Undo() { Key(Qt::Key_Z, Qt::ControlModifier); }
+    void Redo() { Key(Qt::Key_Y, Qt::ControlModifier); }
 };

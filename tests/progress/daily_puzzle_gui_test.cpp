@@ -2,7 +2,7 @@
 // the puzzle tessel-cli daily makes for the date, shows its code, and its solve
 // is marked in the statistics.
 
-#include <QStatusBar>
+#include <QLineEdit>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
@@ -49,8 +49,8 @@ TEST_F(DailyWindowTest, IsTheToolsPuzzleOfTheDateAndItsSolveIsMarked) {
     EXPECT_EQ(w.CurCase.Name, std::string("Puzzle of the day ") + Day);
     EXPECT_EQ(w.CurCase.Solution, tool[0]);
     EXPECT_EQ(w.CurCase.GridLetters, tool[1]);
-    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(),
-              std::string("Puzzle of the day ") + Day + ": " + tool[2]);
+    EXPECT_TRUE(w.DayCodeEdit->isVisible());
+    EXPECT_EQ(w.DayCodeEdit->text().toStdString(), tool[2]);
     EXPECT_EQ(w.Grid->ColCount(), 5);
 
     std::vector<int> open;
@@ -73,6 +73,9 @@ TEST_F(DailyWindowTest, IsTheToolsPuzzleOfTheDateAndItsSolveIsMarked) {
     EXPECT_FALSE(stats.Solves[0].Helped);
     EXPECT_NE(StatisticsReport(stats, Day).find("Puzzle of the day (2026-12-31): solved in"),
               std::string::npos);
+
+    TriggerGameCommand(QStringLiteral("New puzzle with one answer"));
+    EXPECT_FALSE(w.DayCodeEdit->isVisible()) << "another puzzle has no code of the day";
 }
 
 } // namespace

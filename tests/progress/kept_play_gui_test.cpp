@@ -147,7 +147,6 @@ TEST_F(KeptPlayTest, SolvesAreRecordedAcrossRunsWithHelpApart) {
     EXPECT_EQ(stats.Solves[0].Size, 3);
     EXPECT_FALSE(stats.Solves[0].Helped);
     first.UndoAction->trigger();
-    dialogs.ExpectMessage(Solved);
     first.RedoAction->trigger(); // solved again: no second record
     dialogs.VerifyDone();
 

@@ -38,7 +38,7 @@ KeptPlay FullPlay() {
     typed.ManualEntry = true;
     play.Shown = placed;
     play.History = UndoHistory({{start, placed}, {placed, typed}}, 1);
-    play.Time = {PlayTimer::Kept::Stage::Playing, std::chrono::milliseconds(42500)};
+    play.Time = {true, true, std::chrono::milliseconds(42500), std::chrono::seconds(40)};
     play.Helped = true;
     play.DayOfPuzzle = "2026-12-31";
     return play;
@@ -93,7 +93,8 @@ TEST(KeptPlay, AFileThatDoesNotFitItsCaseReadsAsNothing) {
         replaced("HintOrder=9,4", "HintOrder=9,9"),
         replaced("Done=1", "Done=3"),
         replaced("Steps=2", "Steps=3"),
-        replaced("Clock=playing", "Clock=fast"),
+        replaced("ClockHeld=1", "ClockHeld=yes"),
+        replaced("FirstSolve=40", "FirstSolve=-40"),
         replaced("Played=42500", "Played=-1"),
         replaced("Shown=T", "Shown=%ZZ"),
         replaced("Shown=T,", "Shown=T,,"), // ten cells

@@ -89,6 +89,11 @@ TEST(LetterCheck, TheDuplicatesChoiceDecidesWhetherARepeatedWordCounts) {
     EXPECT_TRUE(allowed.HasSolution);
     EXPECT_EQ(allowed.Wrong, WrongAt({}));
     EXPECT_EQ(Check(c, "N        ", true, words).Wrong, WrongAt({0}));
+
+    // A stored solution that repeats a word follows the same rule.
+    const TCaserec stored = Case("AEEENNRTT", ".........", "TENARENET");
+    EXPECT_FALSE(Check(stored, "T        ", false, words).HasSolution);
+    EXPECT_TRUE(Check(stored, "T        ", true, words).HasSolution);
 }
 
 TEST(LetterCheck, ACaseWithoutSolutionSaysSo) {

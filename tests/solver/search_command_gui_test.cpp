@@ -1,9 +1,12 @@
 // The search command on the window, with scripted answers.
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -132,26 +135,41 @@ TEST_F(WindowTest, SolutionCountWordingAndRunTimeWithoutWholeDays) {
               "0 solutions found, Run time: 1 minutes, 15 seconds ");
 }
 
-TEST_F(WindowTest, StopClickEndsTheSearch) {
-    // Every 5-letter word of a to d with an even number of a's, and a pool
-    // with five A's: every line holds an even number of them, so no grid has
-    // five, which no line on its own shows. The search would run through a
-    // vast tree and find nothing.
-    std::string words;
-    for (int i = 0; i < 1024; ++i) {
-        std::string word;
-        for (int k = 4; k >= 0; --k)
-            word += static_cast<char>('a' + (i >> (2 * k) & 3));
-        if (std::count(word.begin(), word.end(), 'a') % 2 == 0)
-            words += word + '\n';
+namespace {
+
+// Every 5-letter word of a to d with an even number of a's, and a pool with
+// five A's: every line holds an even number of them, so no grid has five,
+// which no line on its own shows. The search would run through a vast tree
+// and find nothing.
+class EndlessSearchTest : public WindowTest {
+protected:
+    TForm1& StartEndlessCase() {
+        std::string words;
+        for (int i = 0; i < 1024; ++i) {
+            std::string word;
+            for (int k = 4; k >= 0; --k)
+                word += static_cast<char>('a' + (i >> (2 * k) & 3));
+            if (std::count(word.begin(), word.end(), 'a') % 2 == 0)
+                words += word + '\n';
+        }
+        WriteFile("General.Dic", words);
+        TForm1& w = StartWindow();
+        w.PageControl1->setCurrentWidget(w.PlayPage);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        ClickItem(*w.Sizegrp, 2);
+        w.CurCase.FillLetters = "AAAAABBBBBBCCCCCCDDDDDDDD";
+        w.CurCase.GridLetters = std::string(25, '.');
+        w.CurCase.Solution.clear();
+        return w;
     }
-    WriteFile("General.Dic", words);
-    TForm1& w = StartWindow();
-    w.show();
-    ClickItem(*w.Sizegrp, 2);
-    w.CurCase.FillLetters = "AAAAABBBBBBCCCCCCDDDDDDDD";
-    w.CurCase.GridLetters = std::string(25, '.');
-    w.CurCase.Solution.clear();
+};
+
+} // namespace
+
+TEST_F(EndlessSearchTest, StopClickEndsTheSearch) {
+    TForm1& w = StartEndlessCase();
     bool clicked = false;
     QTimer::singleShot(40, &w, [&] {
         ASSERT_FALSE(w.StopPanel->isHidden());
@@ -164,6 +182,38 @@ TEST_F(WindowTest, StopClickEndsTheSearch) {
     EXPECT_TRUE(w.StopPanel->isHidden());
     EXPECT_EQ(w.SolutionCount, 0);
     EXPECT_EQ(dialogs.cursor, MouseCursor::Normal);
+}
+
+// Escape does what a click on the STOP panel does, wherever the focus is.
+TEST_F(EndlessSearchTest, EscapeEndsTheSearch) {
+    TForm1& w = StartEndlessCase();
+    bool stoppedByEscape = false;
+    QTimer::singleShot(40, &w, [&] {
+        ASSERT_FALSE(w.StopPanel->isHidden());
+        QTest::keyClick(w.Debug, Qt::Key_Escape);
+        stoppedByEscape = w.StopSearch;
+        QTest::mouseClick(w.StopPanel, Qt::LeftButton); // should Escape have missed
+    });
+    QTest::mouseClick(w.SearchBtn, Qt::LeftButton);
+    EXPECT_TRUE(stoppedByEscape);
+    EXPECT_TRUE(w.StopPanel->isHidden());
+    EXPECT_FALSE(w.StopAction->isEnabled());
+}
+
+// Typing on the grid while the search runs beeps and leaves every cell as the
+// search has it.
+TEST_F(EndlessSearchTest, TheGridTakesNoTypingDuringTheSearch) {
+    TForm1& w = StartEndlessCase();
+    QTimer::singleShot(40, &w, [&] {
+        QTest::mouseClick(w.Grid, Qt::LeftButton, Qt::NoModifier, w.Grid->CellRect(1, 1).center());
+        QTest::keyClicks(w.Grid, "hello");
+        QTest::keyClick(w.Grid, Qt::Key_Delete);
+        QTest::mouseClick(w.StopPanel, Qt::LeftButton);
+    });
+    QTest::mouseClick(w.SearchBtn, Qt::LeftButton);
+    EXPECT_EQ(dialogs.beeps, 6);
+    EXPECT_EQ(GridTexts(), Lines(25, " "));
+    EXPECT_EQ(Pool(), "AAAAABBBBBBCCCCCCDDDDDDDD");
 }
 
 TEST_F(WindowTest, ManualEntryKeptOnMeansNoSearch) {

@@ -1,0 +1,57 @@
+#include "cli/grid_options.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "cli/puzzle_options.h"
+#include "generator/word_constraints.h"
+#include "util/letters.h"
+
+WordList WithoutExcludedWords(const CliArgs& args, int size, const WordList& gridWords) {
+    const std::string file = args.ValueOr("exclude", "");
+    if (file.empty())
+        return gridWords;
+    std::ifstream in(file, std::ios::binary);
+    if (!in.is_open())
+        throw CliError("--exclude: cannot read \"" + Shortened(file) + "\"");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return WithoutWords(gridWords, ListedWords(text.str(), size));
+}
+
+std::string RequiredWord(const CliArgs& args, int size) {
+    const std::string word = UpperLetters(args.ValueOr("require", ""));
+    if (!word.empty() && (static_cast<int>(word.size()) != size || !OnlyLettersAToZ(word)))
+        throw CliError("--require must be a word of " + std::to_string(size) +
+                       " letters A to Z, not \"" + Shortened(word) + "\"");
+    return word;
+}
+
+void CheckRequiredWord(GeneratorTables& tables, const std::string& word) {
+    if (word.empty())
+        return;
+    if (!tables.Pin(word, true, 0))
+        throw CliError("--require: " + word + " is not one of the words the grids are made of");
+    tables.Unpin();
+}
+
+std::uint32_t SeedOption(const CliArgs& args) {
+    const auto clock = std::chrono::system_clock::now().time_since_epoch().count();
+    return static_cast<std::uint32_t>(args.IntOr("seed", clock & 0xFFFFFFFF, 0, 0xFFFFFFFFL));
+}
+
+std::optional<GridSource> ReadGridSource(const CliArgs& args, int size) {
+    const std::string required = RequiredWord(args, size);
+    const std::string dicFile = DictionaryOption(args);
+    WordList words;
+    if (!LoadWords(dicFile, size, words, nullptr))
+        return std::nullopt;
+    WordList sorted = SortedWordList(std::move(words));
+    const std::optional<WordList> gridWords = GridWords(args, dicFile, size, sorted);
+    if (!gridWords)
+        return std::nullopt;
+    GeneratorTables tables(WithoutExcludedWords(args, size, *gridWords), size);
+    CheckRequiredWord(tables, required);
+    return GridSource{std::move(sorted), std::move(tables), required};
+}

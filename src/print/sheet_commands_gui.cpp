@@ -1,0 +1,108 @@
+// Game → "Print puzzle…" and "Export puzzle…": the current case as a player's
+// sheet (the grid with its hints, the pool's letters, the level and the code),
+// on a printer through the system's print dialog, or as a PDF, SVG or PNG
+// file. The drawing is the book's (print/puzzle_sheet.h).
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/U_Tessel3.h"
+#include "grading/reasoning.h"
+#include "library/printed_puzzle.h"
+#include "print/print_output.h"
+#include "puzzle/case.h"
+#include "widgets/form_controls_gui.h"
+
+namespace {
+
+const char* const AnswerQuestion = "Put the answer on a second page?";
+const char* const AnswerOption = "Print the answer on a second page";
+const int StatusMessageMs = 5000;
+
+// The system's print dialog with a tab that asks for the answer page, which
+// only a case with a solution offers.
+bool RunSystemPrintDialog(QWidget* parent, QPrinter& printer, bool hasAnswer, bool& withAnswer) {
+    QPrintDialog dialog(&printer, parent);
+    auto* tab = new QWidget;
+    tab->setWindowTitle(QStringLiteral("Answer"));
+    auto* answer = new QCheckBox(QString::fromUtf8(AnswerOption), tab);
+    answer->setEnabled(hasAnswer);
+    (new QVBoxLayout(tab))->addWidget(answer);
+    dialog.setOptionTabs({tab});
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    withAnswer = answer->isChecked();
+    return true;
+}
+
+// The sheet of a case under the window's choices: the dictionary and the
+// duplicates rule go into its code, and its level is graded with the words
+// of the main dictionary.
+PrintedPuzzle SheetOf(TCaserec c, int dictionary, bool duplicates, const WordList& words) {
+    c.Dictionary = std::max(0, dictionary);
+    const std::optional<Grading> grading = GradeCase(c, words, duplicates);
+    return PrintedPuzzleOf(c, duplicates,
+                           grading && grading->Level ? LevelName(*grading->Level) : "");
+}
+
+} // namespace
+
+void TForm1::AddPrintCommands() {
+    GameMenu->addSeparator();
+    AddMenuCommand(GameMenu, QStringLiteral("Print puzzle…"), QKeySequence::Print,
+                   [this] { PrintPuzzleClick(); });
+    AddMenuCommand(GameMenu, QStringLiteral("Export puzzle…"), QKeySequence(),
+                   [this] { ExportPuzzleClick(); });
+    RunPrintDialog = [this](QPrinter& printer, bool& withAnswer) {
+        return RunSystemPrintDialog(this, printer, HasFullSolution(CurCase), withAnswer);
+    };
+    ExportDialog.Title = "Export puzzle";
+    ExportDialog.Filter = "PDF document (*.pdf)|*.pdf|SVG picture (*.svg)|*.svg|"
+                          "PNG picture (*.png)|*.png";
+    ExportDialog.DefaultExt = "pdf";
+    ExportDialog.ForSaving = true;
+}
+
+void TForm1::PrintPuzzleClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    bool withAnswer = false;
+    if (!RunPrintDialog(printer, withAnswer))
+        return;
+    const PrintedPuzzle sheet =
+        SheetOf(CurCase, DicGrp->ItemIndex(), Duplicates->isChecked(), WordsOfLength(CurCase.Size));
+    if (!PrintSheet(printer, sheet, withAnswer)) {
+        dialogs.ShowMessage("Cannot print the puzzle");
+        return;
+    }
+    statusBar()->showMessage(QStringLiteral("Puzzle printed"), StatusMessageMs);
+}
+
+void TForm1::ExportPuzzleClick() {
+    if (!dialogs.RunOpenDialog(ExportDialog))
+        return;
+    bool withAnswer = false;
+    if (HasFullSolution(CurCase)) {
+        const Answer answer = dialogs.AskYesNoCancel(AnswerQuestion);
+        if (answer == Answer::Cancel)
+            return;
+        withAnswer = answer == Answer::Yes;
+    }
+    const std::string& file = ExportDialog.FileName;
+    const PrintedPuzzle sheet =
+        SheetOf(CurCase, DicGrp->ItemIndex(), Duplicates->isChecked(), WordsOfLength(CurCase.Size));
+    if (const std::optional<std::string> error = ExportSheet(file, sheet, withAnswer)) {
+        dialogs.ShowMessage("Cannot export the puzzle\r" + *error);
+        return;
+    }
+    // The file's name alone: the folder was chosen a moment ago, and a whole
+    // path would crowd out the name in the status bar.
+    statusBar()->showMessage(QStringLiteral("Puzzle exported to ") +
+                                 QFileInfo(QString::fromStdString(file)).fileName(),
+                             StatusMessageMs);
+}
