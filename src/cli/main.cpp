@@ -112,18 +112,29 @@ void EndCleanlyWhenAFileIsCutShort() {
     sigaction(SIGBUS, &action, nullptr);
 }
 
-} // namespace
-
-int FinishOutput() {
-    return std::fflush(stdout) == 0 ? 0 : kFailure;
+// The one-line error of a command (" words", or "" for tessel-cli itself).
+int ReportFailure(const std::string& command, const CliError& error) {
+    std::fprintf(stderr, "tessel-cli%s: %s\n", command.c_str(), error.what());
+    return kFailure;
 }
+
+int PrintUsage(const std::string& command) {
+    WriteOutput(kUsage);
+    try {
+        return FinishOutput();
+    } catch (const CliError& error) {
+        return ReportFailure(command, error);
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     EndCleanlyWhenAFileIsCutShort();
     KeepFreedMemory();
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
-        std::fputs(kUsage, stdout);
-        return argc < 2 ? 2 : 0;
+        const int status = PrintUsage("");
+        return argc < 2 ? 2 : status;
     }
     const std::string name = argv[1];
     auto command = Commands().find(name);
@@ -133,16 +144,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const CliArguments args(argv + 2, argv + argc);
-    for (const std::string& arg : args) {
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-    }
+    for (const std::string& arg : args)
+        if (arg == "--help" || arg == "-h")
+            return PrintUsage(" " + name);
     try {
         return command->second(args);
     } catch (const CliError& error) {
-        std::fprintf(stderr, "tessel-cli %s: %s\n", name.c_str(), error.what());
-        return 2;
+        return ReportFailure(" " + name, error);
     }
 }

@@ -34,8 +34,6 @@ TCaserec CaseFromOptions(const CliArgs& args);
 // code takes the place of --size, --pool and --grid.
 StoredPuzzle CaseFromCode(const CliArgs& args);
 
-void PrintLine(const std::string& line);
-
 // The level of --level (easy, medium or hard), which goes with --one-answer;
 // nothing without it.
 std::optional<PuzzleLevel> LevelOption(const CliArgs& args, bool oneAnswer);

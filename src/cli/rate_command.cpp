@@ -33,8 +33,8 @@ int RunRate(const CliArguments& arguments) {
     if (!LoadWords(DictionaryFile(args, puzzle, fromCode), c.Size, words, &speller))
         return kFailure;
     const Grading grading = GradeCase(c, words, args.Flag("dups") || puzzle.Duplicates).value();
-    PrintLine(GradingName(grading));
-    for (const ReasonStep& step : grading.Steps)
-        PrintLine(StepLine(step, c.Size));
+    bool written = WriteOutputLine(GradingName(grading));
+    for (std::size_t s = 0; written && s < grading.Steps.size(); ++s)
+        written = WriteOutputLine(StepLine(grading.Steps[s], c.Size));
     return FinishOutput();
 }

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/dic_check.h"
 #include "dictionary/dic_files.h"
 #include "dictionary/text_buffer.h"
 #include "util/dialogs.h"
@@ -103,8 +104,9 @@ private:
     };
 
     void ClearLines();
-    // Keeps a compressed file's text, read into text_, as it stands.
-    void StoreCompressedText();
+    // Keeps a compressed file's text, read into text_, as it stands, once it
+    // is found to keep to the line format; otherwise the line that breaks it.
+    std::optional<FormatBreak> StoreCompressedText();
     // Imports a plain-text file: words sorted and compressed.
     void ImportPlainText(TextBuffer& text);
     // Starts an enumeration; lengths are not limited to 8 bits here.

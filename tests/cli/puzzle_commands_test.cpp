@@ -268,7 +268,7 @@ TEST_F(PuzzleCliTest, EverySampleCaseSolvesFromItsCode) {
         Output code = Cli(CodeArguments(stored));
         ASSERT_EQ(code.status, 0) << code.errors;
         ASSERT_EQ(code.lines.size(), 1u);
-        EXPECT_EQ(code.lines[0].rfind("tessel1-", 0), 0u) << code.lines[0];
+        EXPECT_EQ(code.lines[0].rfind("tessel2-", 0), 0u) << code.lines[0];
 
         const std::string dic = data + (c.Dictionary == 1 ? "Full.Dic" : "General.Dic");
         Output solved = Cli({"solve", "--dic", dic, "--code", code.lines[0]});
@@ -306,6 +306,7 @@ TEST_F(PuzzleCliTest, TheCodesDuplicatesChoiceApplies) {
 }
 
 TEST_F(PuzzleCliTest, BadCodesAndCaseArgumentsGiveOneLineAndStatusTwo) {
+    // A code of the version before, which is still read.
     const std::string code = "tessel1-302-2B6-AAENRTUY-GOCMGWDXP-D";
     struct Row {
         std::vector<std::string> args;
@@ -323,8 +324,8 @@ TEST_F(PuzzleCliTest, BadCodesAndCaseArgumentsGiveOneLineAndStatusTwo) {
         {{"code", "--size", "3", "--pool", "AAENRTU", "--grid", "..B......"},
          "tessel-cli code: --pool and the letters of --grid must make 9 letters, not 8\n"},
         {{"solve", "--dic", Words(), "--code", code.substr(0, code.size() - 1) + "E"},
-         "tessel-cli solve: --code: This puzzle code is damaged: its check character does not "
-         "match (a character was changed or mistyped)\n"},
+         "tessel-cli solve: --code: This puzzle code is damaged: its check characters do not "
+         "match (a character was changed, mistyped or swapped)\n"},
         {{"solve", "--dic", Words(), "--code", code, "--pool", "AAENRTUY"},
          "tessel-cli solve: --code takes the place of --pool\n"},
         {{"solve", "--dic", Words(), "--code", "tessel1-300-2B6-AAENRTU-Y"},
