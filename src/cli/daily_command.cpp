@@ -11,17 +11,6 @@
 #include "progress/daily_puzzle.h"
 #include "progress/statistics.h"
 
-namespace {
-
-// The window's dictionary choice that a file stands for: the large one for the
-// shipped large dictionary, the medium one otherwise.
-std::int32_t DictionaryChoiceOf(const std::string& file) {
-    const std::string::size_type slash = file.rfind('/');
-    return file.substr(slash == std::string::npos ? 0 : slash + 1) == "Full.Dic" ? 1 : 0;
-}
-
-} // namespace
-
 int RunDaily(const CliArguments& arguments) {
     CliArgs args(arguments, {"dic", "date"}, {});
     args.NoPositional();
@@ -41,8 +30,8 @@ int RunDaily(const CliArguments& arguments) {
         std::fprintf(stderr, "tessel-cli daily: no puzzle of the day found for %s\n", day.c_str());
         return 1;
     }
-    const StoredPuzzle stored{DailyCase(day, *puzzle, DictionaryChoiceOf(dicFile)), false};
-    PrintLine(puzzle->Solution + " " + HintLetters(puzzle->Solution, puzzle->Hints) + " " +
-              EncodePuzzleCode(stored));
+    const StoredPuzzle stored{DailyCase(day, *puzzle, ShippedChoiceOf(dicFile)), false};
+    WriteOutputLine(puzzle->Solution + " " + HintLetters(puzzle->Solution, puzzle->Hints) + " " +
+                    EncodePuzzleCode(stored));
     return FinishOutput();
 }

@@ -27,6 +27,10 @@ int SizeOption(const CliArgs& args) {
     return static_cast<int>(args.IntOr("size", 3, 3, 5));
 }
 
+int ShippedChoiceOf(const std::string& dicFile) {
+    return dicFile.substr(dicFile.rfind('/') + 1) == "Full.Dic" ? 1 : 0;
+}
+
 bool LoadWords(const std::string& file, int size, WordList& words, PoolSpeller* speller) {
     CliDialogs dialogs;
     TDic dic(dialogs);

@@ -13,6 +13,10 @@
 #include "solver/candidates.h"
 #include "util/letters.h"
 
+// The dictionary choice a puzzle code made from dicFile names: the large
+// dictionary for the shipped large one (Full.Dic), the medium one otherwise.
+int ShippedChoiceOf(const std::string& dicFile);
+
 // --size, required, 3 to 5.
 int SizeOption(const CliArgs& args);
 
