@@ -2,7 +2,8 @@
 # Installs a build into a fresh temporary prefix and checks the installed tree
 # from outside, as a desktop and a packager see it: the desktop entry, the
 # AppStream metadata, the manual pages, the icons, and that the installed
-# tessel-cli finds its shipped dictionaries by their bare names.
+# tessel-cli finds its shipped dictionaries by their bare names and its
+# companion that draws books.
 # Usage: check-install.sh BUILD_FOLDER
 set -eu
 build=$1
@@ -17,7 +18,7 @@ fail() {
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/tessel bin/tessel-cli share/tessel/General.Dic share/tessel/Full.Dic share/tessel/Familiar.Dic \
+for f in bin/tessel bin/tessel-cli libexec/tessel/tessel-book-render share/tessel/General.Dic share/tessel/Full.Dic share/tessel/Familiar.Dic \
     share/tessel/PuzzleFile.ini share/tessel/tessel-about.html \
     share/doc/tessel/copyright share/man/man6/tessel.6.gz share/man/man1/tessel-cli.1.gz; do
     [ -f "$prefix/$f" ] || fail "$f is not installed"
@@ -46,4 +47,7 @@ words=$("$prefix/bin/tessel-cli" words --dic General.Dic --min 3 --max 3 --first
 [ -n "$words" ] || fail "tessel-cli found no words in the shipped General.Dic"
 "$prefix/bin/tessel-cli" generate --dic Full.Dic --size 3 --seed 1 >/dev/null ||
     fail "tessel-cli cannot use the shipped Full.Dic"
+"$prefix/bin/tessel-cli" book --dic General.Dic --size 3 --count 1 --seed 1 --out "$work/book.pdf" ||
+    fail "tessel-cli book cannot run its installed companion"
+[ -s "$work/book.pdf" ] || fail "tessel-cli book wrote no PDF"
 echo "check-install: the installed tree is complete and valid"
