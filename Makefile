@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 10
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: run test test-asan test-tsan bench fuzz format deps build
+.PHONY: run test test-asan test-tsan bench fuzz format deps build package
 
 deps:
 	@sh scripts/install-deps.sh
@@ -54,6 +54,14 @@ fuzz:
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTESSEL_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	sh fuzz/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# The Debian package, in $(BUILD)/, checked by lintian.
+package:
+	@sh scripts/install-deps.sh --with-packaging
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && cpack -G DEB
+	lintian --fail-on error $(BUILD)/tessel_*.deb
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

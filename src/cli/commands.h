@@ -26,4 +26,5 @@ int RunGenerate(const CliArguments& args);
 int RunSolve(const CliArguments& args);
 int RunCode(const CliArguments& args);
 int RunRate(const CliArguments& args);
+int RunDaily(const CliArguments& args);
 int RunBook(const CliArguments& args);

@@ -106,7 +106,7 @@ int RunConvert(const CliArguments& arguments) {
 int RunWords(const CliArguments& arguments) {
     CliArgs args(arguments, {"dic", "first", "last", "min", "max"}, {"all"});
     args.NoPositional();
-    const std::string file = NonEmpty(args.Value("dic"), "--dic");
+    const std::string file = DictionaryOption(args);
     const char first = LetterOption(args, "first", 'a');
     const char last = LetterOption(args, "last", 'z');
     const auto minLength = static_cast<std::uint8_t>(args.IntOr("min", 1, 0, 255));

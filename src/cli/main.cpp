@@ -72,13 +72,18 @@ const char* const kUsage =
     "                          OUT.pdf to print (four 5x5, six 4x4 or nine 3x3 a page,\n"
     "                          drawn by tessel-book-render), OUT.jsonl one JSON object\n"
     "                          a line, OUT.txt plain text; the options as for generate\n"
+    "  daily --dic FILE [--date YYYY-MM-DD]\n"
+    "                          print the puzzle of the day (today unless --date) as\n"
+    "                          generate --one-answer does, then a space and its puzzle\n"
+    "                          code: a Medium 5x5 puzzle of the familiar words\n"
+    "                          (Familiar.Dic beside FILE)\n"
     "  --help                  this text\n";
 
 const std::map<std::string, std::function<int(const CliArguments&)>>& Commands() {
     static const std::map<std::string, std::function<int(const CliArguments&)>> commands = {
         {"convert", RunConvert}, {"words", RunWords}, {"generate", RunGenerate},
         {"solve", RunSolve},     {"code", RunCode},   {"rate", RunRate},
-        {"book", RunBook},
+        {"daily", RunDaily},     {"book", RunBook},
     };
     return commands;
 }

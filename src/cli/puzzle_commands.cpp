@@ -27,8 +27,11 @@ int SizeOption(const CliArgs& args) {
     return static_cast<int>(args.IntOr("size", 3, 3, 5));
 }
 
+int ShippedChoiceOf(const std::string& dicFile) {
+    return dicFile.substr(dicFile.rfind('/') + 1) == "Full.Dic" ? 1 : 0;
+}
+
 bool LoadWords(const std::string& file, int size, WordList& words, PoolSpeller* speller) {
-    NonEmpty(file, "--dic");
     CliDialogs dialogs;
     TDic dic(dialogs);
     dic.MapLoadedFiles();
@@ -169,7 +172,7 @@ int RunSolve(const CliArguments& arguments) {
     // kept, which saves the memory and the copies of most of the list.
     PoolSpeller speller(letters);
     WordList words;
-    if (!LoadWords(args.Value("dic"), size, words, &speller))
+    if (!LoadWords(DictionaryOption(args), size, words, &speller))
         return kFailure;
 
     std::string start = c.GridLetters;

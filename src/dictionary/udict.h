@@ -38,6 +38,9 @@ public:
     // Create: an empty dictionary whose program folder (ending in a path
     // separator) holds "Dic.ini" and the default dictionary files.
     TDic(Dialogs& dialogs, std::string programFolder);
+    // The same with "Dic.ini" in a folder of its own (the player's data folder
+    // of an installed program); the default dictionaries stay in programFolder.
+    TDic(Dialogs& dialogs, std::string programFolder, std::string dicIniFolder);
     // An empty dictionary that reads no "Dic.ini" and has no configured files:
     // for the tools, which name the file they load.
     explicit TDic(Dialogs& dialogs);
@@ -132,6 +135,7 @@ private:
 
     Dialogs& dialogs_;
     std::string programFolder_;
+    std::string dicIniFolder_;
     std::string smallDicPath_;
     std::string mediumDicPath_;
     std::string largeDicPath_;
@@ -202,3 +206,6 @@ extern TDic* SpareDic;
 // Creates MainDic and SpareDic (each reading "Dic.ini" of programFolder); they
 // live until the process ends. Calling it again replaces both.
 void CreateDictionaries(Dialogs& dialogs, const std::string& programFolder);
+// The same with "Dic.ini" in dicIniFolder.
+void CreateDictionaries(Dialogs& dialogs, const std::string& programFolder,
+                        const std::string& dicIniFolder);
