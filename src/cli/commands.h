@@ -10,7 +10,8 @@ using CliArguments = std::vector<std::string>;
 
 // The exit status of a command that failed (a message has gone to standard error).
 constexpr int kFailure = 2;
-// Flushes standard output: 0 when everything reached it, kFailure otherwise.
+// Flushes standard output: 0 when everything reached it; a CliError (its
+// one-line message) when some of it could not be written.
 int FinishOutput();
 
 int RunConvert(const CliArguments& args);

@@ -4,7 +4,9 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
@@ -107,19 +109,33 @@ void EndCleanlyWhenAFileIsCutShort() {
     sigaction(SIGBUS, &action, nullptr);
 }
 
+// Prints the usage; status, or 2 when it could not be written (told by who).
+int PrintUsage(const std::string& who, int status) {
+    std::fputs(kUsage, stdout);
+    try {
+        FinishOutput();
+    } catch (const CliError& error) {
+        std::fprintf(stderr, "%s: %s\n", who.c_str(), error.what());
+        return 2;
+    }
+    return status;
+}
+
 } // namespace
 
 int FinishOutput() {
-    return std::fflush(stdout) == 0 ? 0 : kFailure;
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0)
+        return 0;
+    const int error = errno;
+    throw CliError(error != 0 ? std::string("cannot write the output: ") + std::strerror(error)
+                              : std::string("cannot write the output"));
 }
 
 int main(int argc, char** argv) {
     EndCleanlyWhenAFileIsCutShort();
     KeepFreedMemory();
-    if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
-        std::fputs(kUsage, stdout);
-        return argc < 2 ? 2 : 0;
-    }
+    if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")
+        return PrintUsage("tessel-cli", argc < 2 ? 2 : 0);
     const std::string name = argv[1];
     auto command = Commands().find(name);
     if (command == Commands().end()) {
@@ -129,10 +145,8 @@ int main(int argc, char** argv) {
     }
     const CliArguments args(argv + 2, argv + argc);
     for (const std::string& arg : args) {
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
+        if (arg == "--help" || arg == "-h")
+            return PrintUsage("tessel-cli " + name, 0);
     }
     try {
         return command->second(args);

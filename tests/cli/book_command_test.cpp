@@ -308,6 +308,8 @@ TEST_F(BookTest, BadArgumentsGiveOneLineAndStatusTwo) {
         {"book", "--dic", kDictionary, "--size", "3", "--count", "2", "--out",
          folder.File("no/such/folder/book.pdf")},
         {"generate", "--dic", kDictionary, "--size", "3", "--require", "lamb"},
+        // A folder reads as an empty list: it is refused, not taken as one.
+        {"generate", "--dic", kDictionary, "--size", "3", "--exclude", folder.Folder()},
     };
     for (const std::vector<std::string>& args : cases) {
         const Outcome run = Cli(args);

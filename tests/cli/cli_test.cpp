@@ -16,13 +16,15 @@ struct CliRun {
     std::string out, err;
 };
 
-// Runs tessel-cli with the arguments (each quoted for the shell).
-CliRun RunCli(const std::vector<std::string>& args) {
+// Runs tessel-cli with the arguments (each quoted for the shell), its standard
+// output going to out (a file of its own when empty).
+CliRun RunCli(const std::vector<std::string>& args, const std::string& out = "") {
     TempFolder scratch;
     std::string command = "'" TESSEL_CLI_PATH "'";
     for (const std::string& arg : args)
         command += " '" + arg + "'";
-    command += " > '" + scratch.File("out") + "' 2> '" + scratch.File("err") + "'";
+    command +=
+        " > '" + (out.empty() ? scratch.File("out") : out) + "' 2> '" + scratch.File("err") + "'";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(scratch.File("out")),
             ReadBytes(scratch.File("err"))};
@@ -212,4 +214,24 @@ TEST_F(CliTest, ConvertWritesThroughALinkAndRefusesANamedPipe) {
         << run.err;
     EXPECT_EQ(std::filesystem::file_type::fifo,
               std::filesystem::symlink_status(folder.File("pipe.dic")).type());
+}
+
+TEST_F(CliTest, OutputThatCannotBeWrittenIsToldInOneLine) {
+    const std::string dic = Dic("words.txt", "cat ate tea eat act tee\n");
+    const std::vector<std::vector<std::string>> commands = {
+        {"--help"},
+        {"words", "--help"},
+        {"words", "--dic", dic},
+        {"generate", "--dic", dic, "--size", "3", "--seed", "1"},
+        {"solve", "--dic", dic, "--size", "3", "--pool", "CATATEEAT", "--dups"},
+        {"code", "--size", "3", "--pool", "CATATEEAT"},
+        {"rate", "--dic", dic, "--size", "3", "--pool", "CATATEEAT"},
+    };
+    for (const std::vector<std::string>& args : commands) {
+        const CliRun run = RunCli(args, "/dev/full");
+        EXPECT_EQ(2, run.status) << args[0];
+        EXPECT_EQ(1, LineCount(run.err)) << args[0] << ": " << run.err;
+        EXPECT_NE(std::string::npos, run.err.find("cannot write the output: No space left"))
+            << args[0] << ": " << run.err;
+    }
 }
