@@ -320,6 +320,18 @@ TEST_F(BookTest, BadArgumentsGiveOneLineAndStatusTwo) {
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
+TEST_F(BookTest, ABookThatCannotBeWrittenSaysWhy) {
+    for (const char* name : {"book.pdf", "book.txt"}) {
+        const std::string out = folder.File(std::string("no/such/folder/") + name);
+        const Outcome run =
+            Cli({"book", "--dic", kDictionary, "--size", "3", "--count", "2", "--out", out});
+        EXPECT_EQ(run.status, 2) << name;
+        EXPECT_NE(run.errors.find("cannot write \"" + out + "\": No such file or directory\n"),
+                  std::string::npos)
+            << run.errors;
+    }
+}
+
 TEST_F(BookTest, ATerminalSeesTheProgress) {
     // script gives the command a terminal and copies what it writes there.
     const std::string book = "'" TESSEL_CLI_PATH "' book --dic '" + kDictionary +
