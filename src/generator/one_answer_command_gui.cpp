@@ -70,8 +70,9 @@ const GeneratorTables& TForm1::TablesForOneAnswer(int size, const WordList& sort
         return TablesForGenerate(size);
     const std::string file = ProgramFolder + kFamiliarDicName;
     if (!PathExists(file)) {
-        note = QStringLiteral("No list of familiar words (") + QString::fromUtf8(kFamiliarDicName) +
-               QStringLiteral("): the puzzle may use any word");
+        // Short enough to be read whole before the answer count.
+        note = QString::fromUtf8(kFamiliarDicName) +
+               QStringLiteral(" not found: the puzzle may use any word");
         return TablesForGenerate(size);
     }
     if (FamiliarTables && FamiliarTables->Size() == size &&

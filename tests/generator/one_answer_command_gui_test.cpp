@@ -219,8 +219,25 @@ TEST_F(OneAnswerTest, WithoutTheirListFamiliarWordsGiveWayToAnyWord) {
     TForm1& w = StartWindow();
     RunCommand();
     EXPECT_EQ(w.statusBar()->currentMessage(),
-              "No list of familiar words (Familiar.Dic): the puzzle may use any word");
+              "Familiar.Dic not found: the puzzle may use any word");
     EXPECT_EQ(CountLetters(w.CurCase.GridLetters), 1);
+}
+
+} // namespace
+
+namespace {
+
+// In the window as it opens, the note fits before the answer count: it is read
+// whole, not cut off.
+TEST_F(OneAnswerTest, TheNoteWithoutTheListOfFamiliarWordsIsReadWhole) {
+    TForm1& w = StartWindow();
+    w.PageControl1->setCurrentWidget(w.PlayPage);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    RunCommand();
+    Answers();
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(),
+              "Familiar.Dic not found: the puzzle may use any word");
 }
 
 } // namespace
