@@ -58,9 +58,11 @@ void TForm1::ChooseLevel(PuzzleLevel level) {
 void TForm1::RememberChoice(const char* key, const std::string& value) {
     const std::string file = SettingsFilePath(ProgramFolder);
     std::string reason;
+    // The file's name alone: a whole path would crowd the reason out of the
+    // status bar.
     if (!WriteSetting(file, key, value, reason))
-        statusBar()->showMessage(
-            QString::fromStdString("Cannot keep the choice in " + file + ": " + reason));
+        statusBar()->showMessage(QString::fromStdString(
+            "Cannot keep the choice in " + file.substr(file.rfind('/') + 1) + ": " + reason));
 }
 
 // note: what the status bar is to say once the puzzle is shown.
