@@ -18,3 +18,14 @@ echo "$list: $(wc -l < "$list") lines, $(wc -c < "$list") bytes"
 echo "tessel-cli convert to .Dic:  $convert_us us ($(wc -c < "$work/huge.dic") bytes written)"
 echo "LC_ALL=C sort -u:            $sort_us us"
 echo "ratio convert / sort -u:     $(ratio "$convert_us" "$sort_us") (at most 1)"
+
+# Peak memory of loading plain texts of few different words repeated, which
+# sort in large buckets: at most twice the text's size.
+awk 'BEGIN { for (i = 0; i < 12500000; i++) print "abc def" }' > "$work/repeated.txt"
+awk 'BEGIN { for (i = 0; i < 10000000; i++) printf "abcd abce " }' > "$work/one-line.txt"
+for text in "$work/repeated.txt" "$work/one-line.txt"; do
+    peak=$(peak_kib "$build/tessel-cli" words --dic "$text" --min 9 --max 9)
+    text_kib=$(( $(wc -c < "$text") / 1024 ))
+    echo "words of $(basename "$text") ($text_kib KiB): peak $peak KiB," \
+        "$(ratio "$peak" "$text_kib")x the text (at most 2)"
+done

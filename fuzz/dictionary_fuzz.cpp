@@ -1,5 +1,7 @@
 // libFuzzer target for the dictionary loader: any bytes as a dictionary file,
-// compressed or plain text. Checks that the index stays within the lines, that
+// compressed or plain text. Checks that a compressed file is refused exactly
+// when a line-by-line reading finds a line that breaks the format, naming that
+// line, and otherwise that the index stays within the lines, that
 // every enumeration ends, and that a compressed save reloads the same lines; for
 // a compressed file also the lines, the index, the figures and the words against
 // a line-by-line reading.
@@ -118,6 +120,38 @@ std::vector<std::string> ReferenceLines(std::string_view text) {
     return lines;
 }
 
+// Whether the loader takes the text as compressed: the first byte of its first
+// line, read by the plain-text rules (a CR not followed by LF is dropped), has
+// bit 7 set.
+bool TakenAsCompressed(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == '\r' && !(i + 1 < text.size() && text[i + 1] == '\n'))
+        ++i;
+    return i < text.size() && (static_cast<unsigned char>(text[i]) & 0x80);
+}
+
+// The number (from 1) of the first line that breaks the compressed format, or
+// 0: a line must begin with a flag byte, share no more letters than the word
+// before has, add only a..z, hold a word and not come before the word before.
+std::size_t ReferenceBreak(const std::vector<std::string>& lines) {
+    std::string prev;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.empty() || !(static_cast<unsigned char>(line[0]) & 0x80))
+            return i + 1;
+        const std::size_t n = line[0] & 15;
+        const std::string suffix = line.substr(1);
+        if (n > prev.size() ||
+            !std::all_of(suffix.begin(), suffix.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+            return i + 1;
+        const std::string word = prev.substr(0, n) + suffix;
+        if (word.empty() || word < prev)
+            return i + 1;
+        prev = word;
+    }
+    return 0;
+}
+
 // The index and figures of those lines, computed line by line; returns the index.
 std::array<std::int32_t, 27> CheckIndex(const TDic& dic, const std::vector<std::string>& lines) {
     std::array<std::int32_t, 27> start;
@@ -196,13 +230,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(input, std::ios::binary).write(reinterpret_cast<const char*>(data), size);
 
     TDic dic(dialogs, scratch.Path());
+    dialogs.lastMessage.clear();
     dic.LoadDicFile(input);
-    Check(dic.DicLoaded(), "a readable file loads");
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    if (TakenAsCompressed(bytes)) {
+        if (const std::size_t broken = ReferenceBreak(ReferenceLines(bytes))) {
+            Check(!dic.DicLoaded() && dic.LineCount() == 0, "a damaged file is refused");
+            Check(dialogs.lastMessage.find(" is damaged: line " + std::to_string(broken) + " ") !=
+                      std::string::npos,
+                  "the refusal names the first line that breaks the format");
+            scratch.Empty();
+            return 0;
+        }
+    }
+    Check(dic.DicLoaded(), "a readable file that keeps to its format loads");
     const auto lines = static_cast<std::int32_t>(dic.LineCount());
     for (std::int32_t start : dic.LetterStart())
         Check(start >= 0 && start <= lines, "the index points into the lines");
     Check(dic.LetterStart()[26] == lines, "the sentinel holds the line count");
-    if (size > 0 && (data[0] & 0x80)) { // taken as compressed
+    if (TakenAsCompressed(bytes)) {
         const std::vector<std::string> reference =
             ReferenceLines(std::string_view(reinterpret_cast<const char*>(data), size));
         Check(Lines(dic) == reference, "the lines are those of the text");

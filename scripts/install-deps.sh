@@ -6,13 +6,17 @@
 # prints the one command to run and stops.
 set -eu
 
+# librsvg2-bin renders the icons; desktop-file-utils, appstream and groff-base
+# check the installed tree among the tests.
 PACKAGES="g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev \
 libgtest-dev libgmock-dev libsimpleini-dev libicu-dev fonts-liberation clang-format \
-qt6-svg-dev poppler-utils"
+qt6-svg-dev poppler-utils librsvg2-bin desktop-file-utils appstream groff-base"
 case "${1:-}" in
 # The benchmarks and the dictionary rebuild also read Debian's word lists; the
 # benchmarks measure peak memory with /usr/bin/time.
 --with-wordlists) PACKAGES="$PACKAGES wamerican wamerican-small wamerican-large wamerican-huge wamerican-insane time" ;;
+# The Debian package: dependencies found by dpkg-shlibdeps, checked by lintian.
+--with-packaging) PACKAGES="$PACKAGES dpkg-dev fakeroot file lintian" ;;
 # The fuzz targets are built with clang and its libFuzzer runtime.
 --with-fuzz) PACKAGES="$PACKAGES clang libclang-rt-dev" ;;
 esac

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -18,6 +19,8 @@
 #include "dictionary/udict.h"
 #include "puzzle/case.h"
 #include "solver/answer_count_gui.h"
+#include "util/contrast.h"
+#include "widgets/cell_colours_gui.h"
 #include "widgets/form_controls_gui.h"
 #include "widgets/memo_gui.h"
 #include "widgets/string_grid_gui.h"
@@ -61,10 +64,14 @@ QPlainTextEdit* PlaceMemo(QWidget* parent, int left, int top, int width, int hei
 } // namespace
 
 TForm1::TForm1(Dialogs& dialogs, TDic& mainDic, std::string programFolder, QWidget* parent)
-    : QMainWindow(parent), dialogs(dialogs), MainDic(mainDic),
-      ProgramFolder(std::move(programFolder)) {
+    : TForm1(dialogs, mainDic, FilePlaces{programFolder, programFolder}, parent) {}
+
+TForm1::TForm1(Dialogs& dialogs, TDic& mainDic, const FilePlaces& places, QWidget* parent)
+    : QMainWindow(parent), dialogs(dialogs), MainDic(mainDic), ProgramFolder(places.ShippedFolder),
+      DataFolder(places.DataFolder) {
     BuildControls();
     FormCreate();
+    StartKeepingPlay();
 }
 
 TForm1::~TForm1() = default;
@@ -87,6 +94,7 @@ void TForm1::BuildControls() {
     BuildPlayPage();
     BuildMenus();
     BuildStatusBar();
+    NameControlsForScreenReaders();
     // The client area keeps its design size; the menu bar and the status bar add
     // their own heights around it.
     setFixedSize(kClientWidth,
@@ -104,9 +112,17 @@ void TForm1::BuildFooter(QWidget* client) {
     QFont font = Arial(13, true);
     font.setUnderline(true);
     link->setFont(font);
-    link->setStyleSheet(QStringLiteral("color: blue;"));
     link->OnClick = [this] { StaticText1Click(); };
     StaticText1 = link;
+    ColourFooterLink();
+}
+
+// Blue, as links are, and as light a blue as the window's colour needs for the
+// link to be read on it.
+void TForm1::ColourFooterLink() {
+    const QColor blue =
+        ReadableOn(QColor(Qt::blue), palette().color(QPalette::Window), kTextContrast);
+    StaticText1->setStyleSheet(QStringLiteral("color: %1;").arg(blue.name()));
 }
 
 void TForm1::BuildIntroPage() {
@@ -117,6 +133,8 @@ void TForm1::BuildIntroPage() {
     QPalette palette = Memo2->palette();
     palette.setColor(QPalette::Base, QColor(255, 255, 234));
     palette.setColor(QPalette::Window, QColor(255, 255, 234));
+    // Dark letters on the light page, whatever the desktop's colours.
+    palette.setColor(QPalette::Text, QColor(Qt::black));
     Memo2->setPalette(palette);
     Memo2->setAutoFillBackground(true);
     Memo2->setPlainText(IntroductionText());
@@ -260,10 +278,21 @@ void TForm1::BuildCommands() {
     StopPanel->hide();
 }
 
+// Controls whose caption does not say what they hold; the grid names itself.
+void TForm1::NameControlsForScreenReaders() {
+    Memo2->setAccessibleName(QStringLiteral("Introduction"));
+    Unused->setAccessibleName(QStringLiteral("Letters to place"));
+    Prefill->setAccessibleName(QStringLiteral("Hint letters shown"));
+    Memo1->setAccessibleName(QStringLiteral("How to enter a puzzle by hand"));
+    SolutionMemo->setAccessibleName(QStringLiteral("Solutions found"));
+    StopPanel->setAccessibleName(QStringLiteral("Stop"));
+    StopPanel->setAccessibleDescription(QStringLiteral("Stops the generation or the search"));
+}
+
 void TForm1::FormCreate() {
     ReformatMemo(*Memo2);
     MainDic.LoadMediumDic();
-    PuzzleFileName = ProgramFolder + "PuzzleFile.ini";
+    PuzzleFileName = DataFolder + "PuzzleFile.ini";
     CurCase = DefaultCase();
     HintOrder = DefaultHintOrder();
     MakeHints(CurCase, false);
@@ -282,6 +311,9 @@ bool TForm1::IsBusy() const {
 }
 
 void TForm1::ShowStopPanel(std::int32_t left, std::int32_t top) {
+    // The play as the player left it, before the operation fills the grid.
+    if (KeepPlayTimer->isActive())
+        KeepPlayNow();
     StoppedByClose = false;
     StopAction->setEnabled(true);
     StopPanel->move(left, top);
@@ -322,5 +354,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
         StopPanelClick();
         StoppedByClose = true;
     }
+    KeepPlayNow();
     event->accept();
 }

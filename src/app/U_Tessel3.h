@@ -30,13 +30,16 @@
 #include "play/pencil_marks.h"
 #include "play/play_timer.h"
 #include "play/undo_history.h"
+#include "progress/statistics.h"
 #include "puzzle/caserec.h"
 #include "util/dialogs.h"
+#include "util/file_places.h"
 
 class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPainter;
 class QPlainTextEdit;
@@ -63,6 +66,9 @@ public:
     // dialogs: every question and message; mainDic: the dictionary every command
     // uses; programFolder: the folder (ending in a separator) of the program's files.
     TForm1(Dialogs& dialogs, TDic& mainDic, std::string programFolder, QWidget* parent = nullptr);
+    // places: where the shipped files are read (ProgramFolder) and where the
+    // window's files are written (DataFolder), as ChooseFilePlaces gives them.
+    TForm1(Dialogs& dialogs, TDic& mainDic, const FilePlaces& places, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // --- Controls, by their form names ---------------------------------------
@@ -379,6 +385,50 @@ public:
     std::function<bool(QPrinter& printer, bool& withAnswer)> RunPrintDialog;
     OpenDialogState ExportDialog;
 
+    // --- Progress kept (progress/kept_play_gui.cpp) -------------------------------
+    // The puzzle in play is kept in the data folder a moment after each change
+    // and when the window closes; Game menu "Continue last puzzle" brings back
+    // the one kept before this window started (start-up itself keeps nothing).
+    QAction* ContinueAction = nullptr;
+    QTimer* KeepPlayTimer = nullptr;
+    bool KeepingPlay = false; // set once start-up is over
+    bool PlayChanged = false; // since start-up: the kept play is this window's
+    // The puzzle in play, as PuzzleOfCase gives it: what follows holds for it,
+    // and a restart of it keeps them; another puzzle starts without.
+    std::string PuzzleInPlay;
+    // Help was taken on it (a next step, a letter check); a hint revealed
+    // beyond the case's own shows in its grid letters.
+    bool PlayHelped = false;
+    // The date of the puzzle of the day the current case is; "" for another case.
+    std::string DayOfPuzzle;
+    void BuildKeptPlay();
+    void StartKeepingPlay();
+    // The play has changed: it is kept a moment later.
+    void NotePlayChanged();
+    void NoteHelpTaken();
+    void KeepPlayNow();
+    std::string KeptPlayPath() const;
+    void ContinueLastPuzzleClick();
+
+    // --- Statistics (progress/statistics_gui.cpp) ---------------------------------
+    // Game menu "Statistics" and "Reset statistics..."; a solve is recorded the
+    // moment the grid is solved, once per case in play.
+    void AddStatisticsCommands();
+    void StatisticsClick();
+    void ResetStatisticsClick();
+    void RecordSolve();
+    std::string StatisticsPath() const;
+    // The player's date of the moment (YYYY-MM-DD); tests replace it.
+    std::function<std::string()> Today = [] { return LocalToday(); };
+
+    // --- Puzzle of the day (progress/daily_puzzle_gui.cpp) ------------------------
+    // While the day's puzzle is in play, the status bar holds its code, to be
+    // selected and copied whole (it scrolls where it is longer than its room).
+    QLineEdit* DayCodeEdit = nullptr;
+    void AddDailyPuzzleCommand();
+    void DailyPuzzleClick();
+    void ShowDayCode();
+
     // --- Private state, in the order of the window's design ----------------------
     // (public so that each subsystem's handlers and the window tests can reach it)
     std::int32_t GridSize = 3;
@@ -393,16 +443,20 @@ public:
     Dialogs& dialogs;
     TDic& MainDic;
     const std::string ProgramFolder;
+    const std::string DataFolder;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Minimising the window pauses the play time.
+    // Minimising the window pauses the play time; a new palette recolours the
+    // footer link.
     void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
     void BuildControls();
     void BuildFooter(QWidget* client);
+    // The footer link's colour for the palette of the moment.
+    void ColourFooterLink();
     void BuildIntroPage();
     void BuildPlayPage();
     void BuildChoices();
@@ -412,4 +466,5 @@ private:
     void SetPlayTabOrder();
     void BuildMenus();
     void BuildStatusBar();
+    void NameControlsForScreenReaders();
 };

@@ -8,6 +8,7 @@
 #include "app/qt_dialogs.h"
 #include "dictionary/udict.h"
 #include "library/puzzle_dlg_gui.h"
+#include "util/file_places.h"
 #include "util/random.h"
 
 namespace {
@@ -18,9 +19,13 @@ int Tessel3(int argc, char** argv) {
     // The dialogs outlive the dictionaries, which live until the process ends.
     static QtDialogs dialogs;
     SeedProgramRandomFromClock();
-    const std::string programFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
-    CreateDictionaries(dialogs, programFolder);
-    TForm1 form(dialogs, *MainDic, programFolder);
+    const FilePlaces places = ChooseFilePlaces(ExecutableFolder());
+    // Start-up reports nothing: a data folder that cannot be made shows when a
+    // file in it is saved, with its path.
+    std::string reason;
+    PrepareDataFolder(places, reason);
+    CreateDictionaries(dialogs, places.ShippedFolder, places.DataFolder);
+    TForm1 form(dialogs, *MainDic, places);
     TPuzzleDlg puzzleDlg;
     PuzzleDlg = &puzzleDlg;
     form.show();

@@ -37,6 +37,9 @@ void TForm1::BuildMenus() {
     AddLevelChoices();
     AddNextStepCommand();
     AddPencilMarksCommand();
+    BuildKeptPlay();
+    AddDailyPuzzleCommand();
+    AddStatisticsCommands();
     AddPrintCommands();
     AddMenuCommand(HelpMenu, QStringLiteral("About Tessel..."), QKeySequence::HelpContents,
                    [this] { AboutClick(); });

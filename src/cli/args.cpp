@@ -1,5 +1,7 @@
 #include "cli/args.h"
 
+#include "util/file_places.h"
+
 #include <charconv>
 
 CliArgs::CliArgs(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
@@ -61,4 +63,9 @@ std::string NonEmpty(const std::string& value, const char* what) {
     if (value.empty())
         throw CliError(std::string(what) + " must not be empty");
     return value;
+}
+
+std::string DictionaryOption(const CliArgs& args) {
+    return ShippedFileOr(NonEmpty(args.Value("dic"), "--dic"),
+                         ChooseFilePlaces(ExecutableFolder()));
 }

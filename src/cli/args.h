@@ -18,6 +18,11 @@ struct CliError : std::runtime_error {
 // Returns value, or throws a CliError naming what when value is empty.
 std::string NonEmpty(const std::string& value, const char* what);
 
+class CliArgs;
+// The dictionary file of --dic: a bare file name not in the working folder
+// names one of the dictionaries shipped with the program.
+std::string DictionaryOption(const CliArgs& args);
+
 class CliArgs {
 public:
     // valueOptions take a value ("--dic FILE"); flags take none ("--all").

@@ -43,12 +43,6 @@ BookFormat FormatOf(const std::string& file) {
     throw CliError("--out must end in .pdf, .jsonl or .txt, not \"" + Shortened(file) + "\"");
 }
 
-// The dictionary choice of a book's codes: the large dictionary when the book
-// is made from the shipped large one (Full.Dic), the medium one otherwise.
-int ShippedChoiceOf(const std::string& dicFile) {
-    return dicFile.substr(dicFile.rfind('/') + 1) == "Full.Dic" ? 1 : 0;
-}
-
 std::string PaperOption(const CliArgs& args) {
     const std::string paper = args.ValueOr("paper", "a4");
     if (paper != "a4" && paper != "letter")

@@ -4,14 +4,20 @@
 // problems are thrown as CliError.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 using CliArguments = std::vector<std::string>;
 
 // The exit status of a command that failed (a message has gone to standard error).
 constexpr int kFailure = 2;
-// Flushes standard output: 0 when everything reached it; a CliError (its
-// one-line message) when some of it could not be written.
+// Writes to standard output; false once a write has failed, after which nothing
+// more is written and the command should stop (FinishOutput then reports it).
+bool WriteOutput(std::string_view text);
+// The same for one line, followed by a line end.
+bool WriteOutputLine(std::string_view line);
+// Flushes standard output and returns 0 when everything reached it; otherwise
+// throws a CliError naming standard output and the system's reason.
 int FinishOutput();
 
 int RunConvert(const CliArguments& args);
@@ -20,4 +26,5 @@ int RunGenerate(const CliArguments& args);
 int RunSolve(const CliArguments& args);
 int RunCode(const CliArguments& args);
 int RunRate(const CliArguments& args);
+int RunDaily(const CliArguments& args);
 int RunBook(const CliArguments& args);

@@ -23,7 +23,8 @@ char LetterOption(const CliArgs& args, const std::string& name, char fallback) {
     return value[0];
 }
 
-// Writes the words in range to standard output, one a line, in large blocks.
+// Writes the words in range to standard output, one a line, in large blocks;
+// stops at the first block that cannot be written.
 void PrintWords(TDic& dic, bool withFlagged) {
     std::string out, word;
     bool flagBit6, flagBit5, flagBit4;
@@ -32,11 +33,12 @@ void PrintWords(TDic& dic, bool withFlagged) {
             continue;
         out.append(word).push_back('\n');
         if (out.size() >= (1 << 16)) {
-            std::fwrite(out.data(), 1, out.size(), stdout);
+            if (!WriteOutput(out))
+                return;
             out.clear();
         }
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    WriteOutput(out);
 }
 
 // Every word of the loaded dictionary, whatever its flags.
@@ -104,7 +106,7 @@ int RunConvert(const CliArguments& arguments) {
 int RunWords(const CliArguments& arguments) {
     CliArgs args(arguments, {"dic", "first", "last", "min", "max"}, {"all"});
     args.NoPositional();
-    const std::string file = NonEmpty(args.Value("dic"), "--dic");
+    const std::string file = DictionaryOption(args);
     const char first = LetterOption(args, "first", 'a');
     const char last = LetterOption(args, "last", 'z');
     const auto minLength = static_cast<std::uint8_t>(args.IntOr("min", 1, 0, 255));

@@ -51,11 +51,12 @@ std::uint32_t SeedOption(const CliArgs& args) {
 
 std::optional<GridSource> ReadGridSource(const CliArgs& args, int size) {
     const std::string required = RequiredWord(args, size);
+    const std::string dicFile = DictionaryOption(args);
     WordList words;
-    if (!LoadWords(args.Value("dic"), size, words, nullptr))
+    if (!LoadWords(dicFile, size, words, nullptr))
         return std::nullopt;
     WordList sorted = SortedWordList(std::move(words));
-    const std::optional<WordList> gridWords = GridWords(args, args.Value("dic"), size, sorted);
+    const std::optional<WordList> gridWords = GridWords(args, dicFile, size, sorted);
     if (!gridWords)
         return std::nullopt;
     GeneratorTables tables(WithoutExcludedWords(args, size, *gridWords), size);

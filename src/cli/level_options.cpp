@@ -18,15 +18,18 @@ std::optional<PuzzleLevel> LevelOption(const CliArgs& args, bool oneAnswer) {
     return level;
 }
 
+std::optional<WordList> FamiliarWordsBeside(const std::string& dicFile, int size) {
+    const std::string::size_type slash = dicFile.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : dicFile.substr(0, slash + 1);
+    CliDialogs dialogs;
+    return LoadFamiliarWords(folder + kFamiliarDicName, size, dialogs);
+}
+
 std::optional<WordList> GridWords(const CliArgs& args, const std::string& dicFile, int size,
                                   const WordList& sortedWords) {
     if (!args.Flag("familiar"))
         return sortedWords;
-    const std::string::size_type slash = dicFile.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : dicFile.substr(0, slash + 1);
-    CliDialogs dialogs;
-    const std::optional<WordList> familiar =
-        LoadFamiliarWords(folder + kFamiliarDicName, size, dialogs);
+    const std::optional<WordList> familiar = FamiliarWordsBeside(dicFile, size);
     if (!familiar)
         return std::nullopt;
     return FamiliarOnly(sortedWords, *familiar);

@@ -4,9 +4,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
@@ -74,13 +72,18 @@ const char* const kUsage =
     "                          OUT.pdf to print (four 5x5, six 4x4 or nine 3x3 a page,\n"
     "                          drawn by tessel-book-render), OUT.jsonl one JSON object\n"
     "                          a line, OUT.txt plain text; the options as for generate\n"
+    "  daily --dic FILE [--date YYYY-MM-DD]\n"
+    "                          print the puzzle of the day (today unless --date) as\n"
+    "                          generate --one-answer does, then a space and its puzzle\n"
+    "                          code: a Medium 5x5 puzzle of the familiar words\n"
+    "                          (Familiar.Dic beside FILE)\n"
     "  --help                  this text\n";
 
 const std::map<std::string, std::function<int(const CliArguments&)>>& Commands() {
     static const std::map<std::string, std::function<int(const CliArguments&)>> commands = {
         {"convert", RunConvert}, {"words", RunWords}, {"generate", RunGenerate},
         {"solve", RunSolve},     {"code", RunCode},   {"rate", RunRate},
-        {"book", RunBook},
+        {"daily", RunDaily},     {"book", RunBook},
     };
     return commands;
 }
@@ -109,33 +112,30 @@ void EndCleanlyWhenAFileIsCutShort() {
     sigaction(SIGBUS, &action, nullptr);
 }
 
-// Prints the usage; status, or 2 when it could not be written (told by who).
-int PrintUsage(const std::string& who, int status) {
-    std::fputs(kUsage, stdout);
+// The one-line error of a command (" words", or "" for tessel-cli itself).
+int ReportFailure(const std::string& command, const CliError& error) {
+    std::fprintf(stderr, "tessel-cli%s: %s\n", command.c_str(), error.what());
+    return kFailure;
+}
+
+int PrintUsage(const std::string& command) {
+    WriteOutput(kUsage);
     try {
-        FinishOutput();
+        return FinishOutput();
     } catch (const CliError& error) {
-        std::fprintf(stderr, "%s: %s\n", who.c_str(), error.what());
-        return 2;
+        return ReportFailure(command, error);
     }
-    return status;
 }
 
 } // namespace
 
-int FinishOutput() {
-    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0)
-        return 0;
-    const int error = errno;
-    throw CliError(error != 0 ? std::string("cannot write the output: ") + std::strerror(error)
-                              : std::string("cannot write the output"));
-}
-
 int main(int argc, char** argv) {
     EndCleanlyWhenAFileIsCutShort();
     KeepFreedMemory();
-    if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")
-        return PrintUsage("tessel-cli", argc < 2 ? 2 : 0);
+    if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
+        const int status = PrintUsage("");
+        return argc < 2 ? 2 : status;
+    }
     const std::string name = argv[1];
     auto command = Commands().find(name);
     if (command == Commands().end()) {
@@ -144,14 +144,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const CliArguments args(argv + 2, argv + argc);
-    for (const std::string& arg : args) {
+    for (const std::string& arg : args)
         if (arg == "--help" || arg == "-h")
-            return PrintUsage("tessel-cli " + name, 0);
-    }
+            return PrintUsage(" " + name);
     try {
         return command->second(args);
     } catch (const CliError& error) {
-        std::fprintf(stderr, "tessel-cli %s: %s\n", name.c_str(), error.what());
-        return 2;
+        return ReportFailure(" " + name, error);
     }
 }

@@ -27,8 +27,11 @@ int SizeOption(const CliArgs& args) {
     return static_cast<int>(args.IntOr("size", 3, 3, 5));
 }
 
+int ShippedChoiceOf(const std::string& dicFile) {
+    return dicFile.substr(dicFile.rfind('/') + 1) == "Full.Dic" ? 1 : 0;
+}
+
 bool LoadWords(const std::string& file, int size, WordList& words, PoolSpeller* speller) {
-    NonEmpty(file, "--dic");
     CliDialogs dialogs;
     TDic dic(dialogs);
     dic.MapLoadedFiles();
@@ -87,11 +90,6 @@ StoredPuzzle CaseFromCode(const CliArgs& args) {
     return *decoded.Puzzle;
 }
 
-void PrintLine(const std::string& line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-}
-
 int RunGenerate(const CliArguments& arguments) {
     CliArgs args(arguments, {"dic", "size", "seed", "count", "level", "require", "exclude"},
                  {"one-answer", "dups", "distinct", "familiar"});
@@ -129,7 +127,9 @@ int RunGenerate(const CliArguments& arguments) {
                              LevelName(*level), size, size);
                 return 1;
             }
-            PrintLine(puzzle->Solution + " " + HintLetters(puzzle->Solution, puzzle->Hints));
+            if (!WriteOutputLine(puzzle->Solution + " " +
+                                 HintLetters(puzzle->Solution, puzzle->Hints)))
+                break;
             continue;
         }
         const auto grid = MakeWithWord<std::string>(tables, required, random,
@@ -139,13 +139,14 @@ int RunGenerate(const CliArguments& arguments) {
             std::fprintf(stderr, "tessel-cli generate: no %dx%d grid found\n", size, size);
             return 1;
         }
-        if (!oneAnswer) {
-            PrintLine(*grid);
-            continue;
+        std::string line = *grid;
+        if (oneAnswer) {
+            // Every grid the walk gives is a solution under its rule, so hints are always found.
+            const auto hints = ChooseUniqueHints(*grid, size, sorted, duplicates, random);
+            line.append(" ").append(HintLetters(*grid, hints.value()));
         }
-        // Every grid the walk gives is a solution under its rule, so hints are always found.
-        const auto hints = ChooseUniqueHints(*grid, size, sorted, duplicates, random);
-        PrintLine(*grid + " " + HintLetters(*grid, hints.value()));
+        if (!WriteOutputLine(line))
+            break;
     }
     return FinishOutput();
 }
@@ -171,7 +172,7 @@ int RunSolve(const CliArguments& arguments) {
     // kept, which saves the memory and the copies of most of the list.
     PoolSpeller speller(letters);
     WordList words;
-    if (!LoadWords(args.Value("dic"), size, words, &speller))
+    if (!LoadWords(DictionaryOption(args), size, words, &speller))
         return kFailure;
 
     std::string start = c.GridLetters;
@@ -184,23 +185,26 @@ int RunSolve(const CliArguments& arguments) {
         PrepareSearch(size, letters, start, countOnly ? DistinctWords(words) : words);
     SearchEvents events;
     int found = 0;
+    bool written = true;
     events.Solution = [&](const std::string& solution) {
         if (trace)
             for (const std::string& line : SolutionLines(++found, solution, size))
-                PrintLine(line);
+                written = WriteOutputLine(line);
         else if (!countOnly)
-            PrintLine(solution);
-        return !first;
+            written = WriteOutputLine(solution);
+        return written && !first;
     };
-    // The lines the window's memo gets with its trace on.
+    // The lines the window's memo gets with its trace on; the walk stops once
+    // they cannot be written.
     if (trace) {
         for (const std::string& line : PreparationTrace(plan))
-            PrintLine(line);
-        events.Trace = PrintLine;
+            written = WriteOutputLine(line);
+        events.Trace = [&written](const std::string& line) { written = WriteOutputLine(line); };
+        events.Pump = [&written] { return !written; };
     }
     const SearchResult result = RunSearch(plan, args.Flag("dups") || puzzle.Duplicates, events);
     if (countOnly)
-        PrintLine(std::to_string(result.Solutions));
+        WriteOutputLine(std::to_string(result.Solutions));
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     const int status = FinishOutput();
@@ -221,6 +225,6 @@ int RunCode(const CliArguments& arguments) {
     if (!c.Solution.empty())
         CheckLength(c.Solution, "--solution", c.Size * c.Size, "letters");
     c.Dictionary = static_cast<std::int32_t>(args.IntOr("dic", 0, 0, 1));
-    PrintLine(EncodePuzzleCode(puzzle));
+    WriteOutputLine(EncodePuzzleCode(puzzle));
     return FinishOutput();
 }

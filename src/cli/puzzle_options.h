@@ -13,6 +13,10 @@
 #include "solver/candidates.h"
 #include "util/letters.h"
 
+// The dictionary choice a puzzle code made from dicFile names: the large
+// dictionary for the shipped large one (Full.Dic), the medium one otherwise.
+int ShippedChoiceOf(const std::string& dicFile);
+
 // --size, required, 3 to 5.
 int SizeOption(const CliArgs& args);
 
@@ -34,8 +38,6 @@ TCaserec CaseFromOptions(const CliArgs& args);
 // code takes the place of --size, --pool and --grid.
 StoredPuzzle CaseFromCode(const CliArgs& args);
 
-void PrintLine(const std::string& line);
-
 // The level of --level (easy, medium or hard), which goes with --one-answer;
 // nothing without it.
 std::optional<PuzzleLevel> LevelOption(const CliArgs& args, bool oneAnswer);
@@ -44,5 +46,9 @@ std::optional<PuzzleLevel> LevelOption(const CliArgs& args, bool oneAnswer);
 // of length size, from SortedWordList), or with --familiar those of them that
 // Familiar.Dic beside dicFile holds; nothing when that file could not be read
 // (already reported).
+// The familiar words of length size from Familiar.Dic beside dicFile, sorted;
+// nothing when that file could not be read (already reported).
+std::optional<WordList> FamiliarWordsBeside(const std::string& dicFile, int size);
+
 std::optional<WordList> GridWords(const CliArgs& args, const std::string& dicFile, int size,
                                   const WordList& sortedWords);

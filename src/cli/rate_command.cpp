@@ -7,16 +7,16 @@
 #include "cli/puzzle_options.h"
 #include "grading/reasoning.h"
 #include "puzzle/case.h"
+#include "util/file_places.h"
 
 namespace {
 
-// --dic, or for a puzzle code without it the shipped dictionary the code names,
-// beside the executable.
+// --dic, or for a puzzle code without it the shipped dictionary the code names.
 std::string DictionaryFile(const CliArgs& args, const StoredPuzzle& puzzle, bool fromCode) {
-    const std::string file = args.ValueOr("dic", "");
-    if (!file.empty() || !fromCode)
-        return file;
-    return ProgramFolder() + (puzzle.Case.Dictionary == 1 ? "Full.Dic" : "General.Dic");
+    if (!args.ValueOr("dic", "").empty() || !fromCode)
+        return DictionaryOption(args);
+    return ChooseFilePlaces(ExecutableFolder())
+        .Shipped(puzzle.Case.Dictionary == 1 ? "Full.Dic" : "General.Dic");
 }
 
 } // namespace
@@ -33,8 +33,8 @@ int RunRate(const CliArguments& arguments) {
     if (!LoadWords(DictionaryFile(args, puzzle, fromCode), c.Size, words, &speller))
         return kFailure;
     const Grading grading = GradeCase(c, words, args.Flag("dups") || puzzle.Duplicates).value();
-    PrintLine(GradingName(grading));
-    for (const ReasonStep& step : grading.Steps)
-        PrintLine(StepLine(step, c.Size));
+    bool written = WriteOutputLine(GradingName(grading));
+    for (std::size_t s = 0; written && s < grading.Steps.size(); ++s)
+        written = WriteOutputLine(StepLine(grading.Steps[s], c.Size));
     return FinishOutput();
 }

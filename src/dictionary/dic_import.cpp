@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "dictionary/dic_lines.h"
@@ -138,35 +139,58 @@ template <typename OnWord> void ForEachKeptWord(std::string_view text, OnWord on
     }
 }
 
+// A bucket of more words than this (at least kSliceWords, and a sixty-fourth
+// of all the words) is sorted in slices of that many, each of them without
+// its repeats, and the slices are then merged: the keyed words of a slice are
+// all that is held for its sort, which bounds the memory that a text of few
+// different words, repeated many times, takes.
+constexpr std::size_t kSliceWords = std::size_t{1} << 16;
+
+std::size_t SliceWords(const BucketCounts& counts) {
+    return std::max(kSliceWords, counts.Words() / 64);
+}
+
 // Moves the words of buckets from first on to the front of the text (read with
 // forEach), in the text's order and joined by LFs, and notes in offsets where
-// those of buckets first to end - 1 now begin, bucket after bucket. The words
-// of the buckets before, sorted already, are dropped, so the next pass reads
-// fewer and the memory they held goes back to the system. No word moves
+// those of buckets first to end - 1 now begin, bucket after bucket; returns
+// where the words noted of each of those buckets end in offsets. The words of
+// the buckets before, sorted already, are dropped, so the next pass reads
+// fewer and the memory they held goes back to the system, and so is a word
+// of those buckets that repeats the one noted last in its bucket, so that a
+// text of few different words repeated is noted in few offsets. No word moves
 // beyond where it began, so no move reaches a byte still to be read.
 template <typename ForEachWordOf>
-void KeepWordsFrom(TextBuffer& text, const BucketCounts& counts, std::size_t first, std::size_t end,
-                   std::vector<std::uint32_t>& offsets, ForEachWordOf forEach) {
+std::vector<std::uint32_t> KeepWordsFrom(TextBuffer& text, const BucketCounts& counts,
+                                         std::size_t first, std::size_t end, std::uint32_t* offsets,
+                                         ForEachWordOf forEach) {
     const std::uint32_t base = counts.bucketStart[first];
-    offsets.resize(counts.bucketStart[end] - base); // within the capacity set aside
     std::vector<std::uint32_t> next(counts.bucketStart.begin() + static_cast<std::ptrdiff_t>(first),
                                     counts.bucketStart.begin() + static_cast<std::ptrdiff_t>(end));
+    // Repeats are looked for only in buckets too large to be sorted at once:
+    // the others cost no more for their repeats than the text does.
+    std::vector<std::string_view> lastNoted(end - first);
+    std::vector<char> large(end - first);
+    for (std::size_t b = first; b < end; ++b)
+        large[b - first] = counts.bucketStart[b + 1] - counts.bucketStart[b] > SliceWords(counts);
     char* const begin = text.data();
     char* kept = begin;
     forEach(std::string_view(text), [&](std::string_view word) {
         const std::size_t b = BucketOf(word);
-        if (b < first)
+        if (b < first || (b < end && large[b - first] && word == lastNoted[b - first]))
             return;
         if (kept != begin)
             *kept++ = '\n';
-        if (b < end)
-            offsets[next[b - first]++ - base] = static_cast<std::uint32_t>(kept - begin);
         if (kept != word.data())
             std::memmove(kept, word.data(), word.size());
+        if (b < end) {
+            offsets[next[b - first]++ - base] = static_cast<std::uint32_t>(kept - begin);
+            lastNoted[b - first] = std::string_view(kept, word.size());
+        }
         kept += word.size();
     });
     text.Resize(static_cast<std::size_t>(kept - begin));
     text.ReleaseUnusedPages();
+    return next;
 }
 
 // The end of the run of buckets from first that together hold at most a third
@@ -234,17 +258,69 @@ void SortBucket(const char* text, const std::uint32_t* offsets, std::size_t coun
     std::sort(keyed.begin(), keyed.end());
 }
 
+// Sorts each slice of the words of offsets, drops its repeats, and moves what
+// is left to the front of offsets, slice after slice; returns where each
+// slice's words end there.
+std::vector<std::size_t> SortSlices(const char* text, std::uint32_t* offsets, std::size_t count,
+                                    std::size_t sliceWords, std::vector<KeyedWord>& keyed) {
+    std::vector<std::size_t> ends;
+    std::size_t kept = 0;
+    for (std::size_t from = 0; from < count; from += sliceWords) {
+        SortBucket(text, offsets + from, std::min(sliceWords, count - from), keyed);
+        for (std::size_t i = 0; i < keyed.size(); ++i)
+            if (i == 0 || keyed[i].word != keyed[i - 1].word)
+                offsets[kept++] = static_cast<std::uint32_t>(keyed[i].word.data() - text);
+        ends.push_back(kept);
+    }
+    return ends;
+}
+
 // Writes the line of word after prev at out and returns where it ends; a word
-// that would give a line of the flag byte alone repeats the word before and
-// gives none.
+// that repeats the word before gives none, whatever its length (the count of
+// shared letters stops at 15).
 char* WriteLine(std::string_view prev, std::string_view word, char* out) {
     const std::size_t n = SharedPrefix(prev, word);
-    if (n == word.size())
+    if (n == word.size() || (n == kMaxSharedPrefix && word == prev))
         return out;
     *out++ = FlagByte(n, false, false, false);
     out = std::copy(word.begin() + static_cast<std::ptrdiff_t>(n), word.end(), out);
     *out++ = '\n';
     return out;
+}
+
+// Writes the lines of the words of one bucket (at offsets), sorted, after
+// prev, which becomes the last word written; returns where the lines end.
+char* WriteBucket(const char* text, std::uint32_t* offsets, std::size_t count,
+                  std::size_t sliceWords, std::vector<KeyedWord>& keyed, std::string_view& prev,
+                  char* out) {
+    if (count <= sliceWords) {
+        SortBucket(text, offsets, count, keyed);
+        for (const KeyedWord& word : keyed) {
+            out = WriteLine(prev, word.word, out);
+            prev = word.word;
+        }
+        return out;
+    }
+    const std::vector<std::size_t> ends = SortSlices(text, offsets, count, sliceWords, keyed);
+    // The slices' first words not yet written, merged by taking the least.
+    std::vector<std::size_t> next(ends.size());
+    for (std::size_t k = 1; k < ends.size(); ++k)
+        next[k] = ends[k - 1];
+    keyed.clear();
+    for (std::size_t k = 0; k < ends.size(); ++k)
+        keyed.push_back(Keyed(WordAt(text, offsets[next[k]])));
+    for (;;) {
+        std::size_t least = ends.size();
+        for (std::size_t k = 0; k < ends.size(); ++k)
+            if (next[k] < ends[k] && (least == ends.size() || keyed[k] < keyed[least]))
+                least = k;
+        if (least == ends.size())
+            return out;
+        out = WriteLine(prev, keyed[least].word, out);
+        prev = keyed[least].word;
+        if (++next[least] < ends[least])
+            keyed[least] = Keyed(WordAt(text, offsets[next[least]]));
+    }
 }
 
 } // namespace
@@ -262,10 +338,11 @@ void TDic::ImportPlainText(TextBuffer& text) {
     text_.clear();
     text_.Reserve(counts.letters + 2 * counts.Words());
     char* out = text_.data();
-    std::vector<std::uint32_t> offsets;
-    offsets.reserve(most.inRun);
+    // Left unset, so that the part a run's words do not fill costs no memory.
+    const std::unique_ptr<std::uint32_t[]> offsets(new std::uint32_t[most.inRun]);
+    const std::size_t sliceWords = SliceWords(counts);
     std::vector<KeyedWord> keyed;
-    keyed.reserve(most.inBucket);
+    keyed.reserve(std::min(most.inBucket, sliceWords));
     const auto readLines = [](std::string_view lines, auto onWord) { ForEachWord(lines, onWord); };
     const auto readKept = [](std::string_view kept, auto onWord) { ForEachKeptWord(kept, onWord); };
     // The word written last; kept out of the text at the end of a run, which
@@ -274,18 +351,14 @@ void TDic::ImportPlainText(TextBuffer& text) {
     std::string lastOfRun;
     std::size_t first = 0;
     for (const std::size_t end : runEnds) {
-        if (first == 0)
-            KeepWordsFrom(text, counts, first, end, offsets, readLines);
-        else
-            KeepWordsFrom(text, counts, first, end, offsets, readKept);
+        const std::vector<std::uint32_t> noted =
+            first == 0 ? KeepWordsFrom(text, counts, first, end, offsets.get(), readLines)
+                       : KeepWordsFrom(text, counts, first, end, offsets.get(), readKept);
         for (std::size_t b = first; b < end; ++b) {
             const std::uint32_t from = counts.bucketStart[b] - counts.bucketStart[first];
-            SortBucket(text.data(), offsets.data() + from,
-                       counts.bucketStart[b + 1] - counts.bucketStart[b], keyed);
-            for (const KeyedWord& word : keyed) {
-                out = WriteLine(prev, word.word, out);
-                prev = word.word;
-            }
+            out =
+                WriteBucket(text.data(), offsets.get() + from,
+                            noted[b - first] - counts.bucketStart[b], sliceWords, keyed, prev, out);
         }
         prev = lastOfRun.assign(prev);
         first = end;

@@ -28,6 +28,12 @@ void ReadDicIni(const std::string& path, CSimpleIniA& ini) {
         ini.Reset();
 }
 
+std::string WithSeparator(std::string folder) {
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
 std::string ExistingOrEmpty(std::string path) {
     return PathExists(path) ? path : std::string();
 }
@@ -44,10 +50,12 @@ std::unique_ptr<TDic>& OwnedSpareDic() {
 
 } // namespace
 
-TDic::TDic(Dialogs& dialogs, std::string programFolder) : TDic(dialogs) {
-    programFolder_ = std::move(programFolder);
-    if (!programFolder_.empty() && programFolder_.back() != '/')
-        programFolder_ += '/';
+TDic::TDic(Dialogs& dialogs, std::string programFolder)
+    : TDic(dialogs, programFolder, programFolder) {}
+
+TDic::TDic(Dialogs& dialogs, std::string programFolder, std::string dicIniFolder) : TDic(dialogs) {
+    programFolder_ = WithSeparator(std::move(programFolder));
+    dicIniFolder_ = WithSeparator(std::move(dicIniFolder));
     CSimpleIniA ini;
     ReadDicIni(DicIniPath(), ini);
     const auto configured = [&](const char* key, const char* defaultName) {
@@ -60,7 +68,7 @@ TDic::TDic(Dialogs& dialogs, std::string programFolder) : TDic(dialogs) {
 }
 
 std::string TDic::DicIniPath() const {
-    return programFolder_ + kDicIniName;
+    return dicIniFolder_ + kDicIniName;
 }
 
 std::string TDic::ReadDicIniPath(const char* key, const std::string& fallback) const {
@@ -135,8 +143,13 @@ const std::string& TDic::LargeDicPath() const {
 }
 
 void CreateDictionaries(Dialogs& dialogs, const std::string& programFolder) {
-    OwnedMainDic() = std::make_unique<TDic>(dialogs, programFolder);
-    OwnedSpareDic() = std::make_unique<TDic>(dialogs, programFolder);
+    CreateDictionaries(dialogs, programFolder, programFolder);
+}
+
+void CreateDictionaries(Dialogs& dialogs, const std::string& programFolder,
+                        const std::string& dicIniFolder) {
+    OwnedMainDic() = std::make_unique<TDic>(dialogs, programFolder, dicIniFolder);
+    OwnedSpareDic() = std::make_unique<TDic>(dialogs, programFolder, dicIniFolder);
     MainDic = OwnedMainDic().get();
     SpareDic = OwnedSpareDic().get();
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 
+#include "dictionary/dic_check.h"
 #include "dictionary/dic_files.h"
 #include "dictionary/dic_lines.h"
 #include "util/message_text.h"
@@ -128,7 +129,15 @@ void TDic::LoadDicFile(const std::string& FileName) {
         return;
     }
     if (IsCompressedText(text_)) {
-        StoreCompressedText();
+        if (const std::optional<FormatBreak> broken = StoreCompressedText()) {
+            ClearLines();
+            BuildIndex(); // over no lines: the index says so
+            dicLoaded_ = false;
+            dialogs_.SetCursor(cursor);
+            dialogs_.ShowMessage("Dictionary file " + Shortened(name) + " is damaged: line " +
+                                 std::to_string(broken->line) + " " + broken->reason);
+            return;
+        }
     } else {
         TextBuffer text = std::move(text_);
         ImportPlainText(text);
@@ -141,10 +150,13 @@ void TDic::LoadDicFile(const std::string& FileName) {
 
 // The store stays within the text plus 8 bytes a line (4 of them for the line
 // table, when made): a buffer kept from a larger file before is given back.
-void TDic::StoreCompressedText() {
+std::optional<FormatBreak> TDic::StoreCompressedText() {
     BuildIndex(); // which cuts the text at its first byte of 0
+    if (std::optional<FormatBreak> broken = FindFormatBreak(text_))
+        return broken;
     if (text_.capacity() > text_.size() + 2 * lineCount_)
         text_.ShrinkToFit();
+    return std::nullopt;
 }
 
 void TDic::SaveDicFile(const std::string& FileName) {

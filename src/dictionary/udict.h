@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/dic_check.h"
 #include "dictionary/dic_files.h"
 #include "dictionary/text_buffer.h"
 #include "util/dialogs.h"
@@ -37,6 +38,9 @@ public:
     // Create: an empty dictionary whose program folder (ending in a path
     // separator) holds "Dic.ini" and the default dictionary files.
     TDic(Dialogs& dialogs, std::string programFolder);
+    // The same with "Dic.ini" in a folder of its own (the player's data folder
+    // of an installed program); the default dictionaries stay in programFolder.
+    TDic(Dialogs& dialogs, std::string programFolder, std::string dicIniFolder);
     // An empty dictionary that reads no "Dic.ini" and has no configured files:
     // for the tools, which name the file they load.
     explicit TDic(Dialogs& dialogs);
@@ -100,8 +104,9 @@ private:
     };
 
     void ClearLines();
-    // Keeps a compressed file's text, read into text_, as it stands.
-    void StoreCompressedText();
+    // Keeps a compressed file's text, read into text_, as it stands, once it
+    // is found to keep to the line format; otherwise the line that breaks it.
+    std::optional<FormatBreak> StoreCompressedText();
     // Imports a plain-text file: words sorted and compressed.
     void ImportPlainText(TextBuffer& text);
     // Starts an enumeration; lengths are not limited to 8 bits here.
@@ -130,6 +135,7 @@ private:
 
     Dialogs& dialogs_;
     std::string programFolder_;
+    std::string dicIniFolder_;
     std::string smallDicPath_;
     std::string mediumDicPath_;
     std::string largeDicPath_;
@@ -200,3 +206,6 @@ extern TDic* SpareDic;
 // Creates MainDic and SpareDic (each reading "Dic.ini" of programFolder); they
 // live until the process ends. Calling it again replaces both.
 void CreateDictionaries(Dialogs& dialogs, const std::string& programFolder);
+// The same with "Dic.ini" in dicIniFolder.
+void CreateDictionaries(Dialogs& dialogs, const std::string& programFolder,
+                        const std::string& dicIniFolder);

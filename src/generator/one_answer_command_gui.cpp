@@ -29,7 +29,7 @@ const char* const kFamiliarKey = "Familiar words only";
 } // namespace
 
 void TForm1::AddLevelChoices() {
-    const std::string settings = SettingsFilePath(ProgramFolder);
+    const std::string settings = SettingsFilePath(DataFolder);
     ChosenLevel = ParseLevel(ReadSetting(settings, kLevelKey, "")).value_or(PuzzleLevel::Medium);
     LevelMenu = GameMenu->addMenu(QStringLiteral("Level"));
     auto* levels = new QActionGroup(LevelMenu);
@@ -56,7 +56,7 @@ void TForm1::ChooseLevel(PuzzleLevel level) {
 }
 
 void TForm1::RememberChoice(const char* key, const std::string& value) {
-    const std::string file = SettingsFilePath(ProgramFolder);
+    const std::string file = SettingsFilePath(DataFolder);
     std::string reason;
     // The file's name alone: a whole path would crowd the reason out of the
     // status bar.

@@ -11,13 +11,11 @@
 #include "grading/next_step.h"
 #include "play/grid_play.h"
 #include "play/grid_play_gui.h"
+#include "widgets/cell_colours_gui.h"
 #include "widgets/form_controls_gui.h"
 #include "widgets/string_grid_gui.h"
 
 namespace {
-
-const QColor WrongLetterColour(Qt::red);
-const QColor StepFrameColour(0, 110, 0);
 
 // The grid row by row: a cell's letter, or '.' for a cell without one.
 std::string CellsForNextStep(const std::vector<std::string>& texts) {
@@ -50,6 +48,7 @@ void TForm1::NextStepClick() {
         statusBar()->showMessage(QString::fromStdString(reason));
         return;
     }
+    NoteHelpTaken();
     const int size = CurCase.Size;
     const PlayState before = CurrentPlayState();
     const NextStep step = FindNextStep(size, CellsForNextStep(before.Cells), CurCase.Solution,
@@ -90,12 +89,12 @@ bool TForm1::PlaceStepLetter(int at, char letter, const PlayState& before) {
 }
 
 void TForm1::PaintStepMarks(QPainter& canvas, int col, int row, const QRect& rect) {
+    const CellColours colours = CellColoursOf(Grid->palette());
     if (MarkedWrong(col, row)) {
-        canvas.fillRect(rect.left() + 8, rect.bottom() - 5, rect.width() - 16, 2,
-                        WrongLetterColour);
+        canvas.fillRect(rect.left() + 8, rect.bottom() - 5, rect.width() - 16, 2, colours.Wrong);
     }
     if (NextStepCell == row * Grid->ColCount() + col) {
-        canvas.setPen(QPen(StepFrameColour, 2));
+        canvas.setPen(QPen(colours.StepFrame, 2));
         canvas.setBrush(Qt::NoBrush);
         canvas.drawRect(rect.adjusted(2, 2, -3, -3));
     }

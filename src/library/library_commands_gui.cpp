@@ -78,6 +78,8 @@ void TForm1::LoadPuzzle() {
     if (!ConfirmSaveCase())
         return;
     const TPuzzleFile library = TPuzzleFile::Open(PuzzleFileName);
+    if (!library.Readable())
+        dialogs.ShowMessage(UnreadLibraryMessage(PuzzleFileName, library.Problem()));
     const std::vector<std::string>& names = library.Names();
     const std::optional<int> chosen =
         dialogs.ChooseFromList(names, EntryToSelect(names, CurCase.Name));
@@ -92,7 +94,8 @@ bool TForm1::ApplyStoredPuzzle(const StoredPuzzle& stored) {
     TCaserec record = stored.Case;
     Duplicates->setChecked(stored.Duplicates);
     DicGrp->SetItemIndex(DictionaryChoice(record.Dictionary));
-    if (const std::optional<std::string> detail = CheckStoredPuzzle(record)) {
+    if (const std::optional<std::string> detail =
+            stored.Refusal ? stored.Refusal : CheckStoredPuzzle(record)) {
         dialogs.ShowMessage(RefusedPuzzleMessage(record.Name, *detail));
         return false;
     }
@@ -131,9 +134,10 @@ bool TForm1::SaveCurrentCase() {
                                     CurCase.Solution,
                                     DicGrp->ItemIndex(),
                                     Duplicates->isChecked()};
-        const SaveResult result = WritePuzzleSection(PuzzleFileName, section);
+        std::string reason;
+        const SaveResult result = WritePuzzleSection(PuzzleFileName, section, reason);
         if (result != SaveResult::Saved) {
-            dialogs.ShowMessage(SaveFailureMessage(result, PuzzleFileName, name));
+            dialogs.ShowMessage(SaveFailureMessage(result, PuzzleFileName, name, reason));
             return false;
         }
         SavedAs = name;

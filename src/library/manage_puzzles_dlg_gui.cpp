@@ -100,9 +100,10 @@ void TManagePuzzlesDlg::DeleteBtnClick() {
     if (dialogs_.AskYesNo("Delete the saved puzzle \"" + Shortened(*name) + "\"?") != Answer::Yes)
         return;
     const int row = PuzzleTable->indexOfTopLevelItem(PuzzleTable->selectedItems().front());
-    const SaveResult result = DeletePuzzleSection(libraryPath_, *name);
+    std::string reason;
+    const SaveResult result = DeletePuzzleSection(libraryPath_, *name, reason);
     if (result != SaveResult::Saved) {
-        dialogs_.ShowMessage(EditFailureMessage(result, libraryPath_, *name, *name));
+        dialogs_.ShowMessage(EditFailureMessage(result, libraryPath_, *name, *name, reason));
         Refill(*name, row);
         return;
     }
@@ -119,9 +120,10 @@ void TManagePuzzlesDlg::RenameBtnClick() {
         dialogs_.InputQuery("Rename puzzle", "New name for \"" + Shortened(*from) + "\"", *from);
     if (!to || *to == *from)
         return;
-    const SaveResult result = RenamePuzzleSection(libraryPath_, *from, *to);
+    std::string reason;
+    const SaveResult result = RenamePuzzleSection(libraryPath_, *from, *to, reason);
     if (result != SaveResult::Saved) {
-        dialogs_.ShowMessage(EditFailureMessage(result, libraryPath_, *from, *to));
+        dialogs_.ShowMessage(EditFailureMessage(result, libraryPath_, *from, *to, reason));
         Refill(*from);
         return;
     }

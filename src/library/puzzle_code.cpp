@@ -11,9 +11,11 @@ namespace {
 // The symbols of a code after its tag, in the order of their values 0 to 35.
 constexpr std::string_view Symbols = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr char Separator = '-';
-// The word of the tag and the version this program writes and reads.
+// The word of the tag, and the versions this program reads: version 1 ends in
+// one check character, version 2 (the one it writes) in two.
 constexpr std::string_view TagWord = "TESSEL";
-constexpr std::string_view Version = "1";
+constexpr std::string_view FirstVersion = "1";
+constexpr std::string_view Version = "2";
 // The longest text after the tag that a code of a 5x5 case needs, with room to spare.
 constexpr std::size_t MaxBodyLength = 120;
 constexpr int DuplicatesFlag = 1;
@@ -125,22 +127,72 @@ DecodedPuzzleCode Refused(std::string error) {
     return {std::nullopt, std::move(error)};
 }
 
-// Why text does not begin with the tag of this version, or nothing when it does.
-std::optional<std::string> TagRefusal(std::string_view text) {
+// The version of the tag that text begins with; a refusal when it has none or
+// one this program does not read.
+DecodedPuzzleCode ReadTag(std::string_view text, std::string_view& version) {
     const std::string wrongTag = "This is not a puzzle code: a puzzle code begins with \"" +
                                  std::string(PuzzleCodeTag) + "\"";
     if (text.substr(0, TagWord.size()) != TagWord)
-        return wrongTag;
+        return Refused(wrongTag);
     std::size_t end = TagWord.size();
     while (end < text.size() && IsDigit(text[end]))
         ++end;
-    const std::string_view version = text.substr(TagWord.size(), end - TagWord.size());
+    version = text.substr(TagWord.size(), end - TagWord.size());
     if (version.empty() || end == text.size() || text[end] != Separator)
-        return wrongTag;
-    if (version != Version)
-        return "This puzzle code is of version " + std::string(version) +
-               "; this Tessel reads codes of version " + std::string(Version);
-    return std::nullopt;
+        return Refused(wrongTag);
+    if (version != Version && version != FirstVersion)
+        return Refused("This puzzle code is of version " + std::string(version) +
+                       "; this Tessel reads codes of versions " + std::string(FirstVersion) +
+                       " and " + std::string(Version));
+    return {};
+}
+
+// The check of version 1: ISO 7064 MOD 37,36 over the text between the tag and
+// the last "-", with "-" counted as 0. Every single changed symbol changes it,
+// and so do nearly all swaps of two neighbours, but not swaps 36 apart.
+char FirstVersionCheckCharacter(std::string_view checked) {
+    const int modulus = static_cast<int>(Symbols.size());
+    int product = modulus;
+    for (char ch : checked) {
+        int sum = (product + SymbolValue(ch)) % modulus;
+        if (sum == 0)
+            sum = modulus;
+        product = (2 * sum) % (modulus + 1);
+    }
+    return Symbols[static_cast<std::size_t>((modulus + 1 - product) % modulus)];
+}
+
+// The check of version 2: a weighted sum of the symbols after the tag, the two
+// check characters included, is 0 modulo the prime CheckPrime. The symbols have
+// distinct values 0 to 36 ("-" is 36); the weights of the text before the check
+// characters are CheckWeightBase plus the position, those of the two check
+// characters 36 and 1, all distinct and nonzero modulo the prime. A changed
+// symbol changes the sum by its weight times the change of value, a swap by the
+// difference of two weights times the difference of two values: neither is a
+// multiple of the prime, so every single change and every swap is caught.
+constexpr int CheckPrime = 157;
+constexpr int CheckWeightBase = 37;
+static_assert(CheckWeightBase + static_cast<int>(MaxBodyLength) - 3 < CheckPrime);
+static_assert(36 * 36 + 35 >= CheckPrime - 1, "two check characters cover every remainder");
+
+int CheckValue(char ch) {
+    return ch == Separator ? static_cast<int>(Symbols.size()) : SymbolValue(ch);
+}
+
+// The weighted sum of the text before the check characters, modulo the prime.
+int WeightedSum(std::string_view checked) {
+    int sum = 0;
+    for (std::size_t i = 0; i < checked.size(); ++i)
+        sum = (sum + (CheckWeightBase + static_cast<int>(i)) * CheckValue(checked[i])) % CheckPrime;
+    return sum;
+}
+
+// Whether the text after the tag ends in its two check characters.
+bool CheckCharactersMatch(std::string_view body) {
+    const std::size_t check = body.size() - 2;
+    const int sum = WeightedSum(body.substr(0, check)) + 36 * CheckValue(body[check]) +
+                    CheckValue(body[check + 1]);
+    return sum % CheckPrime == 0;
 }
 
 // Why a character of body cannot stand in a code, or nothing when all can.
@@ -187,24 +239,29 @@ std::string EncodePuzzleCode(const StoredPuzzle& puzzle) {
                        Separator + c.FillLetters;
     if (!c.Solution.empty())
         body += Separator + Scrambled(c.Solution, ScrambleKey(body), 1);
-    return std::string(PuzzleCodeTag) + body + Separator + PuzzleCodeCheckCharacter(body);
+    return std::string(PuzzleCodeTag) + body + Separator + PuzzleCodeCheck(body);
 }
 
 DecodedPuzzleCode DecodePuzzleCode(std::string_view code) {
     const std::string text = Compact(code);
-    if (std::optional<std::string> refusal = TagRefusal(text))
-        return Refused(std::move(*refusal));
+    std::string_view version;
+    if (DecodedPuzzleCode refused = ReadTag(text, version); !refused.Error.empty())
+        return refused;
     const std::string_view body = std::string_view(text).substr(PuzzleCodeTag.size());
     if (std::optional<std::string> refusal = CharacterRefusal(body))
         return Refused(std::move(*refusal));
     const std::vector<std::string_view> parts = Split(body);
+    const bool firstVersion = version == FirstVersion;
+    const std::size_t checkSize = firstVersion ? 1 : 2;
     if (body.size() > MaxBodyLength || parts.size() < 4 || parts.size() > 5 ||
-        parts.front().size() != 3 || parts.back().size() != 1)
+        parts.front().size() != 3 || parts.back().size() != checkSize)
         return Refused(LengthRefusal());
-    const std::string_view checked = body.substr(0, body.size() - 2);
-    if (PuzzleCodeCheckCharacter(checked) != body.back())
-        return Refused(std::string(Damaged) + "its check character does not match (a character "
-                                              "was changed or mistyped)");
+    const bool checks =
+        firstVersion ? FirstVersionCheckCharacter(body.substr(0, body.size() - 2)) == body.back()
+                     : CheckCharactersMatch(body);
+    if (!checks)
+        return Refused(std::string(Damaged) + "its check characters do not match (a character "
+                                              "was changed, mistyped or swapped)");
 
     const std::string_view header = parts[0];
     if (!IsDigit(header[0]) || (header[1] != '0' && header[1] != '1') || header[2] < '0' ||
@@ -239,18 +296,10 @@ DecodedPuzzleCode DecodePuzzleCode(std::string_view code) {
     return {std::move(puzzle), std::string()};
 }
 
-char PuzzleCodeCheckCharacter(std::string_view body) {
-    // ISO 7064 MOD 37,36: every single changed symbol changes the check
-    // character, and so do nearly all swaps of two neighbours.
-    const int modulus = static_cast<int>(Symbols.size());
-    int product = modulus;
-    for (char ch : body) {
-        int sum = (product + SymbolValue(ch)) % modulus;
-        if (sum == 0)
-            sum = modulus;
-        product = (2 * sum) % (modulus + 1);
-    }
-    return Symbols[static_cast<std::size_t>((modulus + 1 - product) % modulus)];
+std::string PuzzleCodeCheck(std::string_view body) {
+    const int value = (CheckPrime - WeightedSum(std::string(body) + Separator)) % CheckPrime;
+    return {Symbols[static_cast<std::size_t>(value / 36)],
+            Symbols[static_cast<std::size_t>(value % 36)]};
 }
 
 bool LooksLikePuzzleCode(std::string_view text) {

@@ -7,6 +7,8 @@
 #include <SimpleIni.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -42,49 +44,80 @@ bool IsLineEnd(char ch) {
 
 // The INI reader takes a line that opens a section but never closes it as the
 // start of a section name running on into the following lines, so keys would
-// move between sections when the library is written back. Such a line names
-// no section; it is blanked before parsing, as other lines that hold no entry
-// are ignored.
+// move between sections when the library is written back. Such a line starts
+// no section of a case: it is read as a section without a name ("[]"), which
+// lists nothing, so that the keys after it join no case.
 std::string WithoutUnclosedSectionLines(std::string_view text) {
-    std::string result(text);
+    std::string result;
+    result.reserve(text.size());
     std::size_t start = text.starts_with(Utf8Signature) ? Utf8Signature.size() : 0;
-    while (start < result.size()) {
+    result.append(text.substr(0, start));
+    while (start < text.size()) {
         std::size_t end = start;
-        while (end < result.size() && !IsLineEnd(result[end]))
+        while (end < text.size() && !IsLineEnd(text[end]))
             ++end;
-        std::size_t first = start;
-        while (first < end && (result[first] == ' ' || result[first] == '\t'))
-            ++first;
-        const auto lineEnd = result.begin() + static_cast<std::ptrdiff_t>(end);
-        if (first < end && result[first] == '[' &&
-            std::find(result.begin() + static_cast<std::ptrdiff_t>(first), lineEnd, ']') == lineEnd)
-            std::fill(result.begin() + static_cast<std::ptrdiff_t>(first),
-                      result.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+        const std::string_view line = text.substr(start, end - start);
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first != std::string_view::npos && line[first] == '[' &&
+            line.find(']', first) == std::string_view::npos)
+            result.append("[]");
+        else
+            result.append(line);
+        if (end < text.size())
+            result += text[end];
         start = end + 1;
     }
     return result;
 }
 
-// Reads the whole file, or nothing when it is missing; an empty optional means
-// the file is there but cannot be taken as a library.
-std::optional<std::string> ReadLibraryText(const std::string& path) {
+// The number of the line (from 1) that holds the byte at offset.
+std::size_t LineNumberAt(std::string_view text, std::size_t offset) {
+    return static_cast<std::size_t>(
+               std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n')) +
+           1;
+}
+
+// A library file's text as far as it could be read, and why not all of it
+// could be (empty when it all was).
+struct LibraryText {
+    std::string text;
+    std::string problem;
+};
+
+// Reads the whole file; a missing file is an empty text. Of a file larger than
+// MaxFileSize the lines within its first MaxFileSize bytes are read.
+LibraryText ReadLibraryText(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (status.type() == fs::file_type::not_found)
-        return std::string();
-    if (ec || status.type() != fs::file_type::regular)
-        return std::nullopt;
+        return {};
+    if (ec)
+        return {"", ec.message()};
+    if (status.type() != fs::file_type::regular)
+        return {"", status.type() == fs::file_type::directory ? "it is a folder"
+                                                              : "it is not a regular file"};
     const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec || size > TPuzzleFile::MaxFileSize)
-        return std::nullopt;
+    if (ec)
+        return {"", ec.message()};
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return {"", std::strerror(errno)};
+    LibraryText read;
+    read.text.resize(static_cast<std::size_t>(std::min(size, TPuzzleFile::MaxFileSize)));
+    in.read(read.text.data(), static_cast<std::streamsize>(read.text.size()));
     if (in.bad())
-        return std::nullopt;
-    return text;
+        return {"", std::strerror(errno)};
+    read.text.resize(static_cast<std::size_t>(in.gcount()));
+    if (size > TPuzzleFile::MaxFileSize) {
+        const std::size_t lastLineEnd = read.text.find_last_of('\n');
+        read.text.resize(lastLineEnd == std::string::npos ? 0 : lastLineEnd + 1);
+        read.problem = "it is larger than " + std::to_string(TPuzzleFile::MaxFileSize >> 20) +
+                       " MB, and the puzzles from line " +
+                       std::to_string(LineNumberAt(read.text, read.text.size())) +
+                       " on cannot be read";
+    }
+    return read;
 }
 
 } // namespace
@@ -95,13 +128,11 @@ TPuzzleFile& TPuzzleFile::operator=(TPuzzleFile&&) noexcept = default;
 TPuzzleFile::~TPuzzleFile() = default;
 
 TPuzzleFile TPuzzleFile::Open(const std::string& path) {
-    const std::optional<std::string> text = ReadLibraryText(path);
-    if (!text) {
-        TPuzzleFile unreadable;
-        unreadable.readable_ = false;
-        return unreadable;
-    }
-    return FromText(*text);
+    const LibraryText read = ReadLibraryText(path);
+    TPuzzleFile file = FromText(read.text);
+    if (!read.problem.empty())
+        file.problem_ = read.problem;
+    return file;
 }
 
 TPuzzleFile TPuzzleFile::FromText(std::string_view text) {
@@ -110,16 +141,21 @@ TPuzzleFile TPuzzleFile::FromText(std::string_view text) {
     // save must not drop it.
     const std::size_t nul = text.find('\0');
     if (nul != std::string_view::npos) {
+        file.problem_ = "line " + std::to_string(LineNumberAt(text, nul)) +
+                        " holds a NUL byte, and the puzzles from there on cannot be read";
         text = text.substr(0, nul);
-        file.readable_ = false;
     }
     const std::string cleaned = WithoutUnclosedSectionLines(text);
     if (file.ini_->ini.LoadData(cleaned.data(), cleaned.size()) < 0) {
         file.ini_->ini.Reset();
-        file.readable_ = false;
+        file.problem_ = "there is not enough memory to read it";
     }
     file.CollectNames();
     return file;
+}
+
+std::string UnreadLibraryMessage(const std::string& path, const std::string& problem) {
+    return "The puzzle library " + Shortened(path) + " cannot be read whole: " + problem;
 }
 
 void TPuzzleFile::CollectNames() {
@@ -150,6 +186,9 @@ StoredPuzzle TPuzzleFile::Read(const std::string& name) const {
     TCaserec& c = stored.Case;
     c.Name = name;
     c.Size = Integer(section, SizeKey, 3);
+    if (const char* size = ini_->ini.GetValue(section, SizeKey, nullptr);
+        size && LooksLikeWholeNumber(size) && !ParseWholeNumber(size))
+        stored.Refusal = std::string(SizeKey) + " must be 3, 4 or 5 (" + Shortened(size) + ")";
     c.FillLetters = Text(section, FillLettersKey, " ");
     c.GridLetters = Text(section, GridLettersKey, " ");
     c.Solution = Text(section, SolutionKey, " ");
@@ -160,26 +199,47 @@ StoredPuzzle TPuzzleFile::Read(const std::string& name) const {
     return stored;
 }
 
-std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
+namespace {
+
+// A whole number's text: its sign taken off, and its base (16 after 0x or 0X).
+struct NumberText {
     bool negative = false;
+    int base = 10;
+    std::string_view digits;
+};
+
+NumberText SplitNumber(std::string_view text) {
+    NumberText number;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        negative = text.front() == '-';
+        number.negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    int base = 10;
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        base = 16;
+        number.base = 16;
         text.remove_prefix(2);
     }
-    if (text.empty())
+    number.digits = text;
+    return number;
+}
+
+} // namespace
+
+bool LooksLikeWholeNumber(std::string_view text) {
+    const NumberText number = SplitNumber(text);
+    return !number.digits.empty() &&
+           std::all_of(number.digits.begin(), number.digits.end(),
+                       [&](char ch) { return DigitValue(ch, number.base) >= 0; });
+}
+
+std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
+    const NumberText number = SplitNumber(text);
+    if (!LooksLikeWholeNumber(text))
         return std::nullopt;
+    const bool negative = number.negative;
     const std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
     std::int64_t value = 0;
-    for (char ch : text) {
-        const int digit = DigitValue(ch, base);
-        if (digit < 0)
-            return std::nullopt;
-        value = value * base + digit;
+    for (char ch : number.digits) {
+        value = value * number.base + DigitValue(ch, number.base);
         if (value > limit)
             return std::nullopt;
     }
@@ -278,9 +338,9 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// A line as the INI reader takes it: a section line names a section, a key line
-// names a key; comments, blank lines, lines without "=" and lines that open a
-// section without closing it are neither.
+// A line as the INI reader takes it: a section line names a section (a line
+// that opens one without closing it names none), a key line names a key;
+// comments, blank lines and lines without "=" are neither.
 struct LineMeaning {
     enum Kind { Other, Section, Key } kind = Other;
     std::string_view name;
@@ -291,9 +351,11 @@ LineMeaning MeaningOf(std::string_view line) {
     if (first == std::string_view::npos || line[first] == ';' || line[first] == '#')
         return {};
     if (line[first] == '[') {
+        // A line that opens a section without closing it ends the section
+        // before and starts none a case can have.
         const std::size_t close = line.find(']', first);
         if (close == std::string_view::npos)
-            return {};
+            return {LineMeaning::Section, {}};
         return {LineMeaning::Section, Trimmed(line.substr(first + 1, close - first - 1))};
     }
     const std::size_t equals = line.find('=', first);
@@ -380,35 +442,41 @@ std::string WithPuzzleSection(std::string_view text, const PuzzleSection& sectio
 namespace {
 
 // Changes the library's text under its lock: edit gives the new text (in
-// edited) or the reason it refuses, and the new text replaces the file with the
-// safe save. A library that exists but cannot be read in full is never replaced.
+// edited) or the result it ends with, and the new text replaces the file with
+// the safe save. A library that exists but cannot be read whole is never
+// replaced. For NotAFile and Unwritable, reason says why in words.
 using LibraryEdit = std::function<SaveResult(const TPuzzleFile& library, std::string_view text,
                                              std::string& edited)>;
 
 SaveResult EditLibrary(const std::string& path, std::chrono::milliseconds lockWait,
-                       const LibraryEdit& edit) {
+                       const LibraryEdit& edit, std::string& reason) {
     try {
-        std::string reason;
         const std::optional<std::string> target = SaveTarget(path, reason);
         if (!target)
             return SaveResult::NotAFile;
-        const FileLock lock(*target + ".lock", lockWait);
-        if (lock.GetStatus() != FileLock::Status::Held)
-            return lock.GetStatus() == FileLock::Status::Busy ? SaveResult::Busy
-                                                              : SaveResult::Unwritable;
-        const std::optional<std::string> text = ReadLibraryText(*target);
-        if (!text)
+        const std::string lockPath = *target + ".lock";
+        const FileLock lock(lockPath, lockWait);
+        if (lock.GetStatus() == FileLock::Status::Busy)
+            return SaveResult::Busy;
+        if (lock.GetStatus() != FileLock::Status::Held) {
+            reason = "its lock file " + Shortened(lockPath) + " cannot be opened: " + lock.Reason();
             return SaveResult::Unwritable;
-        const TPuzzleFile library = TPuzzleFile::FromText(*text);
-        if (!library.Readable())
+        }
+        const LibraryText read = ReadLibraryText(*target);
+        const TPuzzleFile library = TPuzzleFile::FromText(read.text);
+        const std::string problem = read.problem.empty() ? library.Problem() : read.problem;
+        if (!problem.empty()) {
+            reason = "it cannot be read whole (" + problem + ")";
             return SaveResult::Unwritable;
+        }
         std::string edited;
-        const SaveResult result = edit(library, *text, edited);
+        const SaveResult result = edit(library, read.text, edited);
         if (result != SaveResult::Saved)
             return result;
         return ReplaceWholeFile(*target, edited, reason) ? SaveResult::Saved
                                                          : SaveResult::Unwritable;
     } catch (const std::bad_alloc&) {
+        reason = "there is not enough memory";
         return SaveResult::Unwritable;
     }
 }
@@ -416,28 +484,28 @@ SaveResult EditLibrary(const std::string& path, std::chrono::milliseconds lockWa
 } // namespace
 
 SaveResult WritePuzzleSection(const std::string& path, const PuzzleSection& section,
-                              std::chrono::milliseconds lockWait) {
+                              std::string& reason, std::chrono::milliseconds lockWait) {
     if (CheckPuzzleName(section.Name))
         return SaveResult::BadName;
-    return EditLibrary(path, lockWait,
-                       [&](const TPuzzleFile&, std::string_view text, std::string& edited) {
-                           edited = WithPuzzleSection(text, section);
-                           return SaveResult::Saved;
-                       });
+    return EditLibrary(
+        path, lockWait,
+        [&](const TPuzzleFile&, std::string_view text, std::string& edited) {
+            edited = WithPuzzleSection(text, section);
+            return SaveResult::Saved;
+        },
+        reason);
 }
 
-std::string SaveFailureMessage(SaveResult result, const std::string& path,
-                               const std::string& name) {
+std::string SaveFailureMessage(SaveResult result, const std::string& path, const std::string& name,
+                               const std::string& reason) {
     switch (result) {
     case SaveResult::BadName:
         return CheckPuzzleName(name).value_or("");
-    case SaveResult::NotAFile:
-        return "Unable to write to " + path + ": it is not a regular file";
     case SaveResult::Busy:
-        return "Unable to write to " + path +
+        return "Unable to write to " + Shortened(path) +
                ": another program is saving to it. Try again in a moment.";
     default:
-        return "Unable to write to " + path;
+        return "Unable to write to " + Shortened(path) + ": " + reason;
     }
 }
 
@@ -509,33 +577,38 @@ std::string WithRenamedPuzzleSection(std::string_view text, const std::string& f
 }
 
 SaveResult DeletePuzzleSection(const std::string& path, const std::string& name,
-                               std::chrono::milliseconds lockWait) {
-    return EditLibrary(path, lockWait,
-                       [&](const TPuzzleFile& library, std::string_view text, std::string& edited) {
-                           if (!SavedPuzzleName(library.Names(), name))
-                               return SaveResult::NotFound;
-                           edited = WithoutPuzzleSection(text, name);
-                           return SaveResult::Saved;
-                       });
+                               std::string& reason, std::chrono::milliseconds lockWait) {
+    return EditLibrary(
+        path, lockWait,
+        [&](const TPuzzleFile& library, std::string_view text, std::string& edited) {
+            if (!SavedPuzzleName(library.Names(), name))
+                return SaveResult::NotFound;
+            edited = WithoutPuzzleSection(text, name);
+            return SaveResult::Saved;
+        },
+        reason);
 }
 
 SaveResult RenamePuzzleSection(const std::string& path, const std::string& from,
-                               const std::string& to, std::chrono::milliseconds lockWait) {
+                               const std::string& to, std::string& reason,
+                               std::chrono::milliseconds lockWait) {
     if (CheckPuzzleName(to))
         return SaveResult::BadName;
-    return EditLibrary(path, lockWait,
-                       [&](const TPuzzleFile& library, std::string_view text, std::string& edited) {
-                           if (!SavedPuzzleName(library.Names(), from))
-                               return SaveResult::NotFound;
-                           if (!SameIniName(from, to) && SavedPuzzleName(library.Names(), to))
-                               return SaveResult::NameTaken;
-                           edited = WithRenamedPuzzleSection(text, from, to);
-                           return SaveResult::Saved;
-                       });
+    return EditLibrary(
+        path, lockWait,
+        [&](const TPuzzleFile& library, std::string_view text, std::string& edited) {
+            if (!SavedPuzzleName(library.Names(), from))
+                return SaveResult::NotFound;
+            if (!SameIniName(from, to) && SavedPuzzleName(library.Names(), to))
+                return SaveResult::NameTaken;
+            edited = WithRenamedPuzzleSection(text, from, to);
+            return SaveResult::Saved;
+        },
+        reason);
 }
 
 std::string EditFailureMessage(SaveResult result, const std::string& path, const std::string& from,
-                               const std::string& to) {
+                               const std::string& to, const std::string& reason) {
     switch (result) {
     case SaveResult::NotFound:
         return "There is no saved puzzle \"" + Shortened(from) + "\" any more";
@@ -543,6 +616,6 @@ std::string EditFailureMessage(SaveResult result, const std::string& path, const
         return "Cannot rename \"" + Shortened(from) + "\": a saved puzzle is already called \"" +
                Shortened(to) + "\"";
     default:
-        return SaveFailureMessage(result, path, to);
+        return SaveFailureMessage(result, path, to, reason);
     }
 }

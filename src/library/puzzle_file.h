@@ -32,6 +32,9 @@ inline constexpr const char* DuplicatesKey = "Duplicates";
 struct StoredPuzzle {
     TCaserec Case;
     bool Duplicates = true;
+    // Why the section cannot be loaded whatever the case's checks say (a whole
+    // number too large for its key), naming the key; nothing when it can.
+    std::optional<std::string> Refusal = std::nullopt;
 };
 
 // What a save writes into the section of the case's name.
@@ -51,16 +54,21 @@ public:
     // Files above this size are not read: a library of saved cases stays far below it.
     static constexpr std::uintmax_t MaxFileSize = 64u << 20;
 
-    // A missing file reads as an empty library; so does one that cannot be read.
-    // Readable() is false for such a file, and for text that could be read only
-    // in part (a NUL byte ends it): a save must not replace it.
+    // A missing file reads as an empty library; one that cannot be read as one
+    // whose cases are those of the part that could be read (none when it
+    // cannot be read at all; only the first MaxFileSize bytes of a larger one;
+    // the text before a NUL byte). Readable() is false for such a file, and
+    // Problem() says why, naming the line where reading stopped: a save must
+    // not replace it.
     static TPuzzleFile Open(const std::string& path);
     static TPuzzleFile FromText(std::string_view text);
     TPuzzleFile(TPuzzleFile&&) noexcept;
     TPuzzleFile& operator=(TPuzzleFile&&) noexcept;
     ~TPuzzleFile();
 
-    bool Readable() const { return readable_; }
+    bool Readable() const { return problem_.empty(); }
+    // Why the file could not be read whole, in words; empty when it could.
+    const std::string& Problem() const { return problem_; }
     // The section names in file order (keys outside any section are not a case).
     const std::vector<std::string>& Names() const { return names_; }
     // The case of section name, with the key defaults where keys are missing
@@ -76,17 +84,23 @@ private:
 
     std::unique_ptr<Ini> ini_;
     std::vector<std::string> names_;
-    bool readable_ = true;
+    std::string problem_;
 };
+
+// The message shown when the library at path could not be read whole.
+std::string UnreadLibraryMessage(const std::string& path, const std::string& problem);
 
 // An integer value as the library writes and reads it: optional sign, then
 // decimal digits, or 0x/0X and hexadecimal digits; it must fit in 32 bits.
 std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
+// Whether text is written as such a value, whether it fits or not.
+bool LooksLikeWholeNumber(std::string_view text);
 
 // The first failing check of a case read from the library, as the detail
 // shown to the user (long values shortened), or nothing when the case may be
-// loaded: the size, the lengths of the letter strings, then their letters
-// (A to Z, and "." for an empty cell of GridLetters). Linear in the lengths.
+// loaded: the size, the characters of a GridLetters of Size×Size characters
+// (A to Z, and "." for an empty cell), the lengths of the letter strings, then
+// the letters of the others (A to Z). Linear in the lengths.
 std::optional<std::string> CheckStoredPuzzle(const TCaserec& c);
 
 // The message of a section that a load refuses: "Error in puzzle <name>. Not
@@ -126,12 +140,16 @@ enum class SaveResult { Saved, BadName, Unwritable, NotAFile, Busy, NotFound, Na
 // replaced (NotAFile). A lock file beside the library (its name + ".lock") is
 // held from the read to the rename; another holder for all of lockWait gives Busy. The old file
 // stays untouched unless the new one has been written in full. A library that exists but cannot be
-// read is never replaced (Unwritable), so its cases are not lost.
+// read whole is never replaced (Unwritable), so its cases are not lost. For
+// NotAFile and Unwritable, reason says why in words.
 SaveResult WritePuzzleSection(const std::string& path, const PuzzleSection& section,
+                              std::string& reason,
                               std::chrono::milliseconds lockWait = kLibraryLockWait);
 
-// The message shown to the user for a save that did not happen.
-std::string SaveFailureMessage(SaveResult result, const std::string& path, const std::string& name);
+// The message shown to the user for a save that did not happen, with the
+// reason WritePuzzleSection gave.
+std::string SaveFailureMessage(SaveResult result, const std::string& path, const std::string& name,
+                               const std::string& reason);
 
 // Library text without section name: every part of it (named without regard
 // to case), from its section line up to the next section, whose comment lines
@@ -148,14 +166,15 @@ std::string WithRenamedPuzzleSection(std::string_view text, const std::string& f
 // WritePuzzleSection uses. NotFound when the library holds no such puzzle (any
 // more); a rename onto a name that another puzzle has gives NameTaken, and a
 // name the library cannot hold BadName. Nothing is written unless the result
-// is Saved.
+// is Saved; reason as for WritePuzzleSection.
 SaveResult DeletePuzzleSection(const std::string& path, const std::string& name,
+                               std::string& reason,
                                std::chrono::milliseconds lockWait = kLibraryLockWait);
 SaveResult RenamePuzzleSection(const std::string& path, const std::string& from,
-                               const std::string& to,
+                               const std::string& to, std::string& reason,
                                std::chrono::milliseconds lockWait = kLibraryLockWait);
 
 // The message shown to the user for a delete or a rename (from to to; to is
 // from for a delete) that did not happen.
 std::string EditFailureMessage(SaveResult result, const std::string& path, const std::string& from,
-                               const std::string& to);
+                               const std::string& to, const std::string& reason);

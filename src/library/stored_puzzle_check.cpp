@@ -33,6 +33,11 @@ std::optional<std::string> CheckStoredPuzzle(const TCaserec& c) {
         return "Size must be 3, 4 or 5 (" + std::to_string(c.Size) + ")";
     const std::size_t cells = static_cast<std::size_t>(c.Size * c.Size);
     const std::string count = std::to_string(cells);
+    // A grid of the right length whose pre-filled letters do not count for the
+    // pool's length because they are not A to Z is refused for those.
+    if (c.GridLetters.size() == cells)
+        if (auto refused = CheckLetters(GridLettersKey, c.GridLetters, true))
+            return refused;
     if (c.FillLetters.size() + static_cast<std::size_t>(c.PrefilledCount) != cells)
         return "Must be " + count + " Fill letters (" + Shortened(c.FillLetters) +
                ")+grid letters (" + Shortened(c.GridLetters) + ")";
@@ -42,8 +47,6 @@ std::optional<std::string> CheckStoredPuzzle(const TCaserec& c) {
         return "If solution exists, it m contain " + count + " letters(" + Shortened(c.Solution) +
                ")";
     if (auto refused = CheckLetters(FillLettersKey, c.FillLetters, false))
-        return refused;
-    if (auto refused = CheckLetters(GridLettersKey, c.GridLetters, true))
         return refused;
     return CheckLetters(SolutionKey, c.Solution, false);
 }

@@ -10,15 +10,12 @@
 #include "app/U_Tessel3.h"
 #include "play/grid_play.h"
 #include "util/vkeys.h"
+#include "widgets/cell_colours_gui.h"
 #include "widgets/form_controls_gui.h"
 #include "widgets/grid_gui.h"
 #include "widgets/string_grid_gui.h"
 
 namespace {
-
-const QColor FocusedCellColour(166, 202, 240);
-const QColor CellOutlineColour(192, 192, 192);
-const QColor WrongLetterColour(Qt::red);
 
 void MoveTo(TStringGrid& grid, CellPos at) {
     grid.SetCol(at.Col);
@@ -55,15 +52,17 @@ void PriorCell(TStringGrid& grid) {
 void TForm1::GridDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rect,
                           const TGridDrawState& State) {
     PaintCellText(canvas, *Grid, ACol, ARow, Rect, State);
-    const QColor fill = State.Focused ? FocusedCellColour : Grid->Color();
-    canvas.setPen(CellOutlineColour);
+    const CellColours colours = CellColoursOf(Grid->palette());
+    const QColor fill = State.Focused ? colours.FocusFill : colours.Fill;
+    canvas.setPen(colours.Line);
     canvas.setBrush(fill);
     canvas.drawRect(Rect.adjusted(0, 0, -1, -1)); // the outline stays inside Rect
     const QString text = QString::fromLatin1(Grid->Cell(ACol, ARow));
     const QFontMetrics metrics(canvas.font());
     const int x = Rect.left() + (Grid->DefaultColWidth() - metrics.horizontalAdvance(text)) / 2;
-    canvas.setPen(MarkedWrong(ACol, ARow) ? WrongLetterColour
-                                          : Grid->palette().color(QPalette::Text));
+    const bool wrong = MarkedWrong(ACol, ARow);
+    canvas.setPen(wrong ? (State.Focused ? colours.FocusWrong : colours.Wrong)
+                        : (State.Focused ? colours.FocusText : colours.Text));
     canvas.setBackground(fill);
     canvas.setBackgroundMode(Qt::OpaqueMode);
     canvas.drawText(x, Rect.top() + 2 + metrics.ascent(), text);
@@ -142,6 +141,7 @@ void TForm1::AnnounceIfSolved() {
     FollowGridWithPlayTime(solved);
     if (solved && Timer.Solve(PlayClock())) {
         ShowPlayTime();
+        RecordSolve();
         dialogs.ShowMessage(SolvedMessage);
     }
 }

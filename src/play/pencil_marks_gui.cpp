@@ -11,7 +11,9 @@
 #include "app/U_Tessel3.h"
 #include "play/grid_play.h"
 #include "play/grid_play_gui.h"
+#include "util/contrast.h"
 #include "util/letters.h"
+#include "widgets/cell_colours_gui.h"
 #include "widgets/string_grid_gui.h"
 
 namespace {
@@ -88,7 +90,8 @@ void TForm1::PaintPencilMarks(QPainter& canvas, int col, int row, const QRect& r
     QFont font = canvas.font();
     font.setPixelSize(slot - 2);
     canvas.setFont(font);
-    canvas.setPen(MarkColour);
+    // The cell's own fill is the painter's background: the marks read on it.
+    canvas.setPen(ReadableOn(MarkColour, canvas.background().color(), kTextContrast));
     canvas.setBackgroundMode(Qt::TransparentMode);
     for (int i = 0; i < count; ++i) {
         const QRect place(rect.left() + (i % perLine) * slot, rect.top() + (i / perLine) * slot,

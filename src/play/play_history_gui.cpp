@@ -88,8 +88,10 @@ void TForm1::RestorePlayState(const PlayState& state) {
 }
 
 void TForm1::RecordStep(const PlayState& before) {
-    if (History.Record(before, CurrentPlayState()))
+    if (History.Record(before, CurrentPlayState())) {
         ClearCheckResult();
+        NotePlayChanged();
+    }
     HintCountShown = Prefill->value();
     FollowGridWithPlayTime(GridIsSolved());
 }
@@ -118,6 +120,7 @@ void TForm1::ShowRecordedState(const std::optional<PlayState>& state) {
         return;
     RestorePlayState(*state);
     StartPlayTime();
+    NotePlayChanged();
     // The grid may be solved again; the solved message came with the first solve.
     FollowGridWithPlayTime(GridIsSolved());
 }

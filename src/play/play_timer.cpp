@@ -47,6 +47,21 @@ std::chrono::seconds PlayTimer::Elapsed(Clock::time_point now) const {
     return std::chrono::duration_cast<std::chrono::seconds>(played);
 }
 
+PlayTimer::Kept PlayTimer::Keep(Clock::time_point now) const {
+    const Clock::duration played = Running() ? before_ + (now - since_) : before_;
+    return {started_, held_, std::chrono::duration_cast<std::chrono::milliseconds>(played),
+            firstSolve_};
+}
+
+void PlayTimer::TakeUp(const Kept& kept, Clock::time_point now) {
+    Reset();
+    started_ = kept.Started;
+    held_ = kept.Held;
+    before_ = kept.Played;
+    since_ = now;
+    firstSolve_ = kept.FirstSolve;
+}
+
 std::string PlayTimer::Caption(Clock::time_point now) const {
     if (!started_)
         return "";

@@ -30,6 +30,18 @@ public:
     void LeaveOut(Clock::duration stretch);
 
     bool Running() const { return started_ && !held_ && !minimised_; }
+
+    // The time as a game kept between runs holds it.
+    struct Kept {
+        bool Started = false;
+        bool Held = false; // the grid was solved
+        std::chrono::milliseconds Played{};
+        std::optional<std::chrono::seconds> FirstSolve;
+        bool operator==(const Kept&) const = default;
+    };
+    Kept Keep(Clock::time_point now) const;
+    // Takes up a kept time: a time in play runs on from now.
+    void TakeUp(const Kept& kept, Clock::time_point now);
     std::chrono::seconds Elapsed(Clock::time_point now) const;
     // "" before the start; "Solved in m:ss" with the time of the first solve
     // while the grid is solved; "m:ss" otherwise.

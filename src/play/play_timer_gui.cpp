@@ -52,5 +52,7 @@ void TForm1::changeEvent(QEvent* event) {
             Timer.Resume(PlayClock());
         ShowPlayTime();
     }
+    if (event->type() == QEvent::PaletteChange)
+        ColourFooterLink();
     QMainWindow::changeEvent(event);
 }

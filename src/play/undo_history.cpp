@@ -1,5 +1,10 @@
 #include "play/undo_history.h"
 
+#include <algorithm>
+
+UndoHistory::UndoHistory(std::vector<Step> steps, std::size_t done)
+    : steps_(std::move(steps)), done_(std::min(done, steps_.size())) {}
+
 bool ChangesPlay(const PlayState& before, const PlayState& after) {
     PlayState moved = before;
     moved.Cursor = after.Cursor;

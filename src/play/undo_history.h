@@ -32,6 +32,19 @@ bool ChangesPlay(const PlayState& before, const PlayState& after);
 
 class UndoHistory {
 public:
+    struct Step {
+        PlayState Before;
+        PlayState After;
+        bool operator==(const Step&) const = default;
+    };
+
+    UndoHistory() = default;
+    // A history as it was kept: its steps, of which the first done are done
+    // (at most all of them).
+    UndoHistory(std::vector<Step> steps, std::size_t done);
+    const std::vector<Step>& Steps() const { return steps_; }
+    std::size_t DoneCount() const { return done_; }
+
     // Records a step from before to after and forgets the steps undone so far.
     // A step that only moves the cursor is not one; returns whether it was recorded.
     bool Record(PlayState before, PlayState after);
@@ -48,10 +61,6 @@ public:
     void Clear();
 
 private:
-    struct Step {
-        PlayState Before;
-        PlayState After;
-    };
     std::vector<Step> steps_;
     std::size_t done_ = 0; // steps_[0, done_) are done, the rest undone
 };

@@ -63,6 +63,11 @@ void TForm1::CountAnswersOfCase() {
         AnswersLbl->clear();
         return;
     }
+    if (!MainDic.DicLoaded()) {
+        AnswerCounter->Cancel();
+        AnswersLbl->setText("No dictionary");
+        return;
+    }
     const int size = CurCase.Size;
     WordList words = WordsOfLength(size);
     AnswersLbl->setText(QString::fromUtf8("Counting answers\u2026"));

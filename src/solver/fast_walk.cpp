@@ -20,7 +20,7 @@ FastWalk::FastWalk(const SlotTables& tables, const SearchPlan& plan, bool duplic
         fits_[t] = {slot.fitOffset, slot.shape, slot.wordCount};
         for (int i = 0; i < size_; ++i)
             if (start_[slot.cell[i]] != ' ')
-                AddLetter(filled_[t], start_[slot.cell[i]] - 'A', 1);
+                FillLetter(t, start_[slot.cell[i]] - 'A', 1);
     }
     poolFits_ = poolFits_ && SettleStart();
 }
@@ -34,7 +34,9 @@ FastWalk::FastWalk(const FastWalk& settled, std::function<bool()> stepCheck) : F
 // search rather than again below every word of the first slot.
 bool FastWalk::SettleStart() {
     FitTrail nothingToUndo;
-    return Settle(0, start_, (std::uint32_t{1} << tables_.SlotCount()) - 1, nothingToUndo);
+    tallies_[0] = {};
+    return TallyCells(start_, cellSets_[0], tallies_[0]) &&
+           Settle(0, start_, (std::uint32_t{1} << tables_.SlotCount()) - 1, nothingToUndo);
 }
 
 // Letters still to place: the pool less the pre-filled cells. A grid can be
@@ -202,7 +204,8 @@ bool FastWalk::CrossingTakes(int level, const SlotTable& slot, int i, int letter
                              CellLetters& cells) {
     const int t = slot.cross[i];
     const FitSet& crossing = CrossingWith(level, slot, i, letter, cells);
-    return crossing.count != 0 && AnySupplied(level, t, crossing, filled_[t]);
+    return crossing.count != 0 &&
+           AnySupplied(level, t, crossing, filled_[t], filledOnce_[t], filledTwice_[t]);
 }
 
 // The fitting words of the line crossing position i of the slot that have the
@@ -243,7 +246,7 @@ void FastWalk::TryWord(int level, const Cells& grid, int t, int k, CellLetters& 
         FillCrossings(grid, slot, word, 1);
         // Propagating may take long near the top of the walk: it counts as a
         // step of its own, so the stop check and the piece's limit see it.
-        if (NextStep() && Propagate(level, next, trail))
+        if (NextStep() && Propagate(level, grid, next, trail))
             Descend(level + 1, next);
         FillCrossings(grid, slot, word, -1);
         placed_ &= ~(1u << t);
@@ -313,10 +316,12 @@ bool FastWalk::NarrowCrossings(int level, const Cells& grid, const SlotTable& sl
         if (grid[slot.cell[i]] != ' ')
             continue;
         const int t = slot.cross[i];
+        const std::uint32_t bit = std::uint32_t{1} << word[i];
         trail.Keep(t, fits_[t]);
         fits_[t] = CrossingWith(level, slot, i, word[i], cells);
         if (fits_[t].count == 0 ||
-            !AnySupplied(level, t, fits_[t], WithLetter(filled_[t], word[i])))
+            !AnySupplied(level, t, fits_[t], WithLetter(filled_[t], word[i]), filledOnce_[t] | bit,
+                         filledTwice_[t] | (filledOnce_[t] & bit)))
             return false;
     }
     return true;
@@ -325,18 +330,32 @@ bool FastWalk::NarrowCrossings(int level, const Cells& grid, const SlotTable& sl
 // True when some fitting word of line t has letters for its free cells that
 // the pool can supply and the cells' letter sets allow. The word that last
 // passed this test is tried first: it usually still does, and saves the scan.
-bool FastWalk::AnySupplied(int level, int t, const FitSet& fitting, const PackedCounts& filled) {
+bool FastWalk::AnySupplied(int level, int t, const FitSet& fitting, const PackedCounts& filled,
+                           std::uint32_t filledOnce, std::uint32_t filledTwice) {
     const SlotTable& line = tables_.Slot(t);
     const PackedCounts allowance = pool_.Allowance(filled);
-    std::array<std::uint32_t, kMaxSize> allowed{};
+    // A word is supplied when each of its letters is in the cell's set and
+    // the pool or the filled cells have it, each letter it holds twice they
+    // have twice, and, for a word holding a letter three times, its counts are
+    // within what they have: the letters outside those, as the word's letter
+    // sets lie, rule it out.
+    const std::uint32_t present = pool_.Present();
+    const std::uint32_t two = pool_.Twice() | (present & filledOnce) | filledTwice;
+    std::array<std::uint32_t, kMaxSize + 1> allowed{};
     for (int i = 0; i < size_; ++i)
-        allowed[i] = cellSets_[level][line.cell[i]];
+        allowed[i] = cellSets_[level][line.cell[i]] & (present | filledOnce);
+    allowed[kMaxSize] = two;
+    std::array<std::uint64_t, (kMaxSize + 1) / 2> outside{};
+    for (int half = 0; half < (kMaxSize + 1) / 2; ++half)
+        outside[half] =
+            ~(static_cast<std::uint64_t>(allowed[2 * half + 1]) << 32 | allowed[2 * half]);
+    outside.back() &= ~kThrice;
+    const LetterSetRow* rows = tables_.LetterSetRows(line);
     const auto supplied = [&](int k) {
-        const std::uint8_t* word = tables_.Letters(line, k);
-        for (int i = 0; i < size_; ++i)
-            if (!(allowed[i] >> word[i] & 1))
-                return false;
-        return Within(tables_.Needs(line, k), allowance);
+        const LetterSetRow& sets = rows[k];
+        if (((sets[0] & outside[0]) | (sets[1] & outside[1]) | (sets[2] & outside[2])) != 0)
+            return false;
+        return (sets[2] & kThrice) == 0 || Within(tables_.Needs(line, k), allowance);
     };
     if (store_.Holds(fitting, supplier_[t]) && supplied(supplier_[t]))
         return true;
@@ -354,15 +373,30 @@ void FastWalk::FillCrossings(const Cells& grid, const SlotTable& slot, const std
                              int sign) {
     for (int i = 0; i < size_; ++i)
         if (grid[slot.cell[i]] == ' ')
-            AddLetter(filled_[slot.cross[i]], word[i], sign);
+            FillLetter(slot.cross[i], word[i], sign);
+}
+
+// Adds (or takes back) a letter of a filled cell of slot t.
+void FastWalk::FillLetter(int t, int letter, int sign) {
+    AddLetter(filled_[t], letter, sign);
+    const int count = FilledCount(filled_[t], letter);
+    const std::uint32_t bit = std::uint32_t{1} << letter;
+    filledOnce_[t] = (filledOnce_[t] & ~bit) | (count >= 1 ? bit : 0);
+    filledTwice_[t] = (filledTwice_[t] & ~bit) | (count >= 2 ? bit : 0);
 }
 
 // Keeps the cells' letter sets and the free slots' fitting words consistent
-// after a placement (see Settle).
-bool FastWalk::Propagate(int level, const Cells& grid, FitTrail& trail) {
+// after a placement from grid to next (see Settle). The tally of the cells'
+// letters is the level's, less the cells just filled.
+bool FastWalk::Propagate(int level, const Cells& grid, const Cells& next, FitTrail& trail) {
     cellSets_[level + 1] = cellSets_[level];
     lineSets_[level + 1] = lineSets_[level];
-    return Settle(level + 1, grid, trail.Slots(), trail);
+    CellTally& tally = tallies_[level + 1];
+    tally = tallies_[level];
+    for (int cell = 0; cell < size_ * size_; ++cell)
+        if (grid[cell] == ' ' && next[cell] != ' ')
+            UntallyCell(cellSets_[level][cell], tally);
+    return PoolFitsTally(tally) && Settle(level + 1, next, trail.Slots(), trail);
 }
 
 // Filters the dirty slots with the letter sets and the pool of level `at`: a
@@ -370,27 +404,55 @@ bool FastWalk::Propagate(int level, const Cells& grid, FitTrail& trail) {
 // set and the pool can supply it; a letter stays in a cell's set only while
 // both its lines keep a word with it there. A set that shrinks sends the
 // crossing slot to be filtered again. False when a slot is left without words
-// or the cells cannot take the pool's letters.
+// or the cells cannot take the pool's letters, which is checked as every set
+// shrinks: a cascade can run long before a slot runs out of words. The slot
+// likely to keep the fewest words goes first: whether it fails does not depend
+// on the order, and a cascade that fails ends sooner.
 bool FastWalk::Settle(int at, const Cells& grid, std::uint32_t dirty, FitTrail& trail) {
     CellSets& letters = cellSets_[at];
     LineSets& lines = lineSets_[at];
+    CellTally& tally = tallies_[at];
+    Shares shares;
+    shares.fill(1);
     while (dirty != 0) {
-        const int t = SmallestSlot(dirty);
+        const int t = LikeliestSmallest(dirty, shares);
         dirty &= ~(std::uint32_t{1} << t);
+        shares[t] = 1;
         if (!KeepPossibleWords(at, grid, t, trail))
             return false;
         const SlotTable& slot = tables_.Slot(t);
         for (int i = 0; i < size_; ++i) {
             const int cell = slot.cell[i];
-            if (grid[cell] != ' ' || (letters[cell] & lines[t][i]) == letters[cell])
+            const std::uint32_t before = letters[cell];
+            if (grid[cell] != ' ' || (before & lines[t][i]) == before)
                 continue;
-            letters[cell] &= lines[t][i];
+            if (!NarrowCell(letters, cell, lines[t][i], tally))
+                return false;
             const int cross = slot.cross[i];
-            if ((lines[cross][slot.line] & ~letters[cell]) != 0)
+            const std::uint32_t across = lines[cross][slot.line];
+            if ((across & ~letters[cell]) != 0) {
                 dirty |= (std::uint32_t{1} << cross) & ~placed_;
+                const auto [kept, had] = CountBitsOfEach(across & letters[cell], across & before);
+                shares[cross] *=
+                    had == 0 ? 0.0f : static_cast<float>(kept) / static_cast<float>(had);
+            }
         }
     }
-    return PoolFitsCellSets(grid, letters);
+    return true;
+}
+
+// The slot likely to keep the fewest fitting words: the set's count times
+// the share of its letters at each cell that the cell still has, per slot;
+// the first in slot order among equals.
+int FastWalk::LikeliestSmallest(std::uint32_t slots, const Shares& shares) {
+    std::uint64_t least = ~std::uint64_t{0};
+    for (; slots != 0; slots &= slots - 1) {
+        const int t = std::countr_zero(slots);
+        const float likely = static_cast<float>(store_.Count(fits_[t])) * shares[t] * 256.0f;
+        least = std::min(least,
+                         static_cast<std::uint64_t>(likely) << 8 | static_cast<std::uint64_t>(t));
+    }
+    return static_cast<int>(least & 0xFF);
 }
 
 // The slot of the set with the fewest fitting words, the first in slot order
@@ -420,40 +482,74 @@ bool FastWalk::KeepPossibleWords(int at, const Cells& grid, int t, FitTrail& tra
         ruledOut;                   // the first ruledOutCount are set
     std::array<int, kMaxSize> free; // the first freeCount are set
     int ruledOutCount = 0, freeCount = 0;
+    const std::uint32_t present = pool_.Present();
+    std::uint32_t inFreeCells = 0;
     for (int i = 0; i < size_; ++i) {
         const int cell = slot.cell[i];
         if (grid[cell] != ' ')
             continue;
         free[freeCount++] = i;
-        for (std::uint32_t gone = seen[i] & ~(letters[cell] & pool_.Present()); gone != 0;
-             gone &= gone - 1)
+        inFreeCells |= seen[i];
+        for (std::uint32_t gone = seen[i] & ~letters[cell] & present; gone != 0; gone &= gone - 1)
             ruledOut[ruledOutCount++] = tables_.LetterBitset(slot, i, std::countr_zero(gone));
+    }
+    // A letter the pool has run out of rules out every word that has it in a
+    // free cell: one that the line's filled cells do not have, every word
+    // holding it; one they have once, every word holding it twice.
+    for (std::uint32_t spent = inFreeCells & ~present; spent != 0; spent &= spent - 1) {
+        const int letter = std::countr_zero(spent);
+        const int filled = FilledCount(filled_[t], letter);
+        if (filled == 0) {
+            ruledOut[ruledOutCount++] = tables_.HoldingBitset(slot, letter);
+        } else if (filled == 1) {
+            ruledOut[ruledOutCount++] = tables_.TwiceBitset(slot, letter);
+        } else {
+            for (int f = 0; f < freeCount; ++f)
+                if (seen[free[f]] >> letter & 1)
+                    ruledOut[ruledOutCount++] = tables_.LetterBitset(slot, free[f], letter);
+        }
     }
     // The letters the words kept have at each position (all five: the
     // compiler keeps them in registers; only the free ones are kept).
     std::uint64_t found01 = 0, found23 = 0, found4 = 0;
     const PackedCounts allowance = pool_.Allowance(filled_[t]);
+    // The letters of which the line can take two: a word holding another
+    // letter twice needs more of it than the pool and the filled cells have.
+    const std::uint32_t two = pool_.Twice() | (pool_.Present() & filledOnce_[t]) | filledTwice_[t];
+    const std::uint64_t scarce = static_cast<std::uint64_t>(~two & kAllLetters) << 32;
     const std::uint64_t* repeats = tables_.RepeatBitset(slot);
     const LetterSetRow* rows = tables_.LetterSetRows(slot);
     const PackedCounts* needs = tables_.NeedsOf(slot);
     const FitSet before = fits_[t];
-    const FitSet kept = store_.KeptBlocks(
+    int keptCount = 0;
+    FitSet kept = store_.KeptBlocks<false>(
         before, PropagatedRegion(at) + slot.fitOffset, [&](int block, std::uint64_t bits) {
-            for (int r = 0; r < ruledOutCount; ++r)
-                bits &= ~ruledOut[r][block];
+            // Two bitsets a turn, the first alone when their number is odd.
+            int r = ruledOutCount & 1;
+            if (r != 0)
+                bits &= ~ruledOut[0][block];
+            for (; r < ruledOutCount; r += 2)
+                bits &= ~(ruledOut[r][block] | ruledOut[r + 1][block]);
             // Every letter of the words left is in the pool: only a word with
-            // a letter twice can need more of it than the pool holds.
-            for (std::uint64_t twice = bits & repeats[block]; twice != 0; twice &= twice - 1)
-                if (!Within(needs[block * 64 + std::countr_zero(twice)], allowance))
+            // a letter twice can need more of it than the pool holds. Its
+            // letter sets show which letters it holds twice, and whether it
+            // holds one three times, when its counts decide.
+            for (std::uint64_t twice = bits & repeats[block]; twice != 0; twice &= twice - 1) {
+                const int k = block * 64 + std::countr_zero(twice);
+                const std::uint64_t sets = rows[k][2];
+                if ((sets & scarce) != 0 || ((sets & kThrice) != 0 && !Within(needs[k], allowance)))
                     bits &= ~(twice & -twice);
+            }
             for (std::uint64_t left = bits; left != 0; left &= left - 1) {
                 const LetterSetRow& word = rows[block * 64 + std::countr_zero(left)];
                 found01 |= word[0];
                 found23 |= word[1];
                 found4 |= word[2];
+                ++keptCount;
             }
             return bits;
         });
+    kept.count = keptCount;
     const std::array<std::uint32_t, kMaxSize> found = {
         static_cast<std::uint32_t>(found01), static_cast<std::uint32_t>(found01 >> 32),
         static_cast<std::uint32_t>(found23), static_cast<std::uint32_t>(found23 >> 32),
@@ -471,9 +567,9 @@ bool FastWalk::KeepPossibleWords(int at, const Cells& grid, int t, FitTrail& tra
 
 // The pool's letters must go exactly into the free cells: every letter needs
 // as many cells that can take it as the pool holds of it, and no letter may be
-// the only one possible in more cells than that.
-bool FastWalk::PoolFitsCellSets(const Cells& grid, const CellSets& letters) const {
-    std::array<int, kLetters> able{}, forced{};
+// the only one possible in more cells than that. Counts the cells of each
+// letter and tells whether they are enough.
+bool FastWalk::TallyCells(const Cells& grid, const CellSets& letters, CellTally& tally) const {
     for (int cell = 0; cell < size_ * size_; ++cell) {
         if (grid[cell] != ' ')
             continue;
@@ -481,12 +577,45 @@ bool FastWalk::PoolFitsCellSets(const Cells& grid, const CellSets& letters) cons
         if (set == 0)
             return false;
         if ((set & (set - 1)) == 0)
-            ++forced[std::countr_zero(set)];
+            ++tally.forced[std::countr_zero(set)];
         for (std::uint32_t bits = set; bits != 0; bits &= bits - 1)
-            ++able[std::countr_zero(bits)];
+            ++tally.able[std::countr_zero(bits)];
     }
+    return PoolFitsTally(tally);
+}
+
+bool FastWalk::PoolFitsTally(const CellTally& tally) const {
     for (int letter = 0; letter < kLetters; ++letter)
-        if (able[letter] < pool_.Count(letter) || forced[letter] > pool_.Count(letter))
+        if (tally.able[letter] < pool_.Count(letter) || tally.forced[letter] > pool_.Count(letter))
             return false;
+    return true;
+}
+
+// Takes a cell that is no longer free, with its letter set, out of the tally.
+void FastWalk::UntallyCell(std::uint32_t set, CellTally& tally) {
+    if ((set & (set - 1)) == 0)
+        --tally.forced[std::countr_zero(set)];
+    for (std::uint32_t bits = set; bits != 0; bits &= bits - 1)
+        --tally.able[std::countr_zero(bits)];
+}
+
+// Narrows a free cell's set to the letters of keep, keeping the tally; false
+// as soon as the cells can no longer take the pool's letters.
+bool FastWalk::NarrowCell(CellSets& letters, int cell, std::uint32_t keep, CellTally& tally) const {
+    const std::uint32_t before = letters[cell];
+    const std::uint32_t after = before & keep;
+    letters[cell] = after;
+    if (after == 0)
+        return false;
+    for (std::uint32_t gone = before & ~after; gone != 0; gone &= gone - 1) {
+        const int letter = std::countr_zero(gone);
+        if (--tally.able[letter] < pool_.Count(letter))
+            return false;
+    }
+    const bool becameSingle = (after & (after - 1)) == 0 && (before & (before - 1)) != 0;
+    if (becameSingle) {
+        const int letter = std::countr_zero(after);
+        return ++tally.forced[letter] <= pool_.Count(letter);
+    }
     return true;
 }

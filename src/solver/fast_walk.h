@@ -106,6 +106,12 @@ private:
     using LineSets = std::array<std::array<std::uint32_t, kMaxSize>, kMaxSlots>;
     static constexpr std::uint32_t kAllLetters = (std::uint32_t{1} << kLetters) - 1;
 
+    // Per letter, the free cells that can take it and those that can take
+    // nothing else.
+    struct CellTally {
+        std::array<int, kLetters> able{}, forced{};
+    };
+
     // What one node has learnt about the cells of the slot it fills: per cell,
     // the letters asked about so far and those of them the crossing line can
     // take, and the crossing line's fitting words narrowed to the letter asked
@@ -140,13 +146,20 @@ private:
     bool NarrowCrossings(int level, const Cells& grid, const SlotTable& slot,
                          const std::uint8_t* word, FitTrail& trail, CellLetters& cells);
     bool KeepFirstOrdered(int level, int t, int k, FitTrail& trail);
-    bool AnySupplied(int level, int t, const FitSet& fitting, const PackedCounts& filled);
+    bool AnySupplied(int level, int t, const FitSet& fitting, const PackedCounts& filled,
+                     std::uint32_t filledOnce, std::uint32_t filledTwice);
     bool SettleStart();
-    bool Propagate(int level, const Cells& grid, FitTrail& trail);
+    bool Propagate(int level, const Cells& grid, const Cells& next, FitTrail& trail);
     bool Settle(int at, const Cells& grid, std::uint32_t dirty, FitTrail& trail);
     bool KeepPossibleWords(int at, const Cells& grid, int t, FitTrail& trail);
     int SmallestSlot(std::uint32_t slots);
-    bool PoolFitsCellSets(const Cells& grid, const CellSets& letters) const;
+    // Per slot, the share of its letter sets' letters the cells still allow.
+    using Shares = std::array<float, kMaxSlots>;
+    int LikeliestSmallest(std::uint32_t slots, const Shares& shares);
+    bool TallyCells(const Cells& grid, const CellSets& letters, CellTally& tally) const;
+    bool PoolFitsTally(const CellTally& tally) const;
+    static void UntallyCell(std::uint32_t set, CellTally& tally);
+    bool NarrowCell(CellSets& letters, int cell, std::uint32_t keep, CellTally& tally) const;
     std::size_t CandidateRegion(int level) const { return 2 * level * tables_.LevelStride(); }
     std::size_t PropagatedRegion(int level) const {
         return (2 * level + 1) * tables_.LevelStride();
@@ -156,6 +169,7 @@ private:
     void GiveBackLetters(const Cells& grid, const SlotTable& slot, const std::uint8_t* word);
     void FillCrossings(const Cells& grid, const SlotTable& slot, const std::uint8_t* word,
                        int sign);
+    void FillLetter(int t, int letter, int sign);
 
     const SlotTables& tables_;
     const int size_;
@@ -169,10 +183,13 @@ private:
     std::array<FitTrail, kMaxSlots> trails_{}; // per level: what its placement narrowed
     std::array<CellSets, kMaxSlots + 1> cellSets_{}; // per level: the cells' letter sets
     std::array<LineSets, kMaxSlots + 1> lineSets_{}; // per level: the lines' letter sets
+    std::array<CellTally, kMaxSlots + 1> tallies_{}; // per level: the tally of its cells' letters
     std::array<int, kMaxSlots> supplier_{};          // per slot: the word last found suppliable
     PoolLeft pool_;
     std::array<PackedCounts, kMaxSlots> filled_{}; // per slot: the letters of its filled cells
-    std::array<int, kMaxSlots> used_{};            // word identities on the current path
+    // Per slot, the letters its filled cells have at least once, and twice.
+    std::array<std::uint32_t, kMaxSlots> filledOnce_{}, filledTwice_{};
+    std::array<int, kMaxSlots> used_{}; // word identities on the current path
     int usedCount_ = 0;
     std::uint32_t placed_ = 0;            // slots filled on the current path
     std::array<int, kMaxSlots> chosen_{}; // list position of each filled slot's word

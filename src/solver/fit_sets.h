@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // Set bits of a block, counted inline: without a target-specific build the
@@ -17,6 +18,16 @@ inline int CountBits(std::uint64_t bits) {
     bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
     bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
     return static_cast<int>((bits * 0x0101010101010101ull) >> 56);
+}
+
+// Set bits of two 32-bit words, counted together.
+inline std::pair<int, int> CountBitsOfEach(std::uint32_t a, std::uint32_t b) {
+    std::uint64_t bits = static_cast<std::uint64_t>(a) << 32 | b;
+    bits -= (bits >> 1) & 0x5555555555555555ull;
+    bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    bits *= 0x01010101ull; // each half's byte sums in its top byte
+    return {static_cast<int>(bits >> 56), static_cast<int>(bits >> 24 & 0xFF)};
 }
 
 // The shape of the bitsets over a list of count words.
@@ -98,26 +109,27 @@ public:
     }
 
     // The words of the set that also have their bit set in letter (a bitset of
-    // the same shape), stored at target; counted as zero when there are none.
+    // the same shape), stored at target, counted.
     FitSet Narrowed(const FitSet& from, const std::uint64_t* letter, std::size_t target) {
         const std::uint64_t* source = bits_.data() + from.at;
         std::uint64_t* to = bits_.data() + target;
         const std::uint64_t* fromSummary = bits_.data() + from.Summary();
         const std::uint64_t* letterSummary = letter + from.shape.blocks;
         std::uint64_t* toSummary = to + from.shape.blocks;
-        bool any = false;
+        int count = 0;
         for (int word = 0; word < from.shape.summaries; ++word) {
             std::uint64_t kept = 0;
             for (std::uint64_t bits = fromSummary[word] & letterSummary[word]; bits != 0;
                  bits &= bits - 1) {
                 const int block = word * 64 + std::countr_zero(bits);
-                to[block] = source[block] & letter[block];
-                kept |= to[block] != 0 ? bits & -bits : 0;
+                const std::uint64_t both = source[block] & letter[block];
+                to[block] = both;
+                kept |= both != 0 ? bits & -bits : 0;
+                count += CountBits(both);
             }
             toSummary[word] = kept;
-            any = any || kept != 0;
         }
-        return {target, from.shape, any ? FitSet::kUncounted : 0};
+        return {target, from.shape, count};
     }
 
     // The words k of the set for which keep(k) holds, stored at target (which
@@ -133,8 +145,8 @@ public:
     }
 
     // The same, a block at a time: keep(block, bits) returns the bits it keeps
-    // of the block's set bits.
-    template <typename Keep>
+    // of the block's set bits. Uncounted when keep counts them itself.
+    template <bool kCounted = true, typename Keep>
     FitSet KeptBlocks(const FitSet& from, std::size_t target, Keep&& keep) {
         const std::uint64_t* source = bits_.data() + from.at;
         const std::uint64_t* fromSummary = bits_.data() + from.Summary();
@@ -148,11 +160,12 @@ public:
                 const std::uint64_t left = keep(block, source[block]);
                 to[block] = left;
                 kept |= left != 0 ? bits & -bits : 0;
-                count += CountBits(left);
+                if constexpr (kCounted)
+                    count += CountBits(left);
             }
             toSummary[word] = kept;
         }
-        return {target, from.shape, count};
+        return {target, from.shape, kCounted ? count : FitSet::kUncounted};
     }
 
 private:

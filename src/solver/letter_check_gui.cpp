@@ -50,6 +50,7 @@ void TForm1::CheckLettersClick() {
     HideStopPanel();
     WrongMarks = check.Wrong;
     Grid->update();
+    NoteHelpTaken();
     statusBar()->showMessage(QString::fromStdString(LetterCheckMessage(check)));
     CheckReportShown = true;
 }

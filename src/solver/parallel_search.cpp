@@ -32,6 +32,8 @@ struct Piece {
     std::vector<int> words;
     std::size_t next = 0;
     std::vector<FoundSolution> solutions;
+    // Taken out of the list while it was walked: what the walk finds is dropped.
+    bool abandoned = false;
 };
 using Pieces = std::list<Piece>;
 
@@ -44,7 +46,6 @@ int CompareWithPrefix(const FoundSolution& solution, const std::vector<int>& pre
     return 0;
 }
 
-constexpr auto kLongAnswer = std::chrono::milliseconds(1);
 constexpr auto kPumpEvery = std::chrono::milliseconds(5);
 constexpr int kHelperCheckEvery = 64;
 constexpr int kCallerCheckEvery = 256;
@@ -55,10 +56,8 @@ public:
     ParallelSearch(const SearchPlan& plan, bool duplicates, const SearchEvents& events,
                    const SearchTuning& tuning)
         : events_(events), tuning_(tuning), tables_(plan),
-          mirror_(TransposeMirror::Of(tables_, plan)), settled_(tables_, plan, duplicates) {
-        if (mirror_)
-            settled_.KeepFirstNoLaterThan(mirror_->FirstMirror());
-    }
+          mirror_(TransposeMirror::Of(tables_, plan)), mirrorOn_(mirror_.has_value()),
+          settled_(tables_, plan, duplicates) {}
 
     ParallelSearch(const ParallelSearch&) = delete;
     ParallelSearch& operator=(const ParallelSearch&) = delete;
@@ -111,7 +110,7 @@ private:
                 Walk(walk, piece, lock);
             } else {
                 ++idleThreads_;
-                callerWake_.wait_for(lock, kPumpEvery);
+                callerWake_.wait_for(lock, kPumpEvery, [&] { return CallerHasWork(); });
                 --idleThreads_;
                 lock.unlock();
                 if (events_.Pump && events_.Pump())
@@ -121,6 +120,13 @@ private:
         }
         if (!stop_ && !failure_)
             ReportDoneFront(lock);
+    }
+
+    // Something for the calling thread to do: a stop, a done front piece to
+    // report, a piece to take, or nothing left.
+    bool CallerHasWork() const {
+        return stop_ || failure_ || pieces_.empty() ||
+               pieces_.front().state == Piece::State::Done || Takeable();
     }
 
     // Reports the done pieces at the front of the list, in order, with the
@@ -136,13 +142,16 @@ private:
             std::vector<FoundSolution> solutions = std::move(pieces_.front().solutions);
             const std::vector<int> prefix = std::move(pieces_.front().prefix);
             pieces_.pop_front();
-            NoteFront();
-            const bool wasFull = held_ >= tuning_.heldSolutions;
             held_ -= solutions.size();
-            if (wasFull && held_ < tuning_.heldSolutions)
-                workChanged_.notify_all();
+            ListChanged();
             lock.unlock();
-            Report(WithTransposes(prefix, std::move(solutions)));
+            solutions = WithTransposes(prefix, std::move(solutions));
+            if (transposes_.size() > tuning_.heldTransposes) {
+                lock.lock();
+                WalkTheRestWhole(prefix);
+                lock.unlock();
+            }
+            Report(solutions);
             lock.lock();
         }
     }
@@ -177,7 +186,7 @@ private:
     // of the walk. The others wait in turn (all in later pieces).
     std::vector<FoundSolution> WithTransposes(const std::vector<int>& prefix,
                                               std::vector<FoundSolution> solutions) {
-        if (!mirror_)
+        if (!mirrorOn_)
             return solutions;
         const std::size_t walked = solutions.size();
         for (std::size_t s = 0; s < walked; ++s) {
@@ -197,31 +206,70 @@ private:
         return solutions;
     }
 
+    // Held transposes grow with the solutions walked before their places:
+    // past the bound they are dropped, and everything after the piece just
+    // reported (whose own transposes are merged) is walked again from the
+    // start without leaving transposes out. The pieces after it, walked or
+    // being walked with them left out, are dropped; their walks finish
+    // unseen. Called with the lock held, by the calling thread.
+    void WalkTheRestWhole(const std::vector<int>& reported) {
+        transposes_.clear();
+        mirrorOn_ = false;
+        for (Pieces::iterator piece = pieces_.begin(); piece != pieces_.end();) {
+            const Pieces::iterator next = std::next(piece);
+            if (piece->state == Piece::State::Running) {
+                piece->abandoned = true;
+                abandoned_.splice(abandoned_.end(), pieces_, piece);
+            } else {
+                held_ -= piece->solutions.size();
+                pieces_.erase(piece);
+            }
+            piece = next;
+        }
+        // The subtrees after the reported one: the later words of its last
+        // slot below the words before it, then of the slot before, and so on.
+        for (std::size_t depth = reported.size(); depth-- > 0;) {
+            Piece later;
+            later.prefix.assign(reported.begin(), reported.begin() + depth);
+            for (int k = reported[depth] + 1; k < tables_.Slot(static_cast<int>(depth)).wordCount;
+                 ++k)
+                later.words.push_back(k);
+            if (!later.words.empty())
+                pieces_.push_back(std::move(later));
+        }
+        ListChanged();
+    }
+
     void Report(const std::vector<FoundSolution>& solutions) {
         for (const FoundSolution& solution : solutions) {
             if (stop_)
                 return;
             ++result_.Solutions;
-            if (!events_.Solution)
-                continue;
-            questionSince_ = Clock::now().time_since_epoch().count();
-            const bool goOn = events_.Solution(solution.grid);
-            // Helpers wait for the answer only once it has taken long, and
-            // time only grows: if it is not long now, none waits.
-            if (AnswerIsLong()) {
-                const std::lock_guard lock(mutex_);
-                questionSince_ = 0;
-                workChanged_.notify_all();
-            } else {
-                questionSince_ = 0;
-            }
-            if (!goOn)
+            if (events_.Solution && !Ask(solution.grid))
                 Stop();
         }
     }
 
+    // Calls the solution callback. Helpers see the question open without the
+    // lock, as a hint; one that finds it open long waits, under the lock,
+    // until it is answered, which is told under the lock.
+    bool Ask(const std::string& grid) {
+        const std::int64_t question = questionAsked_ + 1;
+        questionSince_ = Clock::now().time_since_epoch().count();
+        questionAsked_ = question;
+        const bool goOn = events_.Solution(grid);
+        {
+            const std::lock_guard lock(mutex_);
+            answered_ = question;
+        }
+        answerGiven_.notify_all();
+        questionSince_ = 0;
+        return goOn;
+    }
+
     // The first subtree no thread has taken, as a running piece of its own in
-    // front of its range; end if none.
+    // front of its range; end if none. Taking makes no waiting thread's
+    // condition true: it tells none.
     Pieces::iterator Take() {
         for (auto piece = pieces_.begin(); piece != pieces_.end(); ++piece) {
             if (piece->state == Piece::State::Range) {
@@ -249,6 +297,8 @@ private:
     // Walks a taken piece with the lock released, then files what it found.
     void Walk(FastWalk& walk, Pieces::iterator piece, std::unique_lock<std::mutex>& lock) {
         const PieceLimits limits = Limits(&*piece);
+        if (mirror_)
+            walk.KeepFirstNoLaterThan(mirrorOn_ ? mirror_->FirstMirror() : -1);
         lock.unlock();
         std::vector<FoundSolution> found;
         std::vector<int> split;
@@ -256,29 +306,26 @@ private:
         const FastWalk::Outcome outcome = walk.WalkBelow(piece->prefix, limits, found, split);
         stepsWalked_ += walk.Steps() - stepsBefore;
         lock.lock();
+        if (piece->abandoned) {
+            abandoned_.erase(piece);
+            return;
+        }
         if (outcome == FastWalk::Outcome::Stopped)
             return;
-        const bool atFront = piece == pieces_.begin();
         if (outcome == FastWalk::Outcome::TooBig)
             FileWalkedSubtrees(piece, std::move(found));
         if (outcome == FastWalk::Outcome::TooBig && !split.empty()) {
             piece->state = Piece::State::Range;
             piece->words = std::move(split);
             piece->next = 0;
-            workChanged_.notify_all();
-            callerWake_.notify_one();
         } else if (outcome == FastWalk::Outcome::Finished && !found.empty()) {
             piece->state = Piece::State::Done;
             held_ += found.size();
             piece->solutions = std::move(found);
         } else {
             pieces_.erase(piece);
-            NoteFront();
-            if (pieces_.empty())
-                workChanged_.notify_all();
         }
-        if (atFront)
-            callerWake_.notify_one();
+        ListChanged();
     }
 
     // The solutions of the subtrees a piece cut short had walked, as done
@@ -299,7 +346,6 @@ private:
             pieces_.insert(piece, std::move(done));
             first = last;
         }
-        NoteFront();
     }
 
     // Pieces grow with the search: small at first, so that the first solutions
@@ -334,6 +380,15 @@ private:
     // Called with the lock held whenever the front of the list may have changed.
     void NoteFront() { front_ = pieces_.empty() ? nullptr : &pieces_.front(); }
 
+    // Called with the lock held after the list has changed in a way that may
+    // give a waiting thread something to do: every thread waits on the list
+    // (and the stop) alone, so each is told.
+    void ListChanged() {
+        NoteFront();
+        workChanged_.notify_all();
+        callerWake_.notify_all();
+    }
+
     // Every step of the calling thread's own walks: pumps events, starts the
     // helpers once the search has lasted, and reports what the helpers have
     // done at the front meanwhile, so that it is not held back until this
@@ -364,17 +419,20 @@ private:
         if (threads_ < 2)
             return;
         helperSteps_.assign(threads_ - 1, 0);
-        helpers_.emplace_back([this] {
-            std::vector<std::thread> others;
-            try {
-                for (int h = 1; h < threads_ - 1 && !stop_; ++h)
-                    others.emplace_back([this, h] { Help(h); });
-            } catch (const std::system_error&) {
-            }
-            Help(0);
-            for (std::thread& other : others)
-                other.join();
-        });
+        try {
+            helpers_.emplace_back([this] {
+                std::vector<std::thread> others;
+                try {
+                    for (int h = 1; h < threads_ - 1 && !stop_; ++h)
+                        others.emplace_back([this, h] { Help(h); });
+                } catch (const std::system_error&) {
+                }
+                Help(0);
+                for (std::thread& other : others)
+                    other.join();
+            });
+        } catch (const std::system_error&) {
+        }
     }
 
     void Help(int h) {
@@ -382,7 +440,7 @@ private:
             int steps = 0;
             FastWalk walk(settled_, [this, &steps] {
                 if (++steps % kHelperCheckEvery == 0)
-                    WaitWhileAnswerIsLong();
+                    PauseWhileAnswerIsLong();
                 return stop_.load(std::memory_order_relaxed);
             });
             std::unique_lock lock(mutex_);
@@ -406,9 +464,9 @@ private:
     }
 
     // A helper takes a piece while few solutions wait, and always the piece
-    // the report waits for.
+    // the report waits for. (A long answer pauses it within its walk.)
     bool MayTakeMore() const {
-        if (!Takeable() || AnswerIsLong())
+        if (!Takeable())
             return false;
         if (held_ < tuning_.heldSolutions)
             return true;
@@ -416,17 +474,17 @@ private:
         return front.state == Piece::State::Range;
     }
 
-    bool AnswerIsLong() const {
-        const std::int64_t since = questionSince_.load(std::memory_order_relaxed);
-        return since != 0 &&
-               Clock::now() - Clock::time_point(Clock::duration(since)) >= kLongAnswer;
-    }
-
-    void WaitWhileAnswerIsLong() {
-        if (!AnswerIsLong())
+    // Waits while the question open has been open long. The question is read
+    // before its start: when the start read is a later question's, the one
+    // read has been answered already.
+    void PauseWhileAnswerIsLong() {
+        const std::int64_t question = questionAsked_;
+        const std::int64_t since = questionSince_;
+        if (since == 0 ||
+            Clock::now() - Clock::time_point(Clock::duration(since)) < tuning_.longAnswer)
             return;
         std::unique_lock lock(mutex_);
-        workChanged_.wait(lock, [&] { return stop_ || questionSince_ == 0; });
+        answerGiven_.wait(lock, [&] { return stop_ || answered_ >= question; });
     }
 
     void Stop() {
@@ -439,6 +497,7 @@ private:
     void WakeAll() {
         workChanged_.notify_all();
         callerWake_.notify_all();
+        answerGiven_.notify_all();
     }
 
     void StopHelpers() {
@@ -456,6 +515,9 @@ private:
     const SearchTuning tuning_;
     const SlotTables tables_;
     const std::optional<TransposeMirror> mirror_;
+    // Whether walks leave out the solutions whose transposes come earlier;
+    // changed by the calling thread alone, under mutex_.
+    bool mirrorOn_;
     // The start every walk copies, settled once; read only once set up.
     FastWalk settled_;
     bool helpersAsked_ = false;
@@ -465,16 +527,23 @@ private:
     std::int64_t callerSteps_ = 0;
 
     std::mutex mutex_;
-    // For the helpers: a piece to take, a question closed, room to hold more, or a stop.
+    // For the helpers between pieces: a piece to take, room to hold more, or a stop.
     std::condition_variable workChanged_;
     // For the calling thread: the front piece walked, a piece to take, or a stop.
     std::condition_variable callerWake_;
+    // For the helpers paused in a walk: the question answered, or a stop.
+    std::condition_variable answerGiven_;
     Pieces pieces_;                            // guarded by mutex_
+    Pieces abandoned_;                         // guarded by mutex_
     std::atomic<std::size_t> held_{0};         // solutions of done pieces; changed under mutex_
     std::atomic<const Piece*> front_{nullptr}; // pieces_.front(), for the walks to read
     std::exception_ptr failure_;               // guarded by mutex_
-    std::atomic<bool> stop_{false};
-    std::atomic<std::int64_t> questionSince_{0}; // clock count while a callback runs
+    std::atomic<bool> stop_{false};            // set under mutex_
+    // The callback's questions, numbered from 1: the last asked and when (0
+    // once answered), written by the calling thread; the last answered.
+    std::atomic<std::int64_t> questionAsked_{0};
+    std::atomic<std::int64_t> questionSince_{0};
+    std::int64_t answered_ = 0; // guarded by mutex_
     std::atomic<std::int64_t> stepsWalked_{0};
     std::atomic<int> idleThreads_{0}; // threads waiting with no piece to take
     std::vector<std::thread> helpers_;

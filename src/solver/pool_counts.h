@@ -20,6 +20,10 @@ inline void AddLetter(PackedCounts& counts, int letter, int count) {
     counts[letter / 13] += static_cast<std::uint64_t>(count) << (4 * (letter % 13));
 }
 
+inline int FilledCount(const PackedCounts& counts, int letter) {
+    return static_cast<int>(counts[letter / 13] >> (4 * (letter % 13)) & 15);
+}
+
 inline PackedCounts WithLetter(PackedCounts counts, int letter) {
     AddLetter(counts, letter, 1);
     return counts;
@@ -61,7 +65,11 @@ public:
         SetLetterCount(packed_, letter, count);
         present_ = (present_ & ~(std::uint32_t{1} << letter)) |
                    static_cast<std::uint32_t>(count > 0) << letter;
+        twice_ = (twice_ & ~(std::uint32_t{1} << letter)) | static_cast<std::uint32_t>(count > 1)
+                                                                << letter;
     }
+    // Bit L set while the pool holds letter 'A' + L at least twice.
+    std::uint32_t Twice() const { return twice_; }
     // Bit L set while the pool holds letter 'A' + L.
     std::uint32_t Present() const { return present_; }
     void Add(int letter, int count) { Set(letter, left_[letter] + count); }
@@ -72,4 +80,5 @@ private:
     std::array<int, kLetters> left_{};
     PackedCounts packed_{};
     std::uint32_t present_ = 0;
+    std::uint32_t twice_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "solver/slot_tables.h"
 
+#include <bit>
+
 bool SlotTables::Searchable(const SearchPlan& plan) {
     return plan.Size >= 3 && plan.Size <= kMaxSize &&
            static_cast<int>(plan.Slots.size()) == 2 * plan.Size &&
@@ -59,7 +61,7 @@ SlotTables::SlotTables(const SearchPlan& plan) : size_(plan.Size) {
         }
         slot.firstBitset = bitCount;
         slot.firstWord = wordCount;
-        bitCount += (static_cast<std::size_t>(size_) * kLetters + 1) * slot.shape.Words();
+        bitCount += static_cast<std::size_t>(size_ + 3) * kLetters * slot.shape.Words();
         wordCount += slot.wordCount;
     }
     letterBits_.assign(bitCount, 0);
@@ -108,7 +110,8 @@ void SlotTables::IndexWords(const SlotTable& slot) {
         std::array<std::uint8_t, 8> letters{};
         PackedCounts counts{};
         LetterSetRow sets{};
-        std::uint32_t seen = 0;
+        std::uint32_t seen = 0, twice = 0;
+        bool thrice = false;
         bool repeats = false;
         int id = 0;
         for (int i = 0; i < size; ++i) {
@@ -119,13 +122,22 @@ void SlotTables::IndexWords(const SlotTable& slot) {
             AddLetter(counts, letter, 1);
             sets[i / 2] |= std::uint64_t{1} << (letter + 32 * (i % 2));
             repeats = repeats || (seen >> letter & 1) != 0;
+            thrice = thrice || (twice >> letter & 1) != 0;
+            twice |= seen & std::uint32_t{1} << letter;
             seen |= std::uint32_t{1} << letter;
         }
+        sets[2] |= static_cast<std::uint64_t>(twice) << 32 | (thrice ? kThrice : 0);
         letterRows[k] = letters;
         needs[k] = counts;
         letterSets[k] = sets;
         ids[k] = id;
         if (repeats)
             MarkBit(letterBits + BitsetWithinSlot(bitsetWords, size, 0), shape, k);
+        for (std::uint32_t held = seen; held != 0; held &= held - 1)
+            MarkBit(letterBits + BitsetWithinSlot(bitsetWords, size + 1, std::countr_zero(held)),
+                    shape, k);
+        for (; twice != 0; twice &= twice - 1)
+            MarkBit(letterBits + BitsetWithinSlot(bitsetWords, size + 2, std::countr_zero(twice)),
+                    shape, k);
     }
 }

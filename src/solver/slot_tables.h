@@ -20,7 +20,11 @@ constexpr int kMaxSize = 5;
 constexpr int kMaxSlots = 2 * kMaxSize;
 
 using Cells = std::array<char, kMaxSize * kMaxSize>; // row by row, ' ' free
+// A word's letters as one-letter sets, two positions to a 64-bit word; the
+// unused upper half of the last holds the letters the word has at least twice,
+// and its top bit marks a word with some letter three times or more.
 using LetterSetRow = std::array<std::uint64_t, (kMaxSize + 1) / 2>;
+constexpr std::uint64_t kThrice = std::uint64_t{1} << 63;
 
 struct SlotTable {
     char kind = 'C';
@@ -76,12 +80,21 @@ public:
     const std::uint64_t* RepeatBitset(const SlotTable& slot) const {
         return letterBits_.data() + BitsetOffset(slot, size_, 0);
     }
+    // The words that have the letter at some position, and those that have it
+    // at least twice.
+    const std::uint64_t* HoldingBitset(const SlotTable& slot, int letter) const {
+        return letterBits_.data() + BitsetOffset(slot, size_ + 1, letter);
+    }
+    const std::uint64_t* TwiceBitset(const SlotTable& slot, int letter) const {
+        return letterBits_.data() + BitsetOffset(slot, size_ + 2, letter);
+    }
 
 private:
     int SlotOf(const SearchPlan& plan, char kind, int line) const;
     int OwnerOfWords(int t, const std::vector<int>& owners) const;
     void IndexWords(const SlotTable& slot);
-    // Per slot, a bitset per position and letter, then the repeat bitset.
+    // Per slot, a bitset per position and letter, the repeat bitset, then per
+    // letter the holding and the twice bitsets.
     static std::size_t BitsetOffset(const SlotTable& slot, int position, int letter) {
         return slot.firstBitset + BitsetWithinSlot(slot.shape.Words(), position, letter);
     }

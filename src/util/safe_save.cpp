@@ -192,12 +192,20 @@ bool SaveWholeFile(const std::string& path, std::string_view bytes, std::string&
 FileLock::FileLock(const std::string& lockPath, std::chrono::milliseconds wait) {
     fd_ = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, 0666);
     struct stat info {};
-    if (fd_ < 0 || ::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))
+    if (fd_ < 0 || ::fstat(fd_, &info) != 0) {
+        reason_ = errno == EISDIR ? NotAFileReason(S_IFDIR) : LastError();
         return;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        reason_ = NotAFileReason(info.st_mode);
+        return;
+    }
     const auto deadline = std::chrono::steady_clock::now() + wait;
     while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR)
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            reason_ = LastError();
             return;
+        }
         if (std::chrono::steady_clock::now() >= deadline) {
             status_ = Status::Busy;
             return;

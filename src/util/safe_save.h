@@ -39,10 +39,13 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
     // Held; Busy when another holder kept it for the whole wait; Failed when the
-    // lock file cannot be opened.
+    // lock file cannot be opened or locked.
     Status GetStatus() const { return status_; }
+    // Why it failed, in words ("Permission denied", "it is a folder", ...).
+    const std::string& Reason() const { return reason_; }
 
 private:
     int fd_ = -1;
     Status status_ = Status::Failed;
+    std::string reason_;
 };

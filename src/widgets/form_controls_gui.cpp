@@ -98,7 +98,7 @@ void TClickLabel::mousePressEvent(QMouseEvent* event) {
 
 TStopPanel::TStopPanel(QWidget* parent) : TClickLabel(QStringLiteral("STOP"), parent) {
     setAlignment(Qt::AlignCenter);
-    setStyleSheet(QStringLiteral("TStopPanel { background-color: rgb(192, 220, 192);"
+    setStyleSheet(QStringLiteral("TStopPanel { background-color: rgb(192, 220, 192); color: black;"
                                  " border: 1px solid rgb(64, 64, 64); padding: 2px; }"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
 }

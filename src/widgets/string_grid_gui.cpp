@@ -8,12 +8,13 @@
 #include <algorithm>
 
 #include "util/vkeys.h"
+#include "widgets/cell_colours_gui.h"
+#include "widgets/grid_accessible_gui.h"
 
 namespace {
 
 constexpr int MinCount = 3;
 constexpr int MaxCount = 5;
-constexpr QRgb GridLineColour = qRgb(192, 192, 192);
 
 // Keys of the numeric keypad with Num Lock on.
 std::uint16_t KeypadKeyCode(int qtKey) {
@@ -218,6 +219,7 @@ TStringGrid::TStringGrid(QWidget* parent) : QWidget(parent) {
     setFont(gridFont);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallGridAccessibility();
     cells_.assign(static_cast<std::size_t>(colCount_ * rowCount_), std::string());
 }
 
@@ -263,6 +265,7 @@ void TStringGrid::MoveTo(int col, int row) {
     row_ = row;
     editing_ = false;
     update();
+    AnnounceCurrentCell(*this);
 }
 
 const std::string& TStringGrid::Cell(int col, int row) const {
@@ -340,12 +343,13 @@ void TStringGrid::paintEvent(QPaintEvent* event) {
 void TStringGrid::PaintGridLines(QPainter& painter) const {
     const int colStep = DefaultColWidth() + GridLineWidth();
     const int rowStep = DefaultRowHeight() + GridLineWidth();
+    const QColor line = CellColoursOf(palette()).Line;
     for (int c = 0; c < colCount_; ++c)
         painter.fillRect(c * colStep + DefaultColWidth(), 0, GridLineWidth(), rowCount_ * rowStep,
-                         QColor(GridLineColour));
+                         line);
     for (int r = 0; r < rowCount_; ++r)
         painter.fillRect(0, r * rowStep + DefaultRowHeight(), colCount_ * colStep, GridLineWidth(),
-                         QColor(GridLineColour));
+                         line);
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {

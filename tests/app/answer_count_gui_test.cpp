@@ -103,6 +103,15 @@ TEST_F(AnswerCountTest, AnotherDictionaryCountsAgain) {
     EXPECT_EQ(Answers(), OneEasyAnswer);
 }
 
+TEST_F(AnswerCountTest, WithoutADictionaryTheStatusBarSaysSo) {
+    TForm1& w = Start();
+    const std::string missing = FilePath("missing.dic");
+    dialogs.ExpectMessage("Dictionary file " + missing + " not found");
+    w.MainDic.LoadDicFile(missing);
+    w.ShowCase(w.CurCase);
+    EXPECT_EQ(Answers(), "No dictionary");
+}
+
 TEST_F(AnswerCountTest, AnotherSizeLeavesNoCount) {
     TForm1& w = Start();
     ClickItem(*w.Sizegrp, 1);

@@ -192,14 +192,14 @@ TEST_F(BookTest, TheTextBookHoldsThePuzzlesAndThenTheAnswers) {
 TEST_F(BookTest, TheCodesNameTheLargeDictionaryForABookMadeFromIt) {
     const std::vector<std::string> options = {"--size", "4", "--count", "2"};
     for (const JsonPuzzle& puzzle : ReadJsonLines(Book("medium.jsonl", options)))
-        EXPECT_EQ(puzzle.Code.rfind("tessel1-40", 0), 0u) << puzzle.Code;
+        EXPECT_EQ(puzzle.Code.rfind("tessel2-40", 0), 0u) << puzzle.Code;
     WriteBytes(folder.File("Full.Dic"), ReadBytes(kDictionary));
     std::vector<std::string> args = {"book", "--dic", folder.File("Full.Dic"), "--out",
                                      folder.File("large.jsonl")};
     args.insert(args.end(), options.begin(), options.end());
     ASSERT_EQ(Cli(args).status, 0);
     for (const JsonPuzzle& puzzle : ReadJsonLines(ReadBytes(folder.File("large.jsonl"))))
-        EXPECT_EQ(puzzle.Code.rfind("tessel1-41", 0), 0u) << puzzle.Code;
+        EXPECT_EQ(puzzle.Code.rfind("tessel2-41", 0), 0u) << puzzle.Code;
 }
 
 TEST_F(BookTest, TheSameSeedGivesTheSameBook) {

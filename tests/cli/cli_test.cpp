@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -17,16 +19,16 @@ struct CliRun {
 };
 
 // Runs tessel-cli with the arguments (each quoted for the shell), its standard
-// output going to out (a file of its own when empty).
-CliRun RunCli(const std::vector<std::string>& args, const std::string& out = "") {
+// output going to output when given (then out stays empty).
+CliRun RunCli(const std::vector<std::string>& args, const std::string& output = "") {
     TempFolder scratch;
     std::string command = "'" TESSEL_CLI_PATH "'";
     for (const std::string& arg : args)
         command += " '" + arg + "'";
-    command +=
-        " > '" + (out.empty() ? scratch.File("out") : out) + "' 2> '" + scratch.File("err") + "'";
+    const std::string out = output.empty() ? scratch.File("out") : output;
+    command += " > '" + out + "' 2> '" + scratch.File("err") + "'";
     const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(scratch.File("out")),
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, output.empty() ? ReadBytes(out) : "",
             ReadBytes(scratch.File("err"))};
 }
 
@@ -151,6 +153,12 @@ TEST_F(CliTest, BadArgumentsAndUnreadableFilesGiveOneLineAndStatusTwo) {
         {{"words", "--dic", dic, "--max", "256"}, "--max must be a whole number"},
         {{"words", "--dic", folder.File("missing.dic")},
          "Dictionary file " + folder.File("missing.dic") + " not found"},
+        {{"words", "--dic",
+          Dic("damaged.dic", "\x80"
+                             "cat\r\n\x80"
+                             "bee\r\n")},
+         "Dictionary file " + folder.File("damaged.dic") +
+             " is damaged: line 2 comes before the line above it in dictionary order"},
     };
     for (const BadCase& c : cases) {
         CliRun run = RunCli(c.args);
@@ -163,6 +171,34 @@ TEST_F(CliTest, BadArgumentsAndUnreadableFilesGiveOneLineAndStatusTwo) {
         EXPECT_EQ("", run.out) << shown;
     }
     EXPECT_FALSE(std::filesystem::exists(folder.File("a.dic")));
+}
+
+// Output that cannot be written (a full device) ends every command with one
+// line naming standard output and the reason, status 2, short output or long.
+TEST_F(CliTest, OutputThatCannotBeWrittenEndsWithOneLineAndStatusTwo) {
+    const std::string full = std::string(TESSEL_BUILD_DIR) + "/Full.Dic";
+    const std::string small = Dic("small.txt", "pat ore den pod are ten bat\n");
+    const std::vector<std::vector<std::string>> commands = {
+        {"--help"},
+        {"words", "--help"},
+        {"words", "--dic", small},
+        {"words", "--dic", full},
+        {"generate", "--dic", full, "--size", "3", "--count", "20000", "--seed", "1"},
+        {"solve", "--dic", small, "--size", "3", "--pool", "PATOREDEN"},
+        {"solve", "--dic", full, "--size", "3", "--pool", "AAENRTUY", "--grid", "..B......",
+         "--trace"},
+        {"code", "--size", "3", "--pool", "AAENRTUY", "--grid", "..B......"},
+    };
+    for (const std::vector<std::string>& args : commands) {
+        const CliRun run = RunCli(args, "/dev/full");
+        const std::string shown = ::testing::PrintToString(args);
+        EXPECT_EQ(2, run.status) << shown;
+        const std::string prefix =
+            args[0] == "--help" ? "tessel-cli: " : "tessel-cli " + args[0] + ": ";
+        EXPECT_EQ(prefix + "cannot write to standard output: " + std::strerror(ENOSPC) + "\n",
+                  run.err)
+            << shown;
+    }
 }
 
 // The shipped dictionaries survive a round trip through plain text unchanged.
@@ -214,24 +250,4 @@ TEST_F(CliTest, ConvertWritesThroughALinkAndRefusesANamedPipe) {
         << run.err;
     EXPECT_EQ(std::filesystem::file_type::fifo,
               std::filesystem::symlink_status(folder.File("pipe.dic")).type());
-}
-
-TEST_F(CliTest, OutputThatCannotBeWrittenIsToldInOneLine) {
-    const std::string dic = Dic("words.txt", "cat ate tea eat act tee\n");
-    const std::vector<std::vector<std::string>> commands = {
-        {"--help"},
-        {"words", "--help"},
-        {"words", "--dic", dic},
-        {"generate", "--dic", dic, "--size", "3", "--seed", "1"},
-        {"solve", "--dic", dic, "--size", "3", "--pool", "CATATEEAT", "--dups"},
-        {"code", "--size", "3", "--pool", "CATATEEAT"},
-        {"rate", "--dic", dic, "--size", "3", "--pool", "CATATEEAT"},
-    };
-    for (const std::vector<std::string>& args : commands) {
-        const CliRun run = RunCli(args, "/dev/full");
-        EXPECT_EQ(2, run.status) << args[0];
-        EXPECT_EQ(1, LineCount(run.err)) << args[0] << ": " << run.err;
-        EXPECT_NE(std::string::npos, run.err.find("cannot write the output: No space left"))
-            << args[0] << ": " << run.err;
-    }
 }

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include "dictionary/dic_test_files.h"
+#include "library/puzzle_code.h"
 #include "library/puzzle_file.h"
 #include "puzzle/case.h"
 #include "support/plain_engines.h"
@@ -267,7 +268,7 @@ TEST_F(PuzzleCliTest, EverySampleCaseSolvesFromItsCode) {
         Output code = Cli(CodeArguments(stored));
         ASSERT_EQ(code.status, 0) << code.errors;
         ASSERT_EQ(code.lines.size(), 1u);
-        EXPECT_EQ(code.lines[0].rfind("tessel1-", 0), 0u) << code.lines[0];
+        EXPECT_EQ(code.lines[0].rfind("tessel2-", 0), 0u) << code.lines[0];
 
         const std::string dic = data + (c.Dictionary == 1 ? "Full.Dic" : "General.Dic");
         Output solved = Cli({"solve", "--dic", dic, "--code", code.lines[0]});
@@ -305,6 +306,7 @@ TEST_F(PuzzleCliTest, TheCodesDuplicatesChoiceApplies) {
 }
 
 TEST_F(PuzzleCliTest, BadCodesAndCaseArgumentsGiveOneLineAndStatusTwo) {
+    // A code of the version before, which is still read.
     const std::string code = "tessel1-302-2B6-AAENRTUY-GOCMGWDXP-D";
     struct Row {
         std::vector<std::string> args;
@@ -322,8 +324,8 @@ TEST_F(PuzzleCliTest, BadCodesAndCaseArgumentsGiveOneLineAndStatusTwo) {
         {{"code", "--size", "3", "--pool", "AAENRTU", "--grid", "..B......"},
          "tessel-cli code: --pool and the letters of --grid must make 9 letters, not 8\n"},
         {{"solve", "--dic", Words(), "--code", code.substr(0, code.size() - 1) + "E"},
-         "tessel-cli solve: --code: This puzzle code is damaged: its check character does not "
-         "match (a character was changed or mistyped)\n"},
+         "tessel-cli solve: --code: This puzzle code is damaged: its check characters do not "
+         "match (a character was changed, mistyped or swapped)\n"},
         {{"solve", "--dic", Words(), "--code", code, "--pool", "AAENRTUY"},
          "tessel-cli solve: --code takes the place of --pool\n"},
         {{"solve", "--dic", Words(), "--code", "tessel1-300-2B6-AAENRTU-Y"},
@@ -335,6 +337,52 @@ TEST_F(PuzzleCliTest, BadCodesAndCaseArgumentsGiveOneLineAndStatusTwo) {
         EXPECT_EQ(run.status, 2) << row.error;
         EXPECT_TRUE(run.lines.empty()) << row.error;
         EXPECT_EQ(run.errors, row.error);
+    }
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> fields;
+    for (std::string field; in >> field;)
+        fields.push_back(field);
+    return fields;
+}
+
+// The shipped dictionaries, named in full and by their bare name, which the
+// tool finds beside itself.
+TEST_F(PuzzleCliTest, DailyPrintsThePuzzleOfADateWithItsCode) {
+    const Output first =
+        Cli({"daily", "--dic", TESSEL_BUILD_DIR "/General.Dic", "--date", "2026-12-31"});
+    ASSERT_EQ(first.status, 0) << first.errors;
+    ASSERT_EQ(first.lines.size(), 1u);
+    const Output byName = Cli({"daily", "--dic", "General.Dic", "--date", "2026-12-31"});
+    EXPECT_EQ(byName.lines, first.lines) << byName.errors;
+    const std::vector<std::string> fields = Fields(first.lines[0]);
+    ASSERT_EQ(fields.size(), 3u);
+    const DecodedPuzzleCode decoded = DecodePuzzleCode(fields[2]);
+    ASSERT_TRUE(decoded.Puzzle) << decoded.Error;
+    EXPECT_EQ(decoded.Puzzle->Case.Size, 5);
+    EXPECT_EQ(decoded.Puzzle->Case.Solution, fields[0]);
+    EXPECT_EQ(decoded.Puzzle->Case.GridLetters, fields[1]);
+    EXPECT_FALSE(decoded.Puzzle->Duplicates);
+
+    const Output nextDay = Cli({"daily", "--dic", "General.Dic", "--date", "2027-01-01"});
+    EXPECT_NE(nextDay.lines, first.lines);
+    const Output today = Cli({"daily", "--dic", "General.Dic"});
+    EXPECT_EQ(today.status, 0) << today.errors;
+    EXPECT_EQ(today.lines.size(), 1u);
+}
+
+TEST_F(PuzzleCliTest, DailyRefusesADateThatIsNone) {
+    for (const char* date : {"2026-02-30", "31.12.2026", ""}) {
+        const Output run = Cli({"daily", "--dic", "General.Dic", "--date", date});
+        EXPECT_EQ(run.status, 2) << date;
+        EXPECT_TRUE(run.lines.empty());
+        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
     }
 }
 

@@ -1,18 +1,17 @@
-// Compressed files that break the line format load without harm: the index
-// stays within the lines and every enumeration ends.
+// Compressed files that break the line format are refused with one message
+// naming the first line that breaks it, in small files and in large ones
+// (which are checked in pieces), and leave no dictionary; sound files with
+// odd but lawful lines load.
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include "dictionary/dic_test_files.h"
 #include "dictionary/udict.h"
 #include "support/scripted_dialogs.h"
 
 namespace {
-
-struct BadFile {
-    const char* what;
-    std::string bytes;
-};
 
 std::string Crlf(std::initializer_list<std::string> lines) {
     std::string text;
@@ -21,68 +20,123 @@ std::string Crlf(std::initializer_list<std::string> lines) {
     return text;
 }
 
-std::vector<BadFile> BadFiles() {
+struct DamagedFile {
+    const char* what;
+    std::string bytes;
+    std::string reason;
+};
+
+std::vector<DamagedFile> DamagedFiles() {
+    const std::string cat = CodedLine(0x80, "cat");
     return {
-        {"empty lines", Crlf({CodedLine(0x80, "cat"), "", "", CodedLine(0x80, "dog")})},
-        {"prefix longer than the word before", Crlf({CodedLine(0x80, "ab"), CodedLine(0x8F, "c")})},
-        {"prefix on the first line", Crlf({CodedLine(0x8F, "cat"), CodedLine(0x80, "dog")})},
-        {"first letters out of order",
-         Crlf({CodedLine(0x80, "dog"), CodedLine(0x80, "cat"), CodedLine(0x80, "bee")})},
-        {"first letters outside a-z",
-         Crlf({CodedLine(0x80, "Dog"), CodedLine(0x80, "{x"), CodedLine(0x80, "\x80\xFF"),
-               CodedLine(0x80, "0"), CodedLine(0x80, "zoo")})},
-        {"bytes above 0x7f in words", Crlf({CodedLine(0x80, "c\xE9t"), CodedLine(0x82, "\xFF")})},
-        {"n = 0 and no letters", Crlf({CodedLine(0x80, ""), CodedLine(0x80, ""), "\x80"})},
-        {"no line end at the end", CodedLine(0x80, "cat") + "\r\n" + CodedLine(0x82, "ow")},
-        {"a very long line",
-         Crlf({CodedLine(0x80, std::string(100000, 'q')), CodedLine(0x8F, "")})},
-        {"flag bytes without bit 7 after the first line", CodedLine(0x80, "cat") + "\n\x03s\r\x7F"
-                                                                                   "zz\r\n"},
+        {"random bytes", "\x9F\x03\xFFq\x80\x01z",
+         "line 1 holds a character other than the letters a to z"},
+        {"an empty line", Crlf({cat, "", CodedLine(0x80, "dog")}), "line 2 is empty"},
+        {"a line without a flag byte", cat + "\n\x03s\r\n",
+         "line 2 does not begin with a flag byte (0x80 or above)"},
+        {"a prefix longer than the word before",
+         Crlf({CodedLine(0x80, "ab"), CodedLine(0x8F, "c")}),
+         "line 2 shares 15 letters with the word before, which has 2"},
+        {"a prefix on the first line", Crlf({CodedLine(0x83, "cat")}),
+         "line 1 shares 3 letters with the word before, which has 0"},
+        {"first letters out of order", Crlf({CodedLine(0x80, "dog"), cat}),
+         "line 2 comes before the line above it in dictionary order"},
+        {"a word before the one it shares letters with", Crlf({cat, CodedLine(0x82, "b")}),
+         "line 2 comes before the line above it in dictionary order"},
+        {"a shorter word sharing all its letters",
+         Crlf({CodedLine(0x80, "cats"), CodedLine(0x83, "")}),
+         "line 2 comes before the line above it in dictionary order"},
+        {"order broken beyond the 16th letter",
+         Crlf({CodedLine(0x80, std::string(20, 'q') + "b"), CodedLine(0x8F, "qqqqqa")}),
+         "line 2 comes before the line above it in dictionary order"},
+        {"an upper-case letter", Crlf({cat, CodedLine(0x80, "Dog")}),
+         "line 2 holds a character other than the letters a to z"},
+        {"a byte above 0x7f in a word", Crlf({CodedLine(0x80, "c\xE9t")}),
+         "line 1 holds a character other than the letters a to z"},
+        {"a flag byte alone", Crlf({cat, "\x80"}), "line 2 holds no word"},
     };
 }
 
 class BadCompressedFile : public ::testing::Test {
 protected:
-    void Load(const BadFile& bad) {
-        WriteBytes(folder.File("bad.dic"), bad.bytes);
-        dic.LoadDicFile(folder.File("bad.dic"));
-        ASSERT_TRUE(dic.DicLoaded()) << bad.what;
-    }
-
     TempFolder folder;
     ScriptedDialogs dialogs;
     TDic dic{dialogs, folder.Folder()};
 };
 
-TEST_F(BadCompressedFile, LoadsWithAnIndexInsideTheLinesAndEndingEnumerations) {
-    for (const BadFile& bad : BadFiles()) {
-        Load(bad);
-        const auto lines = static_cast<std::int32_t>(dic.LineCount());
-        for (std::int32_t start : dic.LetterStart()) {
-            EXPECT_GE(start, 0) << bad.what;
-            EXPECT_LE(start, lines) << bad.what;
-        }
-        EXPECT_EQ(lines, dic.LetterStart()[26]) << bad.what;
-        for (char first = 'a'; first <= 'z'; ++first)
-            for (char last = first; last <= 'z'; ++last)
-                EXPECT_LE(Words(dic, first, 0, last, 255).size(), dic.LineCount()) << bad.what;
+TEST_F(BadCompressedFile, IsRefusedNamingTheLineAndLeavesNoDictionary) {
+    for (const DamagedFile& damaged : DamagedFiles()) {
+        const std::string file = folder.File("bad.dic");
+        WriteBytes(file, damaged.bytes);
+        dialogs.ExpectMessage("Dictionary file " + file + " is damaged: " + damaged.reason);
+        dic.LoadDicFile(file);
+        dialogs.VerifyDone();
+        EXPECT_FALSE(dic.DicLoaded()) << damaged.what;
+        EXPECT_EQ(dic.LineCount(), 0u) << damaged.what;
+        EXPECT_EQ(dic.LetterStart(), (std::array<std::int32_t, 27>{})) << damaged.what;
+        EXPECT_TRUE(Words(dic, 'a', 0, 'z', 255).empty()) << damaged.what;
     }
 }
 
-TEST_F(BadCompressedFile, SaveWritesWhatWasLoaded) {
-    for (const BadFile& bad : BadFiles()) {
-        Load(bad);
-        const std::vector<std::string> lines = Lines(dic);
-        std::filesystem::remove(folder.File("copy.dic"));
-        dic.SaveDicFile(folder.File("copy.dic"));
-        dic.LoadDicFile(folder.File("copy.dic"));
-        EXPECT_EQ(lines, Lines(dic)) << bad.what;
+// A sound list of megabytes, and the same with one line broken at places that
+// fall in different pieces of the check.
+TEST_F(BadCompressedFile, ALargeFileIsRefusedWhereverItsBrokenLineIs) {
+    std::string text, prev;
+    std::vector<std::size_t> lineStarts;
+    for (int i = 0; text.size() < (std::size_t{3} << 20); ++i) {
+        std::string word;
+        for (int n = i; word.size() < 6; n /= 26)
+            word.insert(word.begin(), static_cast<char>('a' + n % 26));
+        lineStarts.push_back(text.size());
+        text += CodedLineSharing(word, SharedLetters(prev, word)) + "\r\n";
+        prev = word;
+    }
+    const std::string file = folder.File("big.dic");
+    WriteBytes(file, text);
+    dic.LoadDicFile(file);
+    EXPECT_TRUE(dic.DicLoaded());
+    EXPECT_EQ(dic.LineCount(), lineStarts.size());
+    for (const std::size_t line : {std::size_t{1}, lineStarts.size() / 3, lineStarts.size() / 2,
+                                   lineStarts.size() / 2 + 1, lineStarts.size() - 1}) {
+        std::string broken = text;
+        broken[lineStarts[line]] = '\x8F';
+        WriteBytes(file, broken);
+        dialogs.ExpectMessage("Dictionary file " + file + " is damaged: line " +
+                              std::to_string(line + 1) +
+                              " shares 15 letters with the word before, which has 6");
+        dic.LoadDicFile(file);
+        dialogs.VerifyDone();
+        EXPECT_FALSE(dic.DicLoaded()) << line;
     }
 }
 
-TEST_F(BadCompressedFile, APrefixLongerThanTheWordBeforeTakesAllOfIt) {
-    Load(BadFiles()[1]);
-    EXPECT_EQ((std::vector<std::string>{"ab", "abc"}), Words(dic, 'a', 1, 'z', 255));
+TEST_F(BadCompressedFile, SoundFilesWithOddLinesLoad) {
+    const std::string cat = CodedLine(0x80, "cat");
+    struct SoundFile {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> words;
+    };
+    const std::vector<SoundFile> files = {
+        {"no line end at the end", cat + "\r\n" + CodedLine(0x83, "s"), {"cat", "cats"}},
+        {"mixed line ends",
+         cat + "\n" + CodedLine(0x83, "s") + "\r" + CodedLine(0x80, "dog"),
+         {"cat", "cats", "dog"}},
+        {"a repeated word", Crlf({cat, CodedLine(0x83, "")}), {"cat", "cat"}},
+        {"a count smaller than the letters shared",
+         Crlf({cat, CodedLine(0x80, "cow")}),
+         {"cat", "cow"}},
+        {"flagged words", Crlf({CodedLine(0xF0, "cat"), CodedLine(0xA3, "s")}), {"cat", "cats"}},
+        {"a count of 15 with more letters shared",
+         Crlf({CodedLine(0x80, std::string(20, 'q')), CodedLine(0x8F, "qqqqqqq")}),
+         {std::string(20, 'q'), std::string(22, 'q')}},
+    };
+    for (const SoundFile& sound : files) {
+        WriteBytes(folder.File("sound.dic"), sound.bytes);
+        dic.LoadDicFile(folder.File("sound.dic"));
+        EXPECT_TRUE(dic.DicLoaded()) << sound.what;
+        EXPECT_EQ(Words(dic, 'a', 0, 'z', 255), sound.words) << sound.what;
+    }
 }
 
 } // namespace

@@ -66,6 +66,25 @@ TEST_F(DicSelectionTest, APickedFileIsLoadedAndWrittenToDicIni) {
     EXPECT_EQ((std::vector<std::string>{"cat"}), AllWords(next));
 }
 
+// Installed: the dictionaries are read from the shipped folder, "Dic.ini" is
+// read and written in the player's data folder alone.
+TEST_F(DicSelectionTest, AnInstalledProgramKeepsDicIniInTheDataFolder) {
+    TempFolder data;
+    const std::string picked = data.File("mine.dic");
+    WriteBytes(picked, "dog\n");
+    WriteBytes(folder.File("General.Dic"), "cat\n");
+    WriteBytes(folder.File("Dic.ini"), "[Files]\nLarge Dictionary=" + folder.File("General.Dic"));
+    TDic dic(dialogs, folder.Folder(), data.Folder());
+    EXPECT_EQ("", dic.LargeDicPath());
+    dic.LoadMediumDic();
+    EXPECT_EQ((std::vector<std::string>{"cat"}), AllWords(dic));
+    dialogs.ExpectOpenDialog("Select Large dictionary", picked);
+    dic.LoadLargeDic();
+    EXPECT_EQ(folder.Folder(), dialogs.lastOpenDialog.InitialDir);
+    EXPECT_EQ("[Files]\nLarge Dictionary=" + picked + "\n", ReadBytes(data.File("Dic.ini")));
+    EXPECT_EQ(picked, TDic(dialogs, folder.Folder(), data.Folder()).LargeDicPath());
+}
+
 TEST_F(DicSelectionTest, ACancelledDialogEndsInNotFoundAndWritesNothing) {
     TDic dic(dialogs, folder.Folder());
     dialogs.ExpectOpenDialog("Select Large dictionary", std::nullopt);

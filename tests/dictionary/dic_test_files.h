@@ -64,3 +64,18 @@ inline std::vector<std::string> Words(TDic& dic, char first, int minLength, char
 inline std::string CodedLine(int flagByte, const std::string& suffix) {
     return std::string(1, static_cast<char>(flagByte)) + suffix;
 }
+
+// The letters two words share from their first on, at most 15.
+inline std::size_t SharedLetters(const std::string& a, const std::string& b) {
+    std::size_t n = 0;
+    while (n < a.size() && n < b.size() && n < 15 && a[n] == b[n])
+        ++n;
+    return n;
+}
+
+// The line of a word with a shared-prefix count of shared (at most the letters
+// it shares with the word before and 15, as a sound file may hold) and the
+// flag bits.
+inline std::string CodedLineSharing(const std::string& word, std::size_t shared, int flagBits = 0) {
+    return CodedLine(0x80 | flagBits | static_cast<int>(shared), word.substr(shared));
+}

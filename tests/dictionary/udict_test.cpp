@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <random>
+#include <set>
 #include <utility>
 
 #include "dictionary/dic_test_files.h"
 #include "support/scripted_dialogs.h"
+#include "util/batch_dialogs.h"
 #include "util/letters.h"
 
 namespace {
@@ -113,6 +116,15 @@ protected:
         ASSERT_TRUE(dic.DicLoaded());
     }
     std::vector<std::string> AllWords() { return Words(dic, 'a', 1, 'z', 255); }
+    // Writes bytes to a file, whose load is refused with the reason given.
+    void ExpectRefused(const std::string& bytes, const std::string& name,
+                       const std::string& reason) {
+        WriteBytes(folder.File(name), bytes);
+        dialogs.ExpectMessage("Dictionary file " + folder.File(name) + " is damaged: " + reason);
+        dic.LoadDicFile(folder.File(name));
+        EXPECT_FALSE(dic.DicLoaded()) << name;
+        EXPECT_EQ(dic.LineCount(), 0u) << name;
+    }
     // Every range min..max of those lengths gives the words of all (the whole
     // list, in order) of lengths min to max, in order.
     void ExpectLengthRanges(const std::vector<std::string>& all, const std::vector<int>& lengths) {
@@ -185,24 +197,40 @@ TEST_F(DicFileTest, ImportCapsTheSharedPrefixAtFifteen) {
               AllWords());
 }
 
-TEST_F(DicFileTest, ARepeatedWordOfSixteenLettersKeepsItsSecondLine) {
+// More words of one bucket (their first three letters) than are sorted at
+// once: they are sorted in slices that are then merged, and their repeats go,
+// whether they follow each other in the text or not.
+TEST_F(DicFileTest, ABucketTooLargeToSortAtOnceIsSortedInSlicesWithoutRepeats) {
+    std::mt19937 random(3);
+    std::string text;
+    std::set<std::string> expected = {"abc"};
+    for (int i = 0; i < 300000; ++i) {
+        std::string word = "abc";
+        for (int letters = 1 + static_cast<int>(random() % 3); letters > 0; --letters)
+            word += static_cast<char>('a' + random() % 26);
+        expected.insert(word);
+        text += word + (i % 3 == 0 ? " abc " : " ") + (i % 7 == 0 ? word + "\n" : "");
+    }
+    Load(text);
+    EXPECT_EQ(AllWords(), std::vector<std::string>(expected.begin(), expected.end()));
+}
+
+TEST_F(DicFileTest, ARepeatedWordGoesWhateverItsLength) {
     Load("abcdefghijklmnop, abcdefghijklmnop; abcdefghijklmno abcdefghijklmno\n");
-    EXPECT_EQ((std::vector<std::string>{CodedLine(0x80, "abcdefghijklmno"), CodedLine(0x8F, "p"),
-                                        CodedLine(0x8F, "p")}),
+    EXPECT_EQ((std::vector<std::string>{CodedLine(0x80, "abcdefghijklmno"), CodedLine(0x8F, "p")}),
               Lines(dic));
+    Load("abcdefghijklmnopqrstuvwxyz\nabcdefghijklmnopqrstuvwxyz\n");
+    EXPECT_EQ(AllWords(), std::vector<std::string>{"abcdefghijklmnopqrstuvwxyz"});
 }
 
 TEST_F(DicFileTest, AFileWhoseFirstByteHasBitSevenIsTakenAsCompressed) {
-    Load("\xEF\xBB\xBF"
-         "cat\r\n",
-         "bom.txt");
-    EXPECT_EQ((std::vector<std::string>{"\xEF\xBB\xBF"
-                                        "cat"}),
-              Lines(dic));
-    Load("\r\x80"
-         "cat\rz",
-         "lone-cr.dic");
-    EXPECT_EQ((std::vector<std::string>{"", CodedLine(0x80, "cat"), "z"}), Lines(dic));
+    // Taken as compressed, such a file is then refused for what its lines hold.
+    ExpectRefused("\xEF\xBB\xBF"
+                  "cat\r\n",
+                  "bom.txt", "line 1 holds a character other than the letters a to z");
+    ExpectRefused("\r\x80"
+                  "cat\rz",
+                  "lone-cr.dic", "line 1 is empty");
 }
 
 TEST_F(DicFileTest, CompressedLinesAreTakenAsTheyStand) {
@@ -218,20 +246,27 @@ TEST_F(DicFileTest, CompressedLinesAreTakenAsTheyStand) {
 // A byte of 0 ends a compressed text wherever it stands in the 64-byte blocks
 // the text is read in: the lines are those of the text before it.
 TEST_F(DicFileTest, AZeroByteEndsACompressedTextWhereverItIs) {
+    // Words of rising first letters: what a cut leaves is sound unless it
+    // leaves a flag byte alone, and a cut file and the text before the cut
+    // are then refused alike.
     std::string text;
-    for (int i = 0; text.size() < 300; ++i)
-        text += CodedLine(i == 0 ? 0x80 : 0x82, std::string(1 + i % 7, 'k')) + "\r\n";
+    for (int i = 0; i < 26; ++i)
+        text += CodedLine(0x80, static_cast<char>('a' + i) + std::string(5 + i % 7, 'k')) + "\r\n";
+    ASSERT_GT(text.size(), 300u);
     for (const std::size_t at :
          {std::size_t{1}, std::size_t{63}, std::size_t{64}, std::size_t{65}, std::size_t{130},
           std::size_t{191}, std::size_t{256}, text.size() - 1}) {
         std::string cut = text;
         cut[at] = '\0';
-        Load(cut, "words.dic");
-        TDic expected{dialogs, folder.Folder()};
+        WriteBytes(folder.File("words.dic"), cut);
         WriteBytes(folder.File("cut.dic"), text.substr(0, at));
+        BatchDialogs quiet;
+        TDic whole{quiet, folder.Folder()}, expected{quiet, folder.Folder()};
+        whole.LoadDicFile(folder.File("words.dic"));
         expected.LoadDicFile(folder.File("cut.dic"));
-        EXPECT_EQ(Lines(expected), Lines(dic)) << at;
-        EXPECT_EQ(expected.LetterStart(), dic.LetterStart()) << at;
+        EXPECT_EQ(expected.DicLoaded(), whole.DicLoaded()) << at;
+        EXPECT_EQ(Lines(expected), Lines(whole)) << at;
+        EXPECT_EQ(expected.LetterStart(), whole.LetterStart()) << at;
     }
 }
 
@@ -268,7 +303,10 @@ TEST_F(DicFileTest, LinesOfEveryLengthAndLineEndAreFoundWherever) {
     for (int i = 0; i < 26 * 6; ++i) {
         const char first = static_cast<char>('a' + i / 6);
         const int flags = i % 5 == 0 ? 0x40 : 0;
-        const std::string suffix(static_cast<std::size_t>(i % 67), 'x');
+        // The second letter rises within a first letter's block, whatever the
+        // lengths.
+        const std::string suffix =
+            static_cast<char>('a' + i % 6) + std::string(static_cast<std::size_t>(i % 67), 'x');
         if (i % 6 == 0) {
             letterStart[i / 6] = i;
             lines.push_back(CodedLine(0x80 | flags, first + suffix));
@@ -338,18 +376,24 @@ TEST_F(DicFileTest, EnumerationRanges) {
 // the word before: every length range gives the whole list's words of those
 // lengths, in order.
 TEST_F(DicFileTest, ALengthRangeGivesTheWordsOfThoseLengthsWhateverTheWordsBefore) {
-    Load(CodedLine(0x80, "abcdefghij") + "\r\n" + CodedLine(0x83, "x") + "\r\n" +
-             CodedLine(0x89, "yz") + "\r\n" + CodedLine(0x82, "c") + "\r\n" + CodedLine(0x83, "") +
-             "\r\n" + CodedLine(0x8F, "q") + "\r\n" + CodedLine(0x81, "bcde") + "\r\n" +
-             CodedLine(0x85, "") + "\r\n" + CodedLine(0x80, "b") + "\r\n" +
-             CodedLine(0x81, "bbbbbbbbbbbbbbbbbbbb") + "\r\n" + CodedLine(0x8C, "c") + "\r\n" +
-             CodedLine(0x82, "d") + "\r\n",
-         "words.dic");
-    const std::vector<std::string> all = Words(dic, 'a', 0, 'z', 255);
-    ASSERT_EQ(
-        (std::vector<std::string>{"abcdefghij", "abcx", "abcxyz", "abc", "abc", "abcq", "abcde",
-                                  "abcde", "b", "bbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbc", "bbd"}),
-        all);
+    const std::vector<std::string> all = {"abc",
+                                          "abc",
+                                          "abcde",
+                                          "abcde",
+                                          "abcdefghij",
+                                          "abcq",
+                                          "abcx",
+                                          "abcxyz",
+                                          "b",
+                                          std::string(21, 'b'),
+                                          std::string(12, 'b') + "c",
+                                          "bbd"};
+    const std::size_t shared[] = {0, 3, 3, 5, 5, 3, 3, 4, 0, 1, 12, 2};
+    std::string text;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        text += CodedLineSharing(all[i], shared[i]) + "\r\n";
+    Load(text, "words.dic");
+    ASSERT_EQ(all, Words(dic, 'a', 0, 'z', 255));
     std::vector<int> lengths(23);
     std::iota(lengths.begin(), lengths.end(), 0);
     ExpectLengthRanges(all, lengths);
@@ -363,25 +407,20 @@ TEST_F(DicFileTest, LengthRangesAgreeWithTheWholeListOnAnUnevenFile) {
     std::mt19937 random(11);
     const auto below = [&random](int n) { return static_cast<int>(random() % n); };
     const char* const lineEnds[] = {"\r\n", "\n", "\r"};
-    std::string text, prev;
-    std::vector<std::string> all;
-    for (int i = 0; i < 3000; ++i) {
-        std::string line;
-        if (i > 0 && below(40) == 0) {
-            all.push_back(prev = "");
-        } else {
-            const int shared = i == 0 ? 0 : below(16);
-            std::string suffix(static_cast<std::size_t>(below(9) == 0 ? below(30) : below(4)), ' ');
-            for (char& c : suffix)
-                c = static_cast<char>('a' + below(3));
-            if (shared == 0 && suffix.empty())
-                suffix = "a";
-            line = CodedLine(0x80 | shared, suffix);
-            bool flagBit6, flagBit5, flagBit4;
-            all.push_back(prev = ExpandWord(prev, line, flagBit6, flagBit5, flagBit4));
-        }
-        // An empty line ends in CR LF, so that it never joins a CR before it.
-        text += line + (line.empty() ? "\r\n" : lineEnds[below(3)]);
+    std::vector<std::string> all(3000);
+    for (std::string& word : all) {
+        word.assign(static_cast<std::size_t>(1 + (below(9) == 0 ? below(30) : below(4))), ' ');
+        for (char& c : word)
+            c = static_cast<char>('a' + below(3));
+    }
+    std::sort(all.begin(), all.end());
+    // Counts of any size the words allow, not only the largest.
+    std::string text;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const std::size_t most = i == 0 ? 0 : SharedLetters(all[i - 1], all[i]);
+        const std::size_t shared =
+            std::min<std::size_t>({most, 15, static_cast<std::size_t>(below(16))});
+        text += CodedLineSharing(all[i], below(2) ? most : shared) + lineEnds[below(3)];
     }
     Load(text, "words.dic");
     ASSERT_EQ(all, Words(dic, 'a', 0, 'z', 255));
@@ -406,8 +445,7 @@ std::vector<std::string> PlainWordsAfter(TDic& dic, int minLength, int maxLength
 }
 
 // Hundreds of words of a length (more than a list takes in one go), flagged
-// lines, words of more than 16 letters, bytes other than a..z in the words and
-// shared-prefix counts beyond the word before: the list gets the words the
+// lines, words of more than 16 letters and repeated words: the list gets the words the
 // enumeration gives one by one, all of them or those a pool spells (pools
 // that lack letters of the text pass over many lines, at every depth), and
 // the range is then over.
@@ -415,14 +453,18 @@ TEST_F(DicFileTest, AppendPlainWordsGivesThePlainWordsOfTheRangeUpperCased) {
     std::mt19937 random(5);
     const auto below = [&random](int n) { return static_cast<int>(random() % n); };
     const char* const lineEnds[] = {"\r\n", "\n", "\r"};
+    std::vector<std::string> all(4000);
+    for (std::string& word : all) {
+        word.assign(static_cast<std::size_t>(1 + below(below(8) == 0 ? 24 : 6)), ' ');
+        for (char& c : word)
+            c = "abcdeq"[below(6)];
+    }
+    std::sort(all.begin(), all.end());
     std::string text;
-    for (int i = 0; i < 4000; ++i) {
-        const int shared = i == 0 ? 0 : below(7);
-        std::string suffix(static_cast<std::size_t>(1 + below(below(8) == 0 ? 24 : 4)), ' ');
-        for (char& c : suffix)
-            c = "abcdeQ-"[below(7)];
+    for (std::size_t i = 0; i < all.size(); ++i) {
         const int flags = below(5) == 0 ? 0x10 << below(3) : 0;
-        text += CodedLine(0x80 | flags | shared, suffix) + lineEnds[below(3)];
+        const std::size_t shared = i == 0 ? 0 : SharedLetters(all[i - 1], all[i]);
+        text += CodedLineSharing(all[i], shared, flags) + lineEnds[below(3)];
     }
     Load(text, "words.dic");
     const std::string many = std::string(40, 'A') + std::string(40, 'C') + std::string(40, 'Q');

@@ -17,6 +17,10 @@ const WordList kSag = {"ASK", "EKE", "GEE", "KEG", "SAG", "SUE", "USE"};
 const WordList kTier = {"AEON", "DOES", "EDGE", "EGOS", "IDEA",
                         "MAST", "RENT", "TEAM", "TIDE", "TIER"};
 
+// Rows EBBS DRIP GALA EYES, columns EDGE BRAY BILE SPAS.
+const WordList kEbbs = {"AGES", "AREA", "BILE", "BRAY", "DARE", "DEEP", "DRIP", "EASE", "EBBS",
+                        "EDGE", "EYES", "GALA", "GALE", "GLEE", "PLAY", "SPAS", "SPED"};
+
 WordList With(WordList words, const std::vector<std::string>& more) {
     words.insert(words.end(), more.begin(), more.end());
     return words;
@@ -96,6 +100,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "....R....", true, "easy", "R1 row 2 ARE"},
         GradedCase{"a word twice when they are not", 3, With(kPat, {"BAT"}), "AABEENTT",
                    "....R....", false, "not one answer", "R1 row 2 ARE"},
+        // The pool holds one Y, and only row 4, column 2 can take it: EYES has
+        // it there in row 4, PLAY and BRAY in column 2, and no other cell has a
+        // Y in the words of both its lines.
+        GradedCase{"the last of a letter has one cell of four", 4, kEbbs, "AABBDEGILPRSSY",
+                   "E.............E.", false, "easy", "R2 row 4, column 2 Y"},
+        // With the E of EYES alone the crossing check strikes in every line and
+        // the rules stall: a guess is needed, though the grid is the only answer.
+        GradedCase{"the rules stall before the end of four", 4, kEbbs, "AABBDEEGILPRSSY",
+                   "..............E.", false, "hard",
+                   "R3 row 1 -AREA -BILE -BRAY -DARE -DRIP -EASE -EYES -GALA -GALE -GLEE -PLAY "
+                   "-SPAS"},
+        // With the R of DRIP shown too, only row 3, column 3 can take the
+        // pool's one L; further on the crossing check is needed.
+        GradedCase{"one hint more and the crossing check will do", 4, kEbbs, "AABBDEEGILPSSY",
+                   ".....R........E.", false, "medium", "R2 row 3, column 3 L"},
         // Column 2 I...: IDEA is its only word.
         GradedCase{"one word left of four letters", 4, kTier, "AADEEEEGMNORSTT", ".I..............",
                    false, "easy", "R1 column 2 IDEA"},

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -154,7 +156,8 @@ TEST_F(LibraryTest, AFailedWriteIsReportedAndTheCaseStaysUnsaved) {
     w.PuzzleFileName = UnwritableLibrary();
     w.CaseModified = true;
     dialogs.ExpectInput(NameCaption, NamePrompt, "Default", "Default");
-    dialogs.ExpectMessage("Unable to write to " + w.PuzzleFileName);
+    dialogs.ExpectMessage("Unable to write to " + w.PuzzleFileName + ": its lock file " +
+                          w.PuzzleFileName + ".lock cannot be opened: " + std::strerror(ENOTDIR));
     ClickSave();
     EXPECT_TRUE(w.CaseModified);
 }
@@ -164,7 +167,7 @@ TEST_F(LibraryTest, AFailedWriteLeavesTheOldLibraryAsItWas) {
     TForm1& w = StartWindow();
     w.CaseModified = true;
     dialogs.ExpectInput(NameCaption, NamePrompt, "Default", "Default");
-    dialogs.ExpectMessage("Unable to write to " + w.PuzzleFileName);
+    dialogs.ExpectMessage("Unable to write to " + w.PuzzleFileName + ": " + std::strerror(EFBIG));
     {
         const FileSizeLimit diskFull(FourByFour.size());
         ClickSave();
@@ -192,7 +195,8 @@ TEST_F(LibraryTest, AFailedSaveBeforeALoadEndsTheLoadAndTheCaseStaysUnsaved) {
     w.CaseModified = true;
     dialogs.ExpectYesNoCancel(SaveFirst, Answer::Yes);
     dialogs.ExpectInput(NameCaption, NamePrompt, "Default", "Default");
-    dialogs.ExpectMessage("Unable to write to " + w.PuzzleFileName);
+    dialogs.ExpectMessage("Unable to write to " + w.PuzzleFileName + ": its lock file " +
+                          w.PuzzleFileName + ".lock cannot be opened: " + std::strerror(ENOTDIR));
     ClickLoad(); // no list follows
     EXPECT_TRUE(w.CaseModified);
 }
@@ -417,17 +421,41 @@ TEST_F(LibraryTest, LoadingEndsAManualEntry) {
     EXPECT_EQ(w.Prefill->value(), 2);
 }
 
-TEST_F(LibraryTest, ASectionWithLettersOtherThanAToZIsRefusedNamingTheKey) {
-    WriteFile("PuzzleFile.ini", "[Odd]\nSize=3\nFillLetters=AAENRTUY\nGridLetters=..B......\n"
-                                "Solution=TUB3RAAN?\n");
+// Sections whose values cannot make a case are refused naming the key, and
+// the current case stays.
+TEST_F(LibraryTest, ASectionWithAValueThatCannotBeReadIsRefusedNamingTheKey) {
+    struct Refused {
+        std::string section, detail;
+    };
+    const std::vector<Refused> sections = {
+        {"[Odd]\nSize=3\nFillLetters=AAENRTUY\nGridLetters=..B......\nSolution=TUB3RAAN?\n",
+         "Solution may hold only the letters A to Z (TUB3RAAN?)"},
+        {"[Odd]\nSize=99999999999\nFillLetters=AAENRTUY\nGridLetters=..B......\n"
+         "Solution=TUBERAANY\n",
+         "Size must be 3, 4 or 5 (99999999999)"},
+    };
     TForm1& w = StartWindow();
     const TCaserec before = w.CurCase;
-    dialogs.ExpectList({"Odd"}, 0, 0);
-    dialogs.ExpectMessage("Error in puzzle Odd. Not loaded\rSolution may hold only the letters A "
-                          "to Z (TUB3RAAN?)");
+    for (const Refused& refused : sections) {
+        WriteFile("PuzzleFile.ini", refused.section);
+        dialogs.ExpectList({"Odd"}, 0, 0);
+        dialogs.ExpectMessage("Error in puzzle Odd. Not loaded\r" + refused.detail);
+        ClickLoad();
+        dialogs.VerifyDone();
+        EXPECT_EQ(w.CurCase, before) << refused.detail;
+        EXPECT_EQ(Pool(), "AAENRTUY") << refused.detail;
+    }
+}
+
+// A library read only in part says so, naming the line, and lists what was read.
+TEST_F(LibraryTest, ALibraryWithANulByteSaysSoAndListsThePuzzlesBeforeIt) {
+    WriteFile("PuzzleFile.ini", FourByFour + std::string("\0", 1) + "[Hidden]\nSize=3\n");
+    StartWindow();
+    dialogs.ExpectMessage("The puzzle library " + FilePath("PuzzleFile.ini") +
+                          " cannot be read whole: line 8 holds a NUL byte, and the puzzles from "
+                          "there on cannot be read");
+    dialogs.ExpectList({"Four"}, 0, -1);
     ClickLoad();
-    EXPECT_EQ(w.CurCase, before);
-    EXPECT_EQ(Pool(), "AAENRTUY");
 }
 
 TEST_F(LibraryTest, AHugeValueIsShownShortened) {

@@ -73,9 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         DeleteCase{"comments inside go, those just before the next section stay with it",
                    "; my puzzles\n[A]\n; about A\nSize=3\n\n; about B\n\n# more\n[B]\nSize=4\n",
                    "A", "; my puzzles\n; about B\n\n# more\n[B]\nSize=4\n"},
-        DeleteCase{"every part of a repeated section goes, keys before any section stay",
+        DeleteCase{"every part of a repeated section goes, keys before any section or an "
+                   "unclosed one stay",
                    "top=1\n[A]\nSize=3\n[B]\nSize=4\n[a]\nNote=x\n[Broken\nSize=5\n", "A",
-                   "top=1\n[B]\nSize=4\n"},
+                   "top=1\n[B]\nSize=4\n[Broken\nSize=5\n"},
         DeleteCase{"the signature and CR LF line ends are kept",
                    "\xEF\xBB\xBF[A] ; old\r\nSize=3\r\n[B]\r\nSize=4", "A",
                    "\xEF\xBB\xBF[B]\r\nSize=4"},
@@ -147,29 +148,38 @@ TEST_P(LibraryFileEdit, WritesOnlyWhenTheEditMayBeMade) {
     EXPECT_EQ(files, std::vector<std::string>{"PuzzleFile.ini"}) << "no temporary file stays";
 }
 
+// A place for the reason of a failed edit, which these cases do not read.
+std::string& Reason() {
+    static std::string reason;
+    return reason;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Edits, LibraryFileEdit,
     testing::Values(
-        FileEdit{"delete", [](const std::string& p) { return DeletePuzzleSection(p, "a"); },
+        FileEdit{"delete",
+                 [](const std::string& p) { return DeletePuzzleSection(p, "a", Reason()); },
                  SaveResult::Saved, "[B]\nSize=5\n"},
         FileEdit{"delete a puzzle that is not there",
-                 [](const std::string& p) { return DeletePuzzleSection(p, "C"); },
+                 [](const std::string& p) { return DeletePuzzleSection(p, "C", Reason()); },
                  SaveResult::NotFound, kLibrary},
-        FileEdit{"rename", [](const std::string& p) { return RenamePuzzleSection(p, "b", "C"); },
+        FileEdit{"rename",
+                 [](const std::string& p) { return RenamePuzzleSection(p, "b", "C", Reason()); },
                  SaveResult::Saved, "[A]\nSize=4\n\n[C]\nSize=5\n"},
         FileEdit{"rename onto another puzzle's name",
-                 [](const std::string& p) { return RenamePuzzleSection(p, "A", "b"); },
+                 [](const std::string& p) { return RenamePuzzleSection(p, "A", "b", Reason()); },
                  SaveResult::NameTaken, kLibrary},
         FileEdit{"rename a puzzle that is not there",
-                 [](const std::string& p) { return RenamePuzzleSection(p, "C", "D"); },
+                 [](const std::string& p) { return RenamePuzzleSection(p, "C", "D", Reason()); },
                  SaveResult::NotFound, kLibrary},
         FileEdit{"rename to a name the library cannot hold",
-                 [](const std::string& p) { return RenamePuzzleSection(p, "A", "x]"); },
+                 [](const std::string& p) { return RenamePuzzleSection(p, "A", "x]", Reason()); },
                  SaveResult::BadName, kLibrary},
         FileEdit{"rename while another program holds the lock",
                  [](const std::string& p) {
                      const FileLock other(p + ".lock", std::chrono::milliseconds(0));
-                     return RenamePuzzleSection(p, "A", "C", std::chrono::milliseconds(20));
+                     return RenamePuzzleSection(p, "A", "C", Reason(),
+                                                std::chrono::milliseconds(20));
                  },
                  SaveResult::Busy, kLibrary}),
     NameByWhat);
@@ -179,17 +189,22 @@ TEST(LibraryFileEdit, ALibraryThatCannotBeReadInFullIsNotReplaced) {
     const fs::path file = folder.path() / "PuzzleFile.ini";
     const std::string withNul("[A]\n\0[B]\n", 9);
     WriteFile(file, withNul);
-    EXPECT_EQ(DeletePuzzleSection(file.string(), "A"), SaveResult::Unwritable);
+    std::string reason;
+    EXPECT_EQ(DeletePuzzleSection(file.string(), "A", reason), SaveResult::Unwritable);
+    EXPECT_NE(reason, "");
     EXPECT_EQ(ReadFile(file), withNul);
 }
 
 TEST(LibraryFileEdit, FailuresAreReportedWithTheNamesOrAsASaveIs) {
-    EXPECT_EQ(EditFailureMessage(SaveResult::NotFound, "/x/PuzzleFile.ini", "A", "B"),
+    EXPECT_EQ(EditFailureMessage(SaveResult::NotFound, "/x/PuzzleFile.ini", "A", "B", ""),
               "There is no saved puzzle \"A\" any more");
-    EXPECT_EQ(EditFailureMessage(SaveResult::NameTaken, "/x/PuzzleFile.ini", "A", "B"),
+    EXPECT_EQ(EditFailureMessage(SaveResult::NameTaken, "/x/PuzzleFile.ini", "A", "B", ""),
               "Cannot rename \"A\": a saved puzzle is already called \"B\"");
-    EXPECT_EQ(EditFailureMessage(SaveResult::Busy, "/x/PuzzleFile.ini", "A", "B"),
-              SaveFailureMessage(SaveResult::Busy, "/x/PuzzleFile.ini", "B"));
-    EXPECT_EQ(EditFailureMessage(SaveResult::BadName, "/x/PuzzleFile.ini", "A", "b]"),
+    EXPECT_EQ(EditFailureMessage(SaveResult::Busy, "/x/PuzzleFile.ini", "A", "B", ""),
+              SaveFailureMessage(SaveResult::Busy, "/x/PuzzleFile.ini", "B", ""));
+    EXPECT_EQ(
+        EditFailureMessage(SaveResult::Unwritable, "/x/PuzzleFile.ini", "A", "B", "disk full"),
+        "Unable to write to /x/PuzzleFile.ini: disk full");
+    EXPECT_EQ(EditFailureMessage(SaveResult::BadName, "/x/PuzzleFile.ini", "A", "b]", ""),
               CheckPuzzleName("b]"));
 }

@@ -125,7 +125,9 @@ TEST_F(ManagePuzzlesTest, ALibraryThatCannotBeReadInFullIsNeitherEditedNorReplac
     TManagePuzzlesDlg& d = Open();
     EXPECT_EQ(Shown().size(), 1u) << "what can be read is listed";
     dialogs.ExpectYesNo("Delete the saved puzzle \"Hand\"?", Answer::Yes);
-    dialogs.ExpectMessage("Unable to write to " + path());
+    dialogs.ExpectMessage("Unable to write to " + path() +
+                          ": it cannot be read whole (line 8 holds a NUL byte, and the puzzles "
+                          "from there on cannot be read)");
     Click(d.DeleteBtn);
     EXPECT_EQ(Text(), withNul);
     EXPECT_EQ(Selected(), "Hand");

@@ -20,7 +20,7 @@ namespace {
 
 const char* const SaveFirst = "Save current case first?";
 const char* const InputCaption = "Paste puzzle code";
-const char* const InputPrompt = "Enter a puzzle code (it begins with \"tessel1-\")";
+const char* const InputPrompt = "Enter a puzzle code (it begins with \"tessel2-\")";
 
 // A 4x4 case for the large dictionary with duplicates allowed and two stored
 // hints: W and the Y of the bottom-right cell.
@@ -67,7 +67,7 @@ TEST_F(PuzzleCodeTest, CopyThenPasteGivesTheCaseBackWithItsChoices) {
     w.Duplicates->setChecked(true);
     Copy();
     const std::string code = Clipboard();
-    EXPECT_EQ(code.rfind("tessel1-313-2B6-AAENRTUY-", 0), 0u) << code;
+    EXPECT_EQ(code.rfind("tessel2-313-2B6-AAENRTUY-", 0), 0u) << code;
 
     // Another case, other choices and letters placed: the paste brings it all back.
     ClickItem(*w.DicGrp, 0);
@@ -134,10 +134,10 @@ TEST_F(PuzzleCodeTest, ADamagedCodeGivesOneMessageAndChangesNothing) {
     w.CaseModified = true;
     TypeIntoCell(0, 0, "T");
     std::string code = FourByFourCode();
-    code[code.size() - 3] = code[code.size() - 3] == 'A' ? 'B' : 'A';
+    code[code.size() - 4] = code[code.size() - 4] == 'A' ? 'B' : 'A';
     SetClipboard(code);
-    dialogs.ExpectMessage("This puzzle code is damaged: its check character does not match (a "
-                          "character was changed or mistyped)");
+    dialogs.ExpectMessage("This puzzle code is damaged: its check characters do not match (a "
+                          "character was changed, mistyped or swapped)");
     Paste();
     EXPECT_EQ(Cell(0, 0), "T");
     EXPECT_EQ(Pool(), "AAENRUY");

@@ -3,6 +3,7 @@
 #include "library/puzzle_code.h"
 #include "puzzle/case.h"
 #include "support/stored_puzzle.h"
+#include "util/letters.h"
 
 namespace {
 
@@ -25,10 +26,10 @@ const std::vector<StoredPuzzle>& SamplePuzzles() {
     return puzzles;
 }
 
-// A code whose body is given as it stands, with the right check character, so
-// that what the check character does not catch can be tried.
+// A code whose body is given as it stands, with the right check characters, so
+// that what the check does not catch can be tried.
 std::string WithCheck(const std::string& body) {
-    return std::string(PuzzleCodeTag) + body + "-" + PuzzleCodeCheckCharacter(body);
+    return std::string(PuzzleCodeTag) + body + "-" + PuzzleCodeCheck(body);
 }
 
 std::string DecodeError(const std::string& code) {
@@ -59,11 +60,11 @@ TEST(PuzzleCode, EveryFieldComesBack) {
 TEST(PuzzleCode, IsOneLineOfLettersDigitsAndDashesBehindItsTag) {
     // The start-up case, as codes of this version are written: a code once
     // shared must keep its meaning.
-    EXPECT_EQ(EncodePuzzleCode(DefaultPuzzle()), "tessel1-302-2B6-AAENRTUY-GOCMGWDXP-D");
+    EXPECT_EQ(EncodePuzzleCode(DefaultPuzzle()), "tessel2-302-2B6-AAENRTUY-GOCMGWDXP-1L");
     for (const StoredPuzzle& puzzle : SamplePuzzles()) {
         const std::string code = EncodePuzzleCode(puzzle);
         EXPECT_EQ(code.rfind(PuzzleCodeTag, 0), 0u) << code;
-        EXPECT_EQ(code.find_first_not_of("tesl1-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+        EXPECT_EQ(code.find_first_not_of("tesl-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
                   std::string::npos)
             << code;
     }
@@ -89,60 +90,60 @@ TEST(PuzzleCode, ReadingIgnoresWhiteSpaceAndTheCaseOfLetters) {
     for (char& ch : code)
         ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
     const std::string wrapped = "  " + code.substr(0, 12) + "\r\n" + code.substr(12) + " \n";
-    const DecodedPuzzleCode decoded = DecodePuzzleCode("TESSEL1" + wrapped.substr(9));
+    const DecodedPuzzleCode decoded = DecodePuzzleCode("TESSEL2" + wrapped.substr(9));
     ASSERT_TRUE(decoded.Puzzle) << decoded.Error;
     ExpectSamePuzzle(*decoded.Puzzle, DefaultPuzzle());
 }
 
 TEST(PuzzleCode, DamagedCodesAreRefusedWithTheirReason) {
     const std::string code = EncodePuzzleCode(DefaultPuzzle());
-    const std::string body = code.substr(PuzzleCodeTag.size(), code.size() - 2 - 8);
-    const char otherCheck = code.back() == 'A' ? 'B' : 'A';
+    const std::string body = code.substr(PuzzleCodeTag.size(), code.size() - 3 - 8);
+    const std::string check = code.substr(code.size() - 2);
+    const std::string otherCheck = {check[0], check[1] == 'A' ? 'B' : 'A'};
     const std::string wrongTag =
-        "This is not a puzzle code: a puzzle code begins with \"tessel1-\"";
+        "This is not a puzzle code: a puzzle code begins with \"tessel2-\"";
     const std::string length =
         std::string(Damaged) + "it is too short or too long (a part is missing or cut)";
+    const std::string firstPart = std::string(Damaged) +
+                                  "its first part must be three digits: the size, the dictionary "
+                                  "(0 or 1) and the choices (0 to 3)";
+    const std::string gridPart =
+        std::string(Damaged) +
+        "its grid part may hold only letters A to Z and counts of empty cells";
+    const std::string checkFails =
+        std::string(Damaged) +
+        "its check characters do not match (a character was changed, mistyped or swapped)";
     struct Row {
         std::string what, code, error;
     };
     const std::vector<Row> rows = {
         {"empty", "", wrongTag},
         {"other text", "hello world", wrongTag},
-        {"no version", "tessel-" + body + "-M", wrongTag},
-        {"nothing after the version", "tessel1", wrongTag},
-        {"a later version", "tessel2-" + body + "-M",
-         "This puzzle code is of version 2; this Tessel reads codes of version 1"},
-        {"a punctuation mark", "tessel1-302-2B6-AAEN_RTUY-QBTLAJHWR-M",
+        {"no version", "tessel-" + body + "-" + check, wrongTag},
+        {"nothing after the version", "tessel2", wrongTag},
+        {"a later version", "tessel3-" + body + "-" + check,
+         "This puzzle code is of version 3; this Tessel reads codes of versions 1 and 2"},
+        {"a punctuation mark", "tessel2-302-2B6-AAEN_RTUY-QBTLAJHWR-MM",
          std::string(Damaged) + "it may hold only letters, digits and \"-\", not \"_\""},
         {"a typographic dash",
-         "tessel1-302\xE2\x80\x93"
-         "2B6-AAENRTUY-QBTLAJHWR-M",
+         "tessel2-302\xE2\x80\x93"
+         "2B6-AAENRTUY-QBTLAJHWR-MM",
          std::string(Damaged) + "it may hold only letters, digits and \"-\""},
-        {"the check part missing", "tessel1-" + body, length},
-        {"a part too many", "tessel1-302-2B6-AAEN-RTUY-QBTLAJHWR-M", length},
+        {"the check part missing", "tessel2-" + body, length},
+        {"a part too many", "tessel2-302-2B6-AAEN-RTUY-QBTLAJHWR-MM", length},
         {"a header of four digits", WithCheck("3020-2B6-AAENRTUY-QBTLAJHWR"), length},
-        {"a check part of two", "tessel1-" + body + "-MM", length},
+        {"a check part of one", "tessel2-" + body + "-M", length},
+        {"a check part of three", "tessel2-" + body + "-MMM", length},
         {"the solution missing", WithCheck("302-2B6-AAENRTUY"), length},
         {"a solution not announced", WithCheck("300-2B6-AAENRTUY-QBTLAJHWR"), length},
         {"too long", WithCheck("300-2B6-" + std::string(200, 'A')), length},
-        {"the check character changed", "tessel1-" + body + "-" + otherCheck,
-         std::string(Damaged) +
-             "its check character does not match (a character was changed or mistyped)"},
-        {"a dictionary 2", WithCheck("320-2B6-AAENRTUY"),
-         std::string(Damaged) + "its first part must be three digits: the size, the dictionary "
-                                "(0 or 1) and the choices (0 to 3)"},
-        {"choices 4", WithCheck("304-2B6-AAENRTUY"),
-         std::string(Damaged) + "its first part must be three digits: the size, the dictionary "
-                                "(0 or 1) and the choices (0 to 3)"},
-        {"a letter for the size", WithCheck("X00-2B6-AAENRTUY"),
-         std::string(Damaged) + "its first part must be three digits: the size, the dictionary "
-                                "(0 or 1) and the choices (0 to 3)"},
-        {"a run of no cells", WithCheck("300-02B6-AAENRTUY"),
-         std::string(Damaged) +
-             "its grid part may hold only letters A to Z and counts of empty cells"},
-        {"a run of three digits", WithCheck("300-100B-AAENRTUY"),
-         std::string(Damaged) +
-             "its grid part may hold only letters A to Z and counts of empty cells"},
+        {"a check character changed", "tessel2-" + body + "-" + otherCheck, checkFails},
+        {"a check of the version before", "tessel1-" + body + "-" + check.substr(1), checkFails},
+        {"a dictionary 2", WithCheck("320-2B6-AAENRTUY"), firstPart},
+        {"choices 4", WithCheck("304-2B6-AAENRTUY"), firstPart},
+        {"a letter for the size", WithCheck("X00-2B6-AAENRTUY"), firstPart},
+        {"a run of no cells", WithCheck("300-02B6-AAENRTUY"), gridPart},
+        {"a run of three digits", WithCheck("300-100B-AAENRTUY"), gridPart},
         {"a digit among the letters to place", WithCheck("300-2B6-AAEN4TUY"),
          std::string(Damaged) + "its letters to place must be A to Z"},
         {"a digit in the solution", WithCheck("302-2B6-AAENRTUY-QBTL4JHWR"),
@@ -167,19 +168,29 @@ TEST(PuzzleCode, EverySingleChangedCharacterIsCaught) {
     }
 }
 
-TEST(PuzzleCode, SwappedNeighboursAreCaughtInTheSampleCodes) {
+// The tag's letters are lower case and read as upper case: a swap of a tag
+// letter with the same letter upper case changes nothing.
+TEST(PuzzleCode, EverySwapOfTwoCharactersIsCaught) {
     for (const StoredPuzzle& puzzle : SamplePuzzles()) {
-        if (CheckStoredPuzzle(puzzle.Case))
-            continue;
         const std::string code = EncodePuzzleCode(puzzle);
-        for (std::size_t at = PuzzleCodeTag.size(); at + 1 < code.size(); ++at) {
-            if (code[at] == code[at + 1])
-                continue;
-            std::string swapped = code;
-            std::swap(swapped[at], swapped[at + 1]);
-            EXPECT_FALSE(DecodePuzzleCode(swapped).Puzzle) << swapped;
-        }
+        const std::string read = UpperLetters(code);
+        for (std::size_t first = 0; first < code.size(); ++first)
+            for (std::size_t second = first + 1; second < code.size(); ++second) {
+                if (read[first] == read[second])
+                    continue;
+                std::string swapped = code;
+                std::swap(swapped[first], swapped[second]);
+                EXPECT_FALSE(DecodePuzzleCode(swapped).Puzzle) << swapped;
+            }
     }
+}
+
+// Codes of version 1, shared before version 2 was written, keep their meaning.
+TEST(PuzzleCode, CodesOfTheVersionBeforeAreStillRead) {
+    const DecodedPuzzleCode decoded = DecodePuzzleCode("tessel1-302-2B6-AAENRTUY-GOCMGWDXP-D");
+    ASSERT_TRUE(decoded.Puzzle) << decoded.Error;
+    ExpectSamePuzzle(*decoded.Puzzle, DefaultPuzzle());
+    EXPECT_FALSE(DecodePuzzleCode("tessel1-302-2B6-AAENRTUY-GOCMGWDXP-E").Puzzle);
 }
 
 TEST(PuzzleCode, CasesACodeCannotCarryAreNamed) {
@@ -204,7 +215,7 @@ TEST(PuzzleCode, CasesACodeCannotCarryAreNamed) {
 }
 
 TEST(PuzzleCode, TextIsMeantAsACodeWhenItBeginsWithTheTagWord) {
-    EXPECT_TRUE(LooksLikePuzzleCode(" \nTessel1-302"));
+    EXPECT_TRUE(LooksLikePuzzleCode(" \nTessel2-302"));
     EXPECT_TRUE(LooksLikePuzzleCode("tessel9-"));
     EXPECT_FALSE(LooksLikePuzzleCode("see tessel1-302"));
     EXPECT_FALSE(LooksLikePuzzleCode(""));

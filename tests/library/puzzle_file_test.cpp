@@ -25,6 +25,13 @@ PuzzleSection DefaultCaseSection(std::string name = "Default") {
     return {std::move(name), 3, "AAENRTUY", "..B......", "TUBERAANY", 0, false};
 }
 
+// A save whose reason, should it fail, is not looked at.
+SaveResult Save(const std::string& path, const PuzzleSection& section,
+                std::chrono::milliseconds lockWait = kLibraryLockWait) {
+    std::string reason;
+    return WritePuzzleSection(path, section, reason, lockWait);
+}
+
 } // namespace
 
 // --- whole numbers -------------------------------------------------------------
@@ -169,9 +176,23 @@ INSTANTIATE_TEST_SUITE_P(
                               false}),
     NameByWhat);
 
-TEST(SectionNames, AnUnclosedSectionLineLeavesTheKeysWhereTheyWere) {
-    const TPuzzleFile library = TPuzzleFile::FromText("[A]\nSize=4\n[Broken\nSize=5\n[B]\n");
-    EXPECT_EQ(library.Read("A").Case.Size, 5);
+TEST(SectionNames, AnUnclosedSectionLineStartsNoSectionAndItsKeysJoinNoCase) {
+    const TPuzzleFile library =
+        TPuzzleFile::FromText("[A]\nSize=4\n[Broken\nSize=5\nFillLetters=X\n[B]\n");
+    EXPECT_EQ(library.Names(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(library.Read("A").Case.Size, 4);
+    EXPECT_EQ(library.Read("A").Case.FillLetters, " ");
+    EXPECT_EQ(library.Read("B").Case.Size, 3);
+}
+
+// What cannot be read is named by its line, and what comes before it is listed.
+TEST(SectionNames, ALibraryReadInPartNamesTheLineWhereReadingStopped) {
+    const TPuzzleFile library = TPuzzleFile::FromText(std::string("[A]\nSize=4\n\0[B]\n", 14));
+    EXPECT_EQ(library.Names(), std::vector<std::string>{"A"});
+    EXPECT_EQ(library.Problem(),
+              "line 3 holds a NUL byte, and the puzzles from there on cannot be read");
+    EXPECT_EQ(UnreadLibraryMessage("/x/PuzzleFile.ini", library.Problem()),
+              "The puzzle library /x/PuzzleFile.ini cannot be read whole: " + library.Problem());
 }
 
 // --- load checks -------------------------------------------------------------------
@@ -248,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WritePuzzleSection, CreatesTheLibraryWithTheSevenLineSection) {
     TemporaryFolder folder;
     const fs::path file = folder.path() / "PuzzleFile.ini";
-    ASSERT_EQ(WritePuzzleSection(file.string(), DefaultCaseSection()), SaveResult::Saved);
+    ASSERT_EQ(Save(file.string(), DefaultCaseSection()), SaveResult::Saved);
     EXPECT_EQ(ReadFile(file), kDefaultSection);
     EXPECT_EQ(folder.Files(), (std::vector<std::string>{"PuzzleFile.ini", "PuzzleFile.ini.lock"}))
         << "the lock file stays for the next save";
@@ -263,7 +284,7 @@ TEST(WritePuzzleSection, ReplacesTheSixKeysAndKeepsEverythingElse) {
     section.Solution = "";
     section.Dictionary = 1;
     section.Duplicates = true;
-    ASSERT_EQ(WritePuzzleSection(file.string(), section), SaveResult::Saved);
+    ASSERT_EQ(Save(file.string(), section), SaveResult::Saved);
 
     const TPuzzleFile library = TPuzzleFile::Open(file.string());
     EXPECT_EQ(library.Names(), (std::vector<std::string>{"First", "default", "Last"}));
@@ -282,7 +303,7 @@ TEST(WritePuzzleSection, KeepsThePermissionsOfTheFileItReplaces) {
     const fs::path file = folder.path() / "PuzzleFile.ini";
     WriteFile(file, "[A]\n");
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    ASSERT_EQ(WritePuzzleSection(file.string(), DefaultCaseSection()), SaveResult::Saved);
+    ASSERT_EQ(Save(file.string(), DefaultCaseSection()), SaveResult::Saved);
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
@@ -293,6 +314,8 @@ struct FailedSave {
     std::function<fs::path(const fs::path&)> prepare;
     PuzzleSection section;
     SaveResult result;
+    // The reason the save gives, with "LOCK" for the lock file's path.
+    std::string reason;
 };
 
 class SaveFailure : public testing::TestWithParam<FailedSave> {};
@@ -300,11 +323,17 @@ class SaveFailure : public testing::TestWithParam<FailedSave> {};
 TEST_P(SaveFailure, LeavesTheFolderAsItWas) {
     TemporaryFolder folder;
     const fs::path file = GetParam().prepare(folder.path());
-    const std::vector<std::string> filesBefore = folder.Files();
+    std::vector<std::string> filesBefore = folder.Files();
+    std::erase(filesBefore, "PuzzleFile.ini.lock");
     const std::string textBefore = fs::is_regular_file(file) ? ReadFile(file) : "";
 
-    EXPECT_EQ(WritePuzzleSection(file.string(), GetParam().section), GetParam().result)
+    std::string reason;
+    EXPECT_EQ(WritePuzzleSection(file.string(), GetParam().section, reason), GetParam().result)
         << GetParam().what;
+    std::string expected = GetParam().reason;
+    if (const std::size_t lock = expected.find("LOCK"); lock != std::string::npos)
+        expected.replace(lock, 4, file.string() + ".lock");
+    EXPECT_EQ(reason, expected) << GetParam().what;
     std::vector<std::string> filesAfter = folder.Files();
     std::erase(filesAfter, "PuzzleFile.ini.lock");
     EXPECT_EQ(filesAfter, filesBefore) << GetParam().what;
@@ -315,52 +344,66 @@ TEST_P(SaveFailure, LeavesTheFolderAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, SaveFailure,
-    testing::Values(FailedSave{"the library path is a folder",
-                               [](const fs::path& dir) {
-                                   fs::create_directory(dir / "PuzzleFile.ini");
-                                   return dir / "PuzzleFile.ini";
-                               },
-                               DefaultCaseSection(), SaveResult::NotAFile},
-                    FailedSave{"the folder is a plain file",
-                               [](const fs::path& dir) {
-                                   WriteFile(dir / "folder", "x");
-                                   return dir / "folder" / "PuzzleFile.ini";
-                               },
-                               DefaultCaseSection(), SaveResult::Unwritable},
-                    FailedSave{"the library holds a NUL byte",
-                               [](const fs::path& dir) {
-                                   WriteFile(dir / "PuzzleFile.ini",
-                                             std::string("[A]\n\0[B]\n", 9));
-                                   return dir / "PuzzleFile.ini";
-                               },
-                               DefaultCaseSection(), SaveResult::Unwritable},
-                    FailedSave{"the library is too large to read",
-                               [](const fs::path& dir) {
-                                   WriteFile(dir / "PuzzleFile.ini", "[A]\n");
-                                   fs::resize_file(dir / "PuzzleFile.ini",
-                                                   TPuzzleFile::MaxFileSize + 1);
-                                   return dir / "PuzzleFile.ini";
-                               },
-                               DefaultCaseSection(), SaveResult::Unwritable},
-                    FailedSave{"a name with a closing bracket",
-                               [](const fs::path& dir) {
-                                   WriteFile(dir / "PuzzleFile.ini", kDefaultSection);
-                                   return dir / "PuzzleFile.ini";
-                               },
-                               DefaultCaseSection("a]b"), SaveResult::BadName},
-                    FailedSave{"an empty name, no library yet",
-                               [](const fs::path& dir) { return dir / "PuzzleFile.ini"; },
-                               DefaultCaseSection(""), SaveResult::BadName}),
+    testing::Values(
+        FailedSave{"the library path is a folder",
+                   [](const fs::path& dir) {
+                       fs::create_directory(dir / "PuzzleFile.ini");
+                       return dir / "PuzzleFile.ini";
+                   },
+                   DefaultCaseSection(), SaveResult::NotAFile, "it is a folder"},
+        FailedSave{"the folder is a plain file",
+                   [](const fs::path& dir) {
+                       WriteFile(dir / "folder", "x");
+                       return dir / "folder" / "PuzzleFile.ini";
+                   },
+                   DefaultCaseSection(), SaveResult::Unwritable,
+                   "its lock file LOCK cannot be opened: Not a directory"},
+        FailedSave{
+            "the library holds a NUL byte",
+            [](const fs::path& dir) {
+                WriteFile(dir / "PuzzleFile.ini", std::string("[A]\n\0[B]\n", 9));
+                return dir / "PuzzleFile.ini";
+            },
+            DefaultCaseSection(), SaveResult::Unwritable,
+            "it cannot be read whole (line 2 holds a NUL byte, and the puzzles from there on "
+            "cannot be read)"},
+        FailedSave{"the library is too large to read",
+                   [](const fs::path& dir) {
+                       WriteFile(dir / "PuzzleFile.ini", "[A]\n");
+                       fs::resize_file(dir / "PuzzleFile.ini", TPuzzleFile::MaxFileSize + 1);
+                       return dir / "PuzzleFile.ini";
+                   },
+                   DefaultCaseSection(), SaveResult::Unwritable,
+                   "it cannot be read whole (it is larger than 64 MB, and the puzzles from line 2 "
+                   "on cannot be read)"},
+        FailedSave{"a name with a closing bracket",
+                   [](const fs::path& dir) {
+                       WriteFile(dir / "PuzzleFile.ini", kDefaultSection);
+                       return dir / "PuzzleFile.ini";
+                   },
+                   DefaultCaseSection("a]b"), SaveResult::BadName, ""},
+        FailedSave{"an empty name, no library yet",
+                   [](const fs::path& dir) { return dir / "PuzzleFile.ini"; },
+                   DefaultCaseSection(""), SaveResult::BadName, ""},
+        FailedSave{"the lock path is a folder",
+                   [](const fs::path& dir) {
+                       WriteFile(dir / "PuzzleFile.ini", kDefaultSection);
+                       fs::create_directory(dir / "PuzzleFile.ini.lock");
+                       return dir / "PuzzleFile.ini";
+                   },
+                   DefaultCaseSection(), SaveResult::Unwritable,
+                   "its lock file LOCK cannot be opened: it is a folder"}),
     NameByWhat);
 
 TEST(SaveFailure, IsReportedWithThePathOrTheNameProblem) {
-    EXPECT_EQ(SaveFailureMessage(SaveResult::Unwritable, "/x/PuzzleFile.ini", "A"),
-              "Unable to write to /x/PuzzleFile.ini");
-    EXPECT_EQ(SaveFailureMessage(SaveResult::BadName, "/x/PuzzleFile.ini", "a]"),
+    EXPECT_EQ(SaveFailureMessage(SaveResult::Unwritable, "/x/PuzzleFile.ini", "A",
+                                 "No space left on device"),
+              "Unable to write to /x/PuzzleFile.ini: No space left on device");
+    EXPECT_EQ(SaveFailureMessage(SaveResult::BadName, "/x/PuzzleFile.ini", "a]", ""),
               CheckPuzzleName("a]"));
 }
 
-TEST(OpenLibrary, MissingFileIsAnEmptyLibraryAndAnOversizedOneIsNotRead) {
+TEST(OpenLibrary, MissingFileIsAnEmptyLibraryAndAnOversizedOneIsReadInPart) {
     TemporaryFolder folder;
     const TPuzzleFile missing = TPuzzleFile::Open((folder.path() / "none.ini").string());
     EXPECT_TRUE(missing.Names().empty());
@@ -370,8 +413,9 @@ TEST(OpenLibrary, MissingFileIsAnEmptyLibraryAndAnOversizedOneIsNotRead) {
     WriteFile(big, "[A]\n");
     fs::resize_file(big, TPuzzleFile::MaxFileSize + 1);
     const TPuzzleFile oversized = TPuzzleFile::Open(big.string());
-    EXPECT_TRUE(oversized.Names().empty());
-    EXPECT_FALSE(oversized.Readable());
+    EXPECT_EQ(oversized.Names(), std::vector<std::string>{"A"});
+    EXPECT_EQ(oversized.Problem(),
+              "it is larger than 64 MB, and the puzzles from line 2 on cannot be read");
 }
 
 TEST(EntryToSelect, FollowsTheCurrentNameWithoutRegardToCaseElseTheFirst) {
@@ -399,22 +443,26 @@ TEST_P(LetterChecks, RefuseCharactersOtherThanAToZNamingTheKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LetterChecks,
-    testing::Values(LetterCase{"a digit and a question mark in the solution",
-                               {"D", 3, "AAENRTUY", "..B......", 1, "TUB3RAAN?", 0, 1},
-                               "Solution may hold only the letters A to Z (TUB3RAAN?)"},
-                    LetterCase{"a Latin-1 letter in the pool",
-                               {"D", 3, "AAENRTU\xE9", "..B......", 1, "TUBERAANY", 0, 1},
-                               "FillLetters may hold only the letters A to Z (AAENRTU\xE9)"},
-                    LetterCase{"lower case in the pool",
-                               {"D", 3, "aaenrtuy", "..B......", 1, "", 0, 1},
-                               "FillLetters may hold only the letters A to Z (aaenrtuy)"},
-                    LetterCase{
-                        "a mark other than a dot in the grid",
-                        {"D", 3, "AAENRTUY", "..B...?..", 1, "TUBERAANY", 0, 1},
-                        "GridLetters may hold only the letters A to Z and \".\" (..B...?..)"},
-                    LetterCase{"a space in the solution",
-                               {"D", 3, "AAENRTUYB", ".........", 0, "TUBERAAN ", 0, 0},
-                               "Solution may hold only the letters A to Z (TUBERAAN )"}),
+    testing::Values(
+        LetterCase{"a digit and a question mark in the solution",
+                   {"D", 3, "AAENRTUY", "..B......", 1, "TUB3RAAN?", 0, 1},
+                   "Solution may hold only the letters A to Z (TUB3RAAN?)"},
+        LetterCase{"a Latin-1 letter in the pool",
+                   {"D", 3, "AAENRTU\xE9", "..B......", 1, "TUBERAANY", 0, 1},
+                   "FillLetters may hold only the letters A to Z (AAENRTU\xE9)"},
+        LetterCase{"lower case in the pool",
+                   {"D", 3, "aaenrtuy", "..B......", 1, "", 0, 1},
+                   "FillLetters may hold only the letters A to Z (aaenrtuy)"},
+        LetterCase{"a mark other than a dot in the grid",
+                   {"D", 3, "AAENRTUY", "..B...?..", 1, "TUBERAANY", 0, 1},
+                   "GridLetters may hold only the letters A to Z and \".\" (..B...?..)"},
+        LetterCase{"a lower-case letter in a grid of full length, which then leaves the "
+                   "pool a letter short",
+                   {"D", 3, "AAENRTUY", "..b......", 0, "TUBERAANY", 0, 0},
+                   "GridLetters may hold only the letters A to Z and \".\" (..b......)"},
+        LetterCase{"a space in the solution",
+                   {"D", 3, "AAENRTUYB", ".........", 0, "TUBERAAN ", 0, 0},
+                   "Solution may hold only the letters A to Z (TUBERAAN )"}),
     NameByWhat);
 
 TEST(LoadChecks, ShortenTheValuesTheyShow) {
@@ -473,9 +521,10 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"every part of a repeated section loses its old keys",
                  "[Default]\nSize=4\n[B]\n[DEFAULT]\nSolution=X\nNote=y\n",
                  "[Default]\n" + SixLines + "[B]\n[DEFAULT]\nNote=y\n"},
-        EditCase{"a comment and an unclosed section line inside the section stay",
+        EditCase{"a comment stays; an unclosed section line ends the section, and the key "
+                 "after it belongs to no case and stays",
                  "[Default]\n;Size=9\n[Broken\nGridLetters=X\n",
-                 "[Default]\n;Size=9\n[Broken\n" + SixLines},
+                 "[Default]\n" + SixLines + ";Size=9\n[Broken\nGridLetters=X\n"},
         EditCase{"CR LF line ends are kept and used for the new lines",
                  "\xEF\xBB\xBF[A]\r\nSize=4\r\n",
                  "\xEF\xBB\xBF[A]\r\nSize=4\r\n\r\n[Default]\r\nSize=3\r\nFillLetters=AAENRTUY\r\n"
@@ -491,7 +540,7 @@ TEST(WritePuzzleSection, ThroughASymbolicLinkUpdatesTheLinkedLibrary) {
     fs::create_directory(folder.path() / "shared");
     WriteFile(folder.path() / "shared" / "lib.ini", "[A]\nSize=4\n");
     fs::create_symlink("shared/lib.ini", folder.path() / "PuzzleFile.ini");
-    ASSERT_EQ(WritePuzzleSection((folder.path() / "PuzzleFile.ini").string(), DefaultCaseSection()),
+    ASSERT_EQ(Save((folder.path() / "PuzzleFile.ini").string(), DefaultCaseSection()),
               SaveResult::Saved);
     EXPECT_TRUE(fs::is_symlink(folder.path() / "PuzzleFile.ini"));
     EXPECT_EQ(ReadFile(folder.path() / "shared" / "lib.ini"),
@@ -506,15 +555,14 @@ TEST(WritePuzzleSection, WaitsForTheLockAndGivesUpWhenItStaysTaken) {
     const FileLock other((folder.path() / "PuzzleFile.ini.lock").string(),
                          std::chrono::milliseconds(0));
     ASSERT_EQ(other.GetStatus(), FileLock::Status::Held);
-    EXPECT_EQ(
-        WritePuzzleSection(file.string(), DefaultCaseSection(), std::chrono::milliseconds(20)),
-        SaveResult::Busy);
+    EXPECT_EQ(Save(file.string(), DefaultCaseSection(), std::chrono::milliseconds(20)),
+              SaveResult::Busy);
     EXPECT_EQ(ReadFile(file), "[A]\n");
-    EXPECT_EQ(SaveFailureMessage(SaveResult::Busy, "/x/PuzzleFile.ini", "A"),
+    EXPECT_EQ(SaveFailureMessage(SaveResult::Busy, "/x/PuzzleFile.ini", "A", ""),
               "Unable to write to /x/PuzzleFile.ini: another program is saving to it. Try again "
               "in a moment.");
-    EXPECT_EQ(SaveFailureMessage(SaveResult::NotAFile, "/x/PuzzleFile.ini", "A"),
-              "Unable to write to /x/PuzzleFile.ini: it is not a regular file");
+    EXPECT_EQ(SaveFailureMessage(SaveResult::NotAFile, "/x/PuzzleFile.ini", "A", "it is a folder"),
+              "Unable to write to /x/PuzzleFile.ini: it is a folder");
 }
 
 TEST(WritePuzzleSection, SavesFromTwoProcessesAtOnceAllLand) {
@@ -529,8 +577,7 @@ TEST(WritePuzzleSection, SavesFromTwoProcessesAtOnceAllLand) {
             int failures = 0;
             for (int i = 0; i < kSavesEach; ++i)
                 failures +=
-                    WritePuzzleSection(file, DefaultCaseSection(prefix + std::to_string(i))) !=
-                    SaveResult::Saved;
+                    Save(file, DefaultCaseSection(prefix + std::to_string(i))) != SaveResult::Saved;
             ::_exit(failures == 0 ? 0 : 1);
         }
         children.push_back(child);

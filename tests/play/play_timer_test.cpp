@@ -93,6 +93,40 @@ TEST(PlayTimer, NothingStartsItButAStart) {
     EXPECT_EQ(timer.Caption(T0 + 12s), "0:02");
 }
 
+// A game kept between runs takes its time along: a time in play runs on from
+// where it was taken up (a minimised window is shown again), a solved grid
+// holds its time and its first solve.
+TEST(PlayTimer, AKeptTimeIsTakenUpWhereItWasLeft) {
+    PlayTimer playing, minimised, solved, fresh;
+    playing.Start(T0);
+    minimised.Start(T0);
+    minimised.Pause(T0 + 30s);
+    solved.Start(T0);
+    solved.Solve(T0 + 20s);
+    struct Row {
+        const char* name;
+        const PlayTimer& timer;
+        std::chrono::seconds played;
+        std::string caption; // ten seconds after it was taken up
+        bool firstSolve;     // a solve after it was taken up is the first
+    };
+    const Row rows[] = {
+        {"playing", playing, 42s, "0:52", true},
+        {"minimised", minimised, 30s, "0:40", true},
+        {"solved", solved, 20s, "Solved in 0:20", false},
+        {"not started", fresh, 0s, "", true},
+    };
+    for (const Row& row : rows) {
+        const PlayTimer::Kept kept = row.timer.Keep(T0 + 42s);
+        EXPECT_EQ(kept.Played, row.played) << row.name;
+        PlayTimer again;
+        again.TakeUp(kept, T0 + 1000s);
+        EXPECT_EQ(again.Caption(T0 + 1010s), row.caption) << row.name;
+        EXPECT_EQ(again.Keep(T0 + 1000s), kept) << row.name;
+        EXPECT_EQ(again.Solve(T0 + 1010s), row.firstSolve) << row.name;
+    }
+}
+
 TEST(PlayTimer, TimeTextHasTwoDigitSeconds) {
     const std::pair<std::chrono::seconds, const char*> cases[] = {
         {0s, "0:00"},  {7s, "0:07"},    {59s, "0:59"},

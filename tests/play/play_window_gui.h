@@ -2,7 +2,9 @@
 // The main window on its Play page for the play tests, with helpers that click
 // and type on the grid as a person does.
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTest>
 #include <string>
@@ -35,6 +37,12 @@ protected:
     void TypeIntoCell(int col, int row, const char* text) {
         ClickCell(col, row);
         Type(text);
+    }
+    // Runs the Game menu's command of that text, as a click on it does.
+    void TriggerGameCommand(const QString& text) {
+        for (QAction* action : form->GameMenu->actions())
+            if (action->text() == text)
+                action->trigger();
     }
     std::pair<int, int> Cursor() const { return {form->Grid->Col(), form->Grid->Row()}; }
     std::string Cell(int col, int row) const { return form->Grid->Cell(col, row); }

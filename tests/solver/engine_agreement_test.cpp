@@ -218,14 +218,17 @@ TEST(EngineAgreement, AStopFromThePumpLeavesAPrefixOfThePlainEnginesSolutions) {
 
 // A search whose pieces split at every chance, on one to four threads that
 // all start at once: the whole walk and every piece are cut short often,
-// after a few steps or solutions.
-Engine InTinyPieces(std::mt19937& random) {
+// after a few steps or solutions. With few transposes held, a search without
+// hints soon stops leaving any out.
+Engine InTinyPieces(std::mt19937& random, bool fewTransposesHeld = false) {
     SearchTuning tiny;
     tiny.threads = 1 + RandomBelow(random, 4);
     tiny.helperDelay = std::chrono::microseconds(0);
     tiny.pieceStepsFewest = tiny.pieceStepsMost = 1 + RandomBelow(random, 8);
     tiny.pieceSolutions = RandomBelow(random, 3);
     tiny.wholeWalkSolutions = RandomBelow(random, 3);
+    if (fewTransposesHeld)
+        tiny.heldTransposes = RandomBelow(random, 8);
     return [tiny](const SearchPlan& p, bool d, const SearchEvents& e) {
         return RunPrunedSearch(p, d, e, tiny);
     };
@@ -244,8 +247,8 @@ TEST(EngineAgreement, InTinyPiecesTheSearchGivesThePlainEnginesSolutions) {
 
 // With no pre-filled cells the transposes of solutions are reported in the
 // places of later pieces; pieces split at every chance put them anywhere.
-TEST(EngineAgreement, CasesWithoutHintsInTinyPiecesGiveThePlainEnginesSolutions) {
-    std::mt19937 random(606);
+void RequireThePlainEnginesSolutionsWithoutHints(std::uint32_t seed, bool fewTransposesHeld) {
+    std::mt19937 random(seed);
     int transposedPairs = 0;
     for (int attempt = 0; attempt < 120; ++attempt) {
         const int size = 3 + RandomBelow(random, 2);
@@ -260,11 +263,22 @@ TEST(EngineAgreement, CasesWithoutHintsInTinyPiecesGiveThePlainEnginesSolutions)
                           std::string(size * size, ' '), words);
         const bool duplicates = RandomBelow(random, 2) == 1;
         int plainCount = 0;
-        ASSERT_NO_FATAL_FAILURE(RequireThePlainEnginesSolutions(
-            InTinyPieces(random), plan, duplicates, 1 << 30, attempt, &plainCount));
+        ASSERT_NO_FATAL_FAILURE(
+            RequireThePlainEnginesSolutions(InTinyPieces(random, fewTransposesHeld), plan,
+                                            duplicates, 1 << 30, attempt, &plainCount));
         transposedPairs += plainCount >= 2 ? 1 : 0;
     }
     EXPECT_GT(transposedPairs, 20);
+}
+
+TEST(EngineAgreement, CasesWithoutHintsInTinyPiecesGiveThePlainEnginesSolutions) {
+    RequireThePlainEnginesSolutionsWithoutHints(606, false);
+}
+
+// Past the held transposes' bound the rest of the walk is walked again
+// without leaving any out, pieces walked or being walked dropped.
+TEST(EngineAgreement, CasesWithoutHintsHoldingFewTransposesGiveThePlainEnginesSolutions) {
+    RequireThePlainEnginesSolutionsWithoutHints(707, true);
 }
 
 TEST(EngineAgreement, SameGridsForTheSameDraws) {

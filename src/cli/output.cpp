@@ -1,0 +1,49 @@
+// Standard output of the tessel-cli commands, checked: a write that fails (a
+// full disk, a closed device) is noted with the system's reason, so that the
+// command can stop at once and end with one line that says so.
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "cli/args.h"
+#include "cli/commands.h"
+
+namespace {
+
+// The system's reason for the first write that failed; empty while all went well.
+std::string& FailedWriteReason() {
+    static std::string reason;
+    return reason;
+}
+
+bool NoteFailure() {
+    if (FailedWriteReason().empty())
+        FailedWriteReason() = errno != 0 ? std::strerror(errno) : "an unknown error";
+    return false;
+}
+
+} // namespace
+
+bool WriteOutput(std::string_view text) {
+    if (!FailedWriteReason().empty())
+        return false;
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::ferror(stdout))
+        return NoteFailure();
+    return true;
+}
+
+bool WriteOutputLine(std::string_view line) {
+    return WriteOutput(line) && WriteOutput("\n");
+}
+
+int FinishOutput() {
+    errno = 0;
+    if (FailedWriteReason().empty() && (std::fflush(stdout) != 0 || std::ferror(stdout)))
+        NoteFailure();
+    if (!FailedWriteReason().empty())
+        throw CliError("cannot write to standard output: " + FailedWriteReason());
+    return 0;
+}

@@ -1,0 +1,394 @@
+// The check of a compressed text before it is taken as a dictionary: every
+// line starts with a flag byte, shares no more letters than the word before
+// has, adds only the letters a to z, holds a word, and does not come before
+// the line above it in dictionary order (equal words may follow each other).
+//
+// A pass over the lines, each expanded onto the first 16 letters of the word
+// before: a shared-prefix count is at most 15, so the letter a line's suffix
+// is compared with first is always among them, and the letters of the word
+// before from the 16th on all come from its own suffix. A large text is
+// checked in pieces at once, each starting from the word before it as the
+// text before gives it.
+
+#include "dictionary/dic_check.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include "dictionary/dic_lines.h"
+#include "util/usable_cores.h"
+
+using namespace diclines;
+
+namespace {
+
+// Where the run of letters a..z from s ends: at the first other byte, at the
+// latest the zero after the text (end). 16 bytes are looked at at once where
+// the text, its zero included, has them.
+inline const char* LettersEnd(const char* s, const char* end) {
+#ifdef __SSE2__
+    const __m128i a = _mm_set1_epi8('a'), last = _mm_set1_epi8('z' - 'a');
+    for (; s + 16 <= end + 1; s += 16) {
+        const __m128i offset =
+            _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)), a);
+        const __m128i letter = _mm_cmpeq_epi8(_mm_max_epu8(offset, last), last);
+        const unsigned others = static_cast<unsigned>(_mm_movemask_epi8(letter)) ^ 0xFFFFu;
+        if (others)
+            return s + __builtin_ctz(others);
+    }
+#endif
+    while (s < end && IsLetter(*s))
+        ++s;
+    return s;
+}
+
+// Copies the 16 bytes from s to to, or as many as the text has with its zero
+// (end): one store of fixed size, which the next line's reading of a letter
+// takes straight from the processor's store queue.
+inline void CopyFirstLetters(const char* s, const char* end, char* to) {
+    if (s + 16 <= end + 1)
+        std::memcpy(to, s, 16);
+    else
+        std::memcpy(to, s, static_cast<std::size_t>(end + 1 - s));
+}
+
+// The word of the line before: its length, its first 16 letters, and its
+// suffix with the count it followed, which hold its letters from the 16th on.
+struct WordBefore {
+    std::size_t length = 0;
+    char first[16 + 16];
+    const char* suffix = nullptr;
+    std::size_t shared = 0;
+    char At(std::size_t k) const { return k < 16 ? first[k] : suffix[k - shared]; }
+};
+
+// How the word of suffix after n shared letters compares with the word before
+// from its letter n on: below 0 when it comes first.
+int CompareFrom(const WordBefore& before, std::size_t n, const char* suffix, std::size_t length) {
+    for (std::size_t i = 0; i < length && n + i < before.length; ++i)
+        if (suffix[i] != before.At(n + i))
+            return static_cast<unsigned char>(suffix[i]) <
+                           static_cast<unsigned char>(before.At(n + i))
+                       ? -1
+                       : 1;
+    return n + length < before.length ? -1 : (n + length > before.length);
+}
+
+FormatBreak Break(std::size_t line, std::string reason) {
+    return {line, std::move(reason)};
+}
+
+// What is wrong with a line that the quick test let through to be looked at
+// closely; nothing when, looked at closely, it keeps to the format.
+std::optional<std::string> LineFault(const WordBefore& before, const char* line,
+                                     const char* suffixEnd, const char* end) {
+    const auto flags = static_cast<unsigned char>(*line);
+    if (IsLineEnd(*line))
+        return "is empty";
+    if (!(flags & kLineMark))
+        return "does not begin with a flag byte (0x80 or above)";
+    if (suffixEnd < end && !IsLineEnd(*suffixEnd))
+        return "holds a character other than the letters a to z";
+    const std::size_t n = flags & kPrefixMask;
+    const auto length = static_cast<std::size_t>(suffixEnd - line - 1);
+    if (n > before.length)
+        return "shares " + std::to_string(n) + " letters with the word before, which has " +
+               std::to_string(before.length);
+    if (n + length == 0)
+        return "holds no word";
+    if (CompareFrom(before, n, line + 1, length) < 0)
+        return "comes before the line above it in dictionary order";
+    return std::nullopt;
+}
+
+// The first line that breaks the format, the lines walked one after the other
+// and each looked at closely: only a text found broken is walked so.
+std::optional<FormatBreak> FirstFormatBreak(std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    WordBefore before;
+    for (std::size_t line = 1; p < end; ++line) {
+        const char* const suffixEnd = LettersEnd(p + 1, end);
+        if (std::optional<std::string> fault = LineFault(before, p, suffixEnd, end))
+            return Break(line, std::move(*fault));
+        const std::size_t n = static_cast<unsigned char>(*p) & kPrefixMask;
+        CopyFirstLetters(p + 1, end, before.first + n);
+        before.length = n + static_cast<std::size_t>(suffixEnd - p - 1);
+        before.suffix = p + 1;
+        before.shared = n;
+        const bool cr = *suffixEnd == '\r';
+        p = suffixEnd + (suffixEnd < end);
+        if (cr && *p == '\n')
+            ++p;
+    }
+    return std::nullopt;
+}
+
+// The bytes of the block of kBlock bytes from block (a multiple of kBlock) by
+// their kind, a bit for each: those that begin a line (as BuildIndex finds
+// them), those that have bit 7 set, and those in the text that are neither a
+// letter a..z nor a line end.
+struct ByteKinds {
+    std::uint64_t begins = 0, high = 0, others = 0;
+    // Of the bytes that begin a line, those after a CR LF.
+    std::uint64_t afterCrLf = 0;
+};
+
+ByteKinds KindsOfBytes(std::string_view text, std::size_t block) {
+    // The first block (which has no byte before it) and the last one (which
+    // may be short) are read from a copy, after a LF and followed by zeros.
+    unsigned char copy[2 + kBlock];
+    const std::size_t inText = std::min(kBlock, text.size() - block);
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data()) + block;
+    if (block == 0 || inText < kBlock) {
+        std::memset(copy, 0, sizeof copy);
+        copy[0] = block == 0 ? '\n' : bytes[-2];
+        copy[1] = block == 0 ? '\n' : bytes[-1];
+        std::memcpy(copy + 2, bytes, inText);
+        bytes = copy + 2;
+    }
+    ByteKinds kinds;
+#ifdef __SSE2__
+    const __m128i a = _mm_set1_epi8('a'), last = _mm_set1_epi8('z' - 'a');
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    for (int k = 0; k < 4; ++k) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * k));
+        const __m128i before =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * k - 1));
+        const __m128i xLf = _mm_cmpeq_epi8(x, lf);
+        const __m128i letter = _mm_cmpeq_epi8(_mm_max_epu8(_mm_sub_epi8(x, a), last), last);
+        const __m128i kept = _mm_or_si128(letter, _mm_or_si128(xLf, _mm_cmpeq_epi8(x, cr)));
+        const __m128i beforeLf = _mm_cmpeq_epi8(before, lf);
+        const __m128i begins =
+            _mm_or_si128(beforeLf, _mm_andnot_si128(xLf, _mm_cmpeq_epi8(before, cr)));
+        const __m128i twoBefore =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * k - 2));
+        const __m128i afterCrLf = _mm_and_si128(beforeLf, _mm_cmpeq_epi8(twoBefore, cr));
+        const auto bits = [](__m128i mask) {
+            return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(mask))};
+        };
+        kinds.others |= (bits(kept) ^ 0xFFFFu) << (16 * k);
+        kinds.high |= bits(x) << (16 * k);
+        kinds.begins |= bits(begins) << (16 * k);
+        kinds.afterCrLf |= bits(afterCrLf) << (16 * k);
+    }
+#else
+    for (std::size_t i = 0; i < kBlock; ++i) {
+        const char c = static_cast<char>(bytes[i]), before = static_cast<char>(bytes[i - 1]);
+        kinds.others |= std::uint64_t{!IsLetter(c) && !IsLineEnd(c)} << i;
+        kinds.high |= std::uint64_t{(bytes[i] & kLineMark) != 0} << i;
+        kinds.begins |= std::uint64_t{before == '\n' || (before == '\r' && c != '\n')} << i;
+        kinds.afterCrLf |= std::uint64_t{before == '\n' && bytes[i - 2] == '\r'} << i;
+    }
+#endif
+    if (inText < kBlock) {
+        const std::uint64_t inTextBits = (std::uint64_t{1} << inText) - 1;
+        kinds.others &= inTextBits;
+        kinds.begins &= inTextBits;
+    }
+    return kinds;
+}
+
+// Whether every line keeps to the format. The lines are found from bit masks
+// of the bytes that begin them, block by block, so that reading a line never
+// waits on reading the one before, and the bytes of a block are put to the
+// test of their kind all at once: a line's first byte has bit 7 set, and every
+// other byte is a letter a..z or a line end. Each line is then put to a quick
+// test, without a branch of its own for each rule, that every line keeping to
+// the format passes save those whose suffix begins with the letter they share
+// beyond n (a count that could be larger, or one of 15 with more letters
+// shared): those are looked at closely. before holds the word before the
+// text's first line, and then the word of its last line; its length is kept
+// apart from its letters meanwhile, so that it stays in a register while they
+// are written.
+bool KeepsToFormat(std::string_view text, WordBefore& before) {
+    char first[sizeof before.first];
+    std::memcpy(first, before.first, sizeof first);
+    std::size_t length = before.length, shared = before.shared;
+    const char* suffix = before.suffix;
+    const char* const end = text.data() + text.size();
+    // The line from start that adds added letters after its flag byte.
+    const auto fits = [&](std::size_t start, std::size_t added) __attribute__((always_inline)) {
+        const char* const line = text.data() + start;
+        const std::size_t n = static_cast<unsigned char>(*line) & kPrefixMask;
+        const bool ordered = (n == length) | ((added > 0) & (static_cast<unsigned char>(line[1]) >
+                                                             static_cast<unsigned char>(first[n])));
+        if (!((n <= length) & (n + added > 0) & ordered)) {
+            WordBefore word{length, {}, suffix, shared};
+            std::memcpy(word.first, first, sizeof first);
+            if (n > length || n + added == 0 || CompareFrom(word, n, line + 1, added) < 0)
+                return false;
+        }
+        CopyFirstLetters(line + 1, end, first + n);
+        length = n + added;
+        suffix = line + 1;
+        shared = n;
+        return true;
+    };
+    // The line whose end is not known yet: the text's first, whose start is
+    // not taken as the end of a line before.
+    std::size_t pending = 0;
+    bool keeps = true;
+    for (std::size_t block = 0; keeps && block < text.size(); block += kBlock) {
+        const ByteKinds kinds = KindsOfBytes(text, block);
+        keeps = !((kinds.begins & ~kinds.high) | (kinds.others & ~kinds.begins));
+        // A line that ends before the next one begins ends in a line end: one
+        // byte, or two for a CR LF.
+        for (std::uint64_t starts = kinds.begins & ~std::uint64_t{block == 0}; keeps && starts;
+             starts &= starts - 1) {
+            const int bit = std::countr_zero(starts);
+            const std::size_t start = block + static_cast<std::size_t>(bit);
+            keeps = fits(pending, start - pending - 2 - ((kinds.afterCrLf >> bit) & 1));
+            pending = start;
+        }
+    }
+    keeps = keeps && (text.empty() ||
+                      fits(pending, LineEndBefore(text, pending, text.size()) - pending - 1));
+    before = WordBefore{length, {}, suffix, shared};
+    std::memcpy(before.first, first, sizeof first);
+    return keeps;
+}
+
+// Where the line that ends just before the line start next begins.
+std::size_t StartOfLineBefore(std::string_view text, std::size_t next) {
+    std::size_t at = next - 1; // its line end
+    if (at > 0 && text[at] == '\n' && text[at - 1] == '\r')
+        --at;
+    while (at > 0 && !IsLineEnd(text[at - 1]))
+        --at;
+    return at;
+}
+
+// Whether a line begins at at: the text's start, or a byte after a line end
+// that is not the LF of a CR LF.
+bool BeginsLine(std::string_view text, std::size_t at) {
+    return at == 0 || text[at - 1] == '\n' || (text[at - 1] == '\r' && text[at] != '\n');
+}
+
+// Where the first line at or after from begins, or the text's end.
+std::size_t NextLineStart(std::string_view text, std::size_t from) {
+    for (std::size_t at = from; at < text.size(); ++at)
+        if (BeginsLine(text, at))
+            return at;
+    return text.size();
+}
+
+// Writes the suffix letters of the line at start that stand at positions from
+// n (its count) up to below upTo in the word into first, as far as it has them.
+void TakeLetters(std::string_view text, std::size_t start, std::size_t upTo, char* first) {
+    const std::size_t n = static_cast<unsigned char>(text[start]) & kPrefixMask;
+    for (std::size_t k = n, at = start + 1; k < upTo && at < text.size() && IsLetter(text[at]);
+         ++k, ++at)
+        first[k] = text[at];
+}
+
+// The word of the line before the line start next, as the check of the lines
+// before would have left it. Its letter k comes from the last line before next
+// whose count is at most k: the lines are looked for backwards, those with
+// lower counts than found so far, until one with a count of 0. For a text
+// whose lines before next keep to the format this is that word exactly.
+WordBefore WordBeforeLine(std::string_view text, std::size_t next) {
+    WordBefore before;
+    const std::size_t start = StartOfLineBefore(text, next);
+    std::size_t wanted = static_cast<unsigned char>(text[start]) & kPrefixMask;
+    before.shared = wanted;
+    before.suffix = text.data() + start + 1;
+    before.length = wanted + LineEndBefore(text, start, next) - start - 1;
+    TakeLetters(text, start, 16, before.first);
+    const auto take = [&](std::size_t at) {
+        const auto flags = static_cast<unsigned char>(text[at]);
+        if ((flags & kLineMark) && (flags & kPrefixMask) < wanted && BeginsLine(text, at)) {
+            TakeLetters(text, at, wanted, before.first);
+            wanted = flags & kPrefixMask;
+        }
+    };
+    std::size_t at = start;
+#ifdef __SSE2__
+    // 16 bytes at a time, the bytes that may be a flag byte with a count below
+    // the one wanted looked at from the last.
+    const __m128i countBits = _mm_set1_epi8(static_cast<char>(kLineMark | kPrefixMask));
+    const __m128i mark = _mm_set1_epi8(static_cast<char>(kLineMark));
+    for (; wanted > 0 && at >= 16; at -= 16) {
+        const __m128i below = _mm_set1_epi8(static_cast<char>(wanted - 1));
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at - 16));
+        const __m128i count = _mm_sub_epi8(_mm_and_si128(x, countBits), mark);
+        for (unsigned candidates = static_cast<unsigned>(
+                 _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(count, below), below)));
+             candidates && wanted > 0;) {
+            const int last = 31 - __builtin_clz(candidates);
+            take(at - 16 + static_cast<std::size_t>(last));
+            candidates &= (1u << last) - 1;
+        }
+    }
+#endif
+    while (wanted > 0 && at > 0)
+        take(--at);
+    return before;
+}
+
+// Whether the lines of the text from start (a line start) up to end (one, or
+// the text's end) keep to the format, the word before start taken from the
+// text before it.
+bool PieceKeepsToFormat(std::string_view text, std::size_t start, std::size_t end) {
+    if (start >= end)
+        return true;
+    WordBefore before = start == 0 ? WordBefore{} : WordBeforeLine(text, start);
+    return KeepsToFormat(text.substr(start, end - start), before);
+}
+
+// Texts from this size on are checked in pieces of about this size, one a
+// thread, on as many threads as the process may use (at most 16).
+constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
+constexpr std::size_t kMostPieces = 16;
+
+bool KeepsToFormatInPieces(std::string_view text) {
+    const std::size_t count =
+        std::min<std::size_t>({text.size() / kPieceBytes,
+                               static_cast<std::size_t>(std::max(UsableCores(), 1)), kMostPieces});
+    if (count < 2)
+        return PieceKeepsToFormat(text, 0, text.size());
+    // Piece k runs from the first line start at or after k / count of the text
+    // to where piece k + 1 begins; each thread finds both ends of its own.
+    std::vector<char> keeps(count, 1);
+    const auto check = [&text, &keeps, count](std::size_t k) {
+        const auto startOf = [&](std::size_t piece) {
+            return piece == 0       ? 0
+                   : piece == count ? text.size()
+                                    : NextLineStart(text, text.size() * piece / count);
+        };
+        keeps[k] = PieceKeepsToFormat(text, startOf(k), startOf(k + 1));
+    };
+    {
+        // Pieces no thread could be started for are checked here.
+        std::vector<std::jthread> helpers;
+        std::size_t k = 1;
+        try {
+            for (; k < count; ++k)
+                helpers.emplace_back(check, k);
+        } catch (const std::system_error&) {
+        }
+        for (; k < count; ++k)
+            check(k);
+        check(0);
+    }
+    return std::all_of(keeps.begin(), keeps.end(), [](char kept) { return kept != 0; });
+}
+
+} // namespace
+
+// The quick pass tells whether the text keeps to the format; only a text that
+// does not is walked again line by line, to find the first line that breaks it.
+std::optional<FormatBreak> FindFormatBreak(std::string_view text) {
+    if (KeepsToFormatInPieces(text))
+        return std::nullopt;
+    return FirstFormatBreak(text);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The check that a compressed dictionary text keeps to the line format.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The first line that breaks the format, counted from 1, and why.
+struct FormatBreak {
+    std::size_t line;
+    std::string reason;
+};
+
+// The first line of text (compressed lines, followed by a zero byte as a
+// TextBuffer's are) that does not start with a flag byte, shares more letters
+// than the word before has, adds anything but the letters a to z, holds no
+// word, or comes before the line above it in dictionary order; nothing when
+// every line keeps to the format.
+std::optional<FormatBreak> FindFormatBreak(std::string_view text);
