@@ -1,10 +1,11 @@
 // The status bar's messages: each goes after a few seconds or when the next
 // puzzle is shown, and one too long for the room left of the answer count is
-// cut short with "…" after a whole letter.
+// cut short with "…" after a whole letter, before the first field shown.
 
 #include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/U_Tessel3.h"
 #include "solver/answer_count.h"
@@ -38,8 +39,13 @@ void TForm1::StatusMessageChanged(const QString& text) {
         return;
     }
     StatusMessageTimer->start(StatusMessageTime);
-    // A hidden window's fields have no room laid out to measure.
-    const int room = AnswersLbl->geometry().left() - kMessageLeft - kMessageGap;
+    // A hidden window's fields have no room laid out to measure. The message
+    // ends before the first field shown: "Pencil", when it is on, stands
+    // before the answer count.
+    int fields = AnswersLbl->geometry().left();
+    if (PencilModeLbl && PencilModeLbl->isVisible())
+        fields = std::min(fields, PencilModeLbl->geometry().left());
+    const int room = fields - kMessageLeft - kMessageGap;
     if (room <= 0 || !statusBar()->isVisible())
         return;
     const QString fitted = statusBar()->fontMetrics().elidedText(text, Qt::ElideRight, room);

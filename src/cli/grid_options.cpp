@@ -1,6 +1,9 @@
 #include "cli/grid_options.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -12,9 +15,14 @@ WordList WithoutExcludedWords(const CliArgs& args, int size, const WordList& gri
     const std::string file = args.ValueOr("exclude", "");
     if (file.empty())
         return gridWords;
+    // A folder opens as a stream that reads as empty: it is refused by name.
+    std::error_code notChecked;
+    if (std::filesystem::is_directory(file, notChecked))
+        throw CliError("--exclude: cannot read \"" + Shortened(file) + "\": it is a folder");
     std::ifstream in(file, std::ios::binary);
     if (!in.is_open())
-        throw CliError("--exclude: cannot read \"" + Shortened(file) + "\"");
+        throw CliError("--exclude: cannot read \"" + Shortened(file) +
+                       "\": " + std::strerror(errno));
     std::ostringstream text;
     text << in.rdbuf();
     return WithoutWords(gridWords, ListedWords(text.str(), size));

@@ -58,9 +58,11 @@ void TForm1::ChooseLevel(PuzzleLevel level) {
 void TForm1::RememberChoice(const char* key, const std::string& value) {
     const std::string file = SettingsFilePath(DataFolder);
     std::string reason;
+    // The file's name alone: a whole path would crowd the reason out of the
+    // status bar.
     if (!WriteSetting(file, key, value, reason))
-        statusBar()->showMessage(
-            QString::fromStdString("Cannot keep the choice in " + file + ": " + reason));
+        statusBar()->showMessage(QString::fromStdString(
+            "Cannot keep the choice in " + file.substr(file.rfind('/') + 1) + ": " + reason));
 }
 
 // note: what the status bar is to say once the puzzle is shown.
@@ -70,8 +72,9 @@ const GeneratorTables& TForm1::TablesForOneAnswer(int size, const WordList& sort
         return TablesForGenerate(size);
     const std::string file = ProgramFolder + kFamiliarDicName;
     if (!PathExists(file)) {
-        note = QStringLiteral("No list of familiar words (") + QString::fromUtf8(kFamiliarDicName) +
-               QStringLiteral("): the puzzle may use any word");
+        // Short enough to be read whole before the answer count.
+        note = QString::fromUtf8(kFamiliarDicName) +
+               QStringLiteral(" not found: the puzzle may use any word");
         return TablesForGenerate(size);
     }
     if (FamiliarTables && FamiliarTables->Size() == size &&

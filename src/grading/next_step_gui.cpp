@@ -35,7 +35,7 @@ void TForm1::AddNextStepCommand() {
 // Why there can be no next step now, or "" when there can.
 std::string TForm1::NoNextStepReason() const {
     if (ManualEntry)
-        return "Set the hand-entered puzzle as current case to get a next step";
+        return "Set the hand-entered puzzle as current case first";
     const int size = CurCase.Size;
     if (CurCase.Solution.size() != static_cast<std::size_t>(size * size) ||
         Grid->ColCount() != size)

@@ -91,9 +91,12 @@ private:
 template <typename Write>
 std::optional<std::string> WriteWholeFile(const std::string& file, const Write& write) {
     QSaveFile out(QString::fromStdString(file));
-    if (!out.open(QIODevice::WriteOnly) || !write(out) || !out.commit())
+    if (out.open(QIODevice::WriteOnly) && write(out) && out.commit())
+        return std::nullopt;
+    // The file's own reason (no such folder, no room left), when it gave one.
+    if (out.error() == QFileDevice::NoError)
         return CannotWrite(file);
-    return std::nullopt;
+    return CannotWrite(file) + ": " + out.errorString().toStdString();
 }
 
 std::optional<std::string> ExportPng(const std::string& file, const SheetPicture& picture) {

@@ -35,7 +35,7 @@ void TForm1::AddCheckLettersCommand() {
 void TForm1::CheckLettersClick() {
     if (ManualEntry) {
         statusBar()->showMessage(
-            QStringLiteral("Set the hand-entered puzzle as current case to check its letters"));
+            QStringLiteral("Set the hand-entered puzzle as current case first"));
         return;
     }
     const int size = CurCase.Size;

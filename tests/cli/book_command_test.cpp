@@ -308,6 +308,8 @@ TEST_F(BookTest, BadArgumentsGiveOneLineAndStatusTwo) {
         {"book", "--dic", kDictionary, "--size", "3", "--count", "2", "--out",
          folder.File("no/such/folder/book.pdf")},
         {"generate", "--dic", kDictionary, "--size", "3", "--require", "lamb"},
+        // A folder reads as an empty list: it is refused, not taken as one.
+        {"generate", "--dic", kDictionary, "--size", "3", "--exclude", folder.Folder()},
     };
     for (const std::vector<std::string>& args : cases) {
         const Outcome run = Cli(args);
@@ -316,6 +318,18 @@ TEST_F(BookTest, BadArgumentsGiveOneLineAndStatusTwo) {
         EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
     }
     EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST_F(BookTest, ABookThatCannotBeWrittenSaysWhy) {
+    for (const char* name : {"book.pdf", "book.txt"}) {
+        const std::string out = folder.File(std::string("no/such/folder/") + name);
+        const Outcome run =
+            Cli({"book", "--dic", kDictionary, "--size", "3", "--count", "2", "--out", out});
+        EXPECT_EQ(run.status, 2) << name;
+        EXPECT_NE(run.errors.find("cannot write \"" + out + "\": No such file or directory\n"),
+                  std::string::npos)
+            << run.errors;
+    }
 }
 
 TEST_F(BookTest, ATerminalSeesTheProgress) {

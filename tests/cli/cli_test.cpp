@@ -251,3 +251,11 @@ TEST_F(CliTest, ConvertWritesThroughALinkAndRefusesANamedPipe) {
     EXPECT_EQ(std::filesystem::file_type::fifo,
               std::filesystem::symlink_status(folder.File("pipe.dic")).type());
 }
+
+TEST_F(CliTest, AGenerateThatFindsNoGridSaysSoWithStatusOne) {
+    const std::string dic = Dic("words.txt", "cat dog\n");
+    const CliRun run = RunCli({"generate", "--dic", dic, "--size", "3", "--seed", "1"});
+    EXPECT_EQ(1, run.status);
+    EXPECT_EQ("", run.out);
+    EXPECT_EQ("tessel-cli generate: no 3x3 grid found\n", run.err);
+}

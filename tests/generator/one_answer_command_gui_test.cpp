@@ -174,8 +174,21 @@ TEST_F(OneAnswerTest, AChoiceThatCannotBeKeptIsToldInTheStatusBar) {
     w.LevelActions[0]->trigger();
     EXPECT_EQ(w.ChosenLevel, PuzzleLevel::Easy); // for this window all the same
     const std::string message = w.statusBar()->currentMessage().toStdString();
-    EXPECT_EQ(message.rfind("Cannot keep the choice in " + FilePath("tessel.ini") + ": ", 0), 0u)
-        << message;
+    EXPECT_EQ(message.rfind("Cannot keep the choice in tessel.ini: ", 0), 0u) << message;
+}
+
+// In the window as it opens, the message names the file and gives the reason
+// whole, before the answer count.
+TEST_F(OneAnswerTest, AChoiceThatCannotBeKeptIsToldWithItsReasonWhole) {
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(FilePath("tessel.ini"))));
+    TForm1& w = StartWindow();
+    w.PageControl1->setCurrentWidget(w.PlayPage);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    Answers();
+    w.LevelActions[0]->trigger();
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(),
+              "Cannot keep the choice in tessel.ini: it is a folder");
 }
 
 TEST_F(OneAnswerTest, ALevelThatTheWordsCannotGiveIsSoughtUntilThePersonStops) {
@@ -219,8 +232,25 @@ TEST_F(OneAnswerTest, WithoutTheirListFamiliarWordsGiveWayToAnyWord) {
     TForm1& w = StartWindow();
     RunCommand();
     EXPECT_EQ(w.statusBar()->currentMessage(),
-              "No list of familiar words (Familiar.Dic): the puzzle may use any word");
+              "Familiar.Dic not found: the puzzle may use any word");
     EXPECT_EQ(CountLetters(w.CurCase.GridLetters), 1);
+}
+
+} // namespace
+
+namespace {
+
+// In the window as it opens, the note fits before the answer count: it is read
+// whole, not cut off.
+TEST_F(OneAnswerTest, TheNoteWithoutTheListOfFamiliarWordsIsReadWhole) {
+    TForm1& w = StartWindow();
+    w.PageControl1->setCurrentWidget(w.PlayPage);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    RunCommand();
+    Answers();
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(),
+              "Familiar.Dic not found: the puzzle may use any word");
 }
 
 } // namespace

@@ -5,12 +5,14 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
 
 #include "play/play_window_gui.h"
+#include "widgets/form_controls_gui.h"
 #include "widgets/string_grid_gui.h"
 
 namespace {
@@ -132,6 +134,26 @@ TEST_F(NextStepTest, AHandEnteredPuzzleWithoutSolutionHasNoNextStep) {
             command = action;
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(command->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+}
+
+// While a puzzle is entered by hand, Next step and Check letters say what to do
+// first, whole, before the answer count.
+TEST_F(NextStepTest, DuringAManualEntryTheWayOnIsReadWhole) {
+    TForm1& w = Start();
+    w.Unused->setFocus();
+    dialogs.ExpectYesNo("Do you want to manually enter a new puzzle?", Answer::Yes);
+    dialogs.ExpectMessage("Enter 9 letters here, then enter into the grid letters from this set "
+                          "to be pre-filled.");
+    QTest::keyClicks(w.Unused, "a");
+    dialogs.VerifyDone();
+    ASSERT_TRUE(w.ManualEntry);
+    w.Grid->setFocus();
+    NextStep();
+    EXPECT_EQ(Status(), "Set the hand-entered puzzle as current case first");
+    for (QAction* action : w.GameMenu->actions())
+        if (action->text() == "Check letters")
+            action->trigger();
+    EXPECT_EQ(Status(), "Set the hand-entered puzzle as current case first");
 }
 
 } // namespace

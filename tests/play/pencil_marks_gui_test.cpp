@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 
 #include "play/play_window_gui.h"
@@ -58,6 +59,21 @@ TEST_F(PencilMarksTest, InPencilModeLettersAreMarkedInTheCellAndTheCursorStays) 
     TypeIntoCell(1, 0, "u");
     EXPECT_EQ(Cell(1, 0), "U");
     EXPECT_EQ(MarksAt(1, 0), ""); // the placed letter takes the cell's marks
+}
+
+// The "Pencil" field stands before the answer count: a long message is cut
+// short with "…" before it, not drawn under it.
+TEST_F(PencilMarksTest, ALongMessageEndsBeforeThePencilField) {
+    TForm1& w = Start();
+    TogglePencilMode();
+    QApplication::processEvents(); // lays the status bar's fields out
+    ASSERT_LT(w.PencilModeLbl->x(), w.AnswersLbl->x());
+    w.statusBar()->showMessage(QStringLiteral("Nothing follows from the rules here: ") +
+                               QString(60, QLatin1Char('x')));
+    const QString shown = w.statusBar()->currentMessage();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LT(w.statusBar()->fontMetrics().horizontalAdvance(shown) + 6, w.PencilModeLbl->x())
+        << shown.toStdString();
 }
 
 TEST_F(PencilMarksTest, APlacedLetterRulesOutMarksInItsRowAndColumnAndUndoBringsThemBack) {

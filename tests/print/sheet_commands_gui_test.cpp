@@ -164,6 +164,18 @@ TEST_F(SheetCommandsTest, CancelOrAnotherKindOfFileWritesNothing) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(text)));
 }
 
+TEST_F(SheetCommandsTest, AnExportThatCannotBeWrittenSaysWhy) {
+    Start();
+    const std::string file = FilePath("no such folder/sheet.png");
+    dialogs.ExpectOpenDialog(ExportTitle, file);
+    dialogs.ExpectYesNoCancel(AnswerQuestion, Answer::No);
+    dialogs.ExpectMessage("Cannot export the puzzle\rcannot write \"" + file +
+                          "\": No such file or directory");
+    ClickExport();
+    dialogs.VerifyDone();
+    EXPECT_NE(form->statusBar()->currentMessage().left(18), QStringLiteral("Puzzle exported to"));
+}
+
 TEST_F(SheetCommandsTest, CtrlPPrintsWhatTheExportWrites) {
     TForm1& w = Start();
     // The print dialog's stand-in prints to the PDF file chosen in the
