@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include "library/puzzle_dlg_gui.h"
 
@@ -66,6 +67,12 @@ QString QtDefaultSuffix(const std::string& defaultExt) {
     return suffix;
 }
 
+QString QtFilterSuffix(const QString& nameFilter) {
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    const QRegularExpressionMatch match = pattern.match(nameFilter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
 void QtDialogs::ShowMessage(const std::string& text) {
     const NormalCursorWhileOpen normalCursor;
     QMessageBox::information(QApplication::activeWindow(), kTitle, MessageText(text));
@@ -104,6 +111,16 @@ bool QtDialogs::RunOpenDialog(OpenDialogState& dialog) {
     if (dialog.FilterIndex >= 1 && dialog.FilterIndex <= filters.size())
         chooser.selectNameFilter(filters[dialog.FilterIndex - 1]);
     chooser.setDefaultSuffix(QtDefaultSuffix(dialog.DefaultExt));
+    if (dialog.ForSaving) {
+        // A name typed without an extension gets the one of the kind chosen.
+        const auto followFilter = [&chooser](const QString& filter) {
+            if (const QString suffix = QtFilterSuffix(filter); !suffix.isEmpty())
+                chooser.setDefaultSuffix(suffix);
+        };
+        if (dialog.FilterIndex >= 1 && dialog.FilterIndex <= filters.size())
+            followFilter(filters[dialog.FilterIndex - 1]);
+        QObject::connect(&chooser, &QFileDialog::filterSelected, &chooser, followFilter);
+    }
     if (!dialog.FileName.empty())
         chooser.selectFile(QString::fromStdString(dialog.FileName));
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())

@@ -28,3 +28,6 @@ QStringList QtNameFilters(const std::string& filter);
 // The extension Qt adds to a typed name that has none: the default extension
 // without a leading "*" or "." ("*.dic" and ".dic" give "dic").
 QString QtDefaultSuffix(const std::string& defaultExt);
+// The extension of a name filter's first pattern ("PNG picture (*.png)" gives
+// "png"); empty when it has none ("Any file (*.*)").
+QString QtFilterSuffix(const QString& nameFilter);

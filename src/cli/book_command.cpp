@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -30,9 +32,12 @@ const char* const kRenderer = "tessel-book-render";
 enum class BookFormat { Pdf, JsonLines, Text };
 
 BookFormat FormatOf(const std::string& file) {
+    // The extension in any case, as the window's export takes it.
     const auto endsWith = [&file](const std::string& end) {
         return file.size() > end.size() &&
-               file.compare(file.size() - end.size(), end.size(), end) == 0;
+               std::equal(
+                   end.begin(), end.end(), file.end() - static_cast<long>(end.size()),
+                   [](char e, char f) { return e == std::tolower(static_cast<unsigned char>(f)); });
     };
     if (endsWith(".pdf"))
         return BookFormat::Pdf;

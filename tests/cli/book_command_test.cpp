@@ -219,6 +219,15 @@ TEST_F(BookTest, TheSameSeedGivesTheSameBook) {
     EXPECT_EQ(PdfPages("a.pdf"), first);
 }
 
+TEST_F(BookTest, TheExtensionTellsTheKindInAnyCase) {
+    const std::vector<std::string> options = {"--size", "3", "--count", "2", "--seed", "5"};
+    EXPECT_EQ(Book("B.TXT", options), Book("b.txt", options));
+    EXPECT_EQ(Book("B.JsonL", options), Book("b.jsonl", options));
+    Book("B.PDF", options);
+    Book("b.pdf", options);
+    EXPECT_EQ(PdfPages("B.PDF"), PdfPages("b.pdf"));
+}
+
 TEST_F(BookTest, ThePaperIsA4OrLetter) {
     const std::vector<std::string> options = {"--size", "3", "--count", "1", "--seed", "2"};
     for (const auto& [paper, size] : {std::pair<std::string, std::string>{"", "(A4)"},
