@@ -19,6 +19,8 @@ FastWalk::FastWalk(const SlotTables& tables, const SearchPlan& plan, bool duplic
             MarkBit(store_.At(slot.fitOffset), slot.shape, k);
         fits_[t] = {slot.fitOffset, slot.shape, slot.wordCount};
         for (int i = 0; i < size_; ++i)
+            crossings_[t] |= std::uint32_t{1} << slot.cross[i];
+        for (int i = 0; i < size_; ++i)
             if (start_[slot.cell[i]] != ' ')
                 FillLetter(t, start_[slot.cell[i]] - 'A', 1);
     }
@@ -143,8 +145,8 @@ void FastWalk::CollectSplit(int level, const Cells& grid) {
     });
 }
 
-// One step below the prefix: a full grid is a solution; otherwise the open
-// slot with the fewest fitting words is filled next.
+// One step below the prefix: a full grid is a solution; otherwise the most
+// constrained open slot is filled next.
 void FastWalk::FillAnySlot(int level, const Cells& grid) {
     if (!NextStep())
         return;
@@ -222,10 +224,21 @@ const FitSet& FastWalk::CrossingWith(int level, const SlotTable& slot, int i, in
     return cells.narrowed[i];
 }
 
-// The unfilled slot with the fewest fitting words; the first in slot order
-// among equals.
+// The unfilled slot to fill next: the one with the fewest fitting words, each
+// crossing line still open halving its count, since a word there decides a
+// letter of that line too and its placements fail sooner; the first in slot
+// order among equals.
 int FastWalk::MostConstrainedSlot() {
-    return SmallestSlot(((std::uint32_t{1} << tables_.SlotCount()) - 1) & ~placed_);
+    std::uint64_t least = ~std::uint64_t{0};
+    for (std::uint32_t slots = ((std::uint32_t{1} << tables_.SlotCount()) - 1) & ~placed_;
+         slots != 0; slots &= slots - 1) {
+        const int t = std::countr_zero(slots);
+        const int open = std::popcount(crossings_[t] & ~placed_);
+        const std::uint64_t score =
+            (static_cast<std::uint64_t>(store_.Count(fits_[t])) << kMaxSize) >> open;
+        least = std::min(least, score << 8 | static_cast<std::uint64_t>(t));
+    }
+    return static_cast<int>(least & 0xFF);
 }
 
 void FastWalk::TryWord(int level, const Cells& grid, int t, int k, CellLetters& cells) {
@@ -451,19 +464,6 @@ int FastWalk::LikeliestSmallest(std::uint32_t slots, const Shares& shares) {
         const float likely = static_cast<float>(store_.Count(fits_[t])) * shares[t] * 256.0f;
         least = std::min(least,
                          static_cast<std::uint64_t>(likely) << 8 | static_cast<std::uint64_t>(t));
-    }
-    return static_cast<int>(least & 0xFF);
-}
-
-// The slot of the set with the fewest fitting words, the first in slot order
-// among equals: the least of count and slot taken together, which the
-// processor finds without a branch on the counts.
-int FastWalk::SmallestSlot(std::uint32_t slots) {
-    std::uint64_t least = ~std::uint64_t{0};
-    for (; slots != 0; slots &= slots - 1) {
-        const int t = std::countr_zero(slots);
-        least = std::min(least, static_cast<std::uint64_t>(store_.Count(fits_[t])) << 8 |
-                                    static_cast<std::uint64_t>(t));
     }
     return static_cast<int>(least & 0xFF);
 }

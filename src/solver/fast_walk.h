@@ -152,7 +152,6 @@ private:
     bool Propagate(int level, const Cells& grid, const Cells& next, FitTrail& trail);
     bool Settle(int at, const Cells& grid, std::uint32_t dirty, FitTrail& trail);
     bool KeepPossibleWords(int at, const Cells& grid, int t, FitTrail& trail);
-    int SmallestSlot(std::uint32_t slots);
     // Per slot, the share of its letter sets' letters the cells still allow.
     using Shares = std::array<float, kMaxSlots>;
     int LikeliestSmallest(std::uint32_t slots, const Shares& shares);
@@ -181,10 +180,11 @@ private:
     FitStore store_; // per level, two regions of fitting sets: the crossings' and the filtered
     std::array<FitSet, kMaxSlots> fits_{};     // per slot: its fitting words on the current path
     std::array<FitTrail, kMaxSlots> trails_{}; // per level: what its placement narrowed
-    std::array<CellSets, kMaxSlots + 1> cellSets_{}; // per level: the cells' letter sets
-    std::array<LineSets, kMaxSlots + 1> lineSets_{}; // per level: the lines' letter sets
-    std::array<CellTally, kMaxSlots + 1> tallies_{}; // per level: the tally of its cells' letters
-    std::array<int, kMaxSlots> supplier_{};          // per slot: the word last found suppliable
+    std::array<CellSets, kMaxSlots + 1> cellSets_{};   // per level: the cells' letter sets
+    std::array<LineSets, kMaxSlots + 1> lineSets_{};   // per level: the lines' letter sets
+    std::array<CellTally, kMaxSlots + 1> tallies_{};   // per level: the tally of its cells' letters
+    std::array<std::uint32_t, kMaxSlots> crossings_{}; // per slot: the slots crossing it
+    std::array<int, kMaxSlots> supplier_{};            // per slot: the word last found suppliable
     PoolLeft pool_;
     std::array<PackedCounts, kMaxSlots> filled_{}; // per slot: the letters of its filled cells
     // Per slot, the letters its filled cells have at least once, and twice.
