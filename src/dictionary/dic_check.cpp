@@ -364,15 +364,20 @@ bool PieceKeepsToFormat(std::string_view text, std::size_t start, std::size_t en
     return KeepsToFormat(text.substr(start, end - start), before);
 }
 
-// Texts from this size on are checked in pieces of about this size, one a
-// thread, on as many threads as the process may use (at most 16).
-constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
+// Texts from kSplitBytes on are checked in pieces of about kPieceBytes, one a
+// thread, on as many threads as the process may use (at most 16). Fewer than
+// four pieces save less than starting their threads costs.
+constexpr std::size_t kPieceBytes = std::size_t{256} << 10;
+constexpr std::size_t kSplitBytes = 4 * kPieceBytes;
 constexpr std::size_t kMostPieces = 16;
 
 bool KeepsToFormatInPieces(std::string_view text) {
     const std::size_t count =
-        std::min<std::size_t>({text.size() / kPieceBytes,
-                               static_cast<std::size_t>(std::max(UsableCores(), 1)), kMostPieces});
+        text.size() < kSplitBytes
+            ? 1
+            : std::min<std::size_t>({text.size() / kPieceBytes,
+                                     static_cast<std::size_t>(std::max(UsableCores(), 1)),
+                                     kMostPieces});
     if (count < 2)
         return PieceKeepsToFormat(text, 0, text.size());
     // Piece k runs from the first line start at or after k / count of the text
