@@ -18,6 +18,7 @@
 #include <cstring>
 #include <system_error>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #ifdef __SSE2__
@@ -215,20 +216,29 @@ bool KeepsToFormat(std::string_view text, WordBefore& before) {
     std::memcpy(first, before.first, sizeof first);
     std::size_t length = before.length, shared = before.shared;
     const char* suffix = before.suffix;
-    const char* const end = text.data() + text.size();
-    // The line from start that adds added letters after its flag byte.
-    const auto fits = [&](std::size_t start, std::size_t added) __attribute__((always_inline)) {
-        const char* const line = text.data() + start;
+    const char* const data = text.data();
+    const char* const end = data + text.size();
+    // The line from start that adds added letters after its flag byte; away
+    // from the text's end (nearEnd false) the 16 bytes after its flag byte are
+    // all in the text or its zero.
+    const auto fits = [&](std::size_t start, std::size_t added, auto nearEnd)
+        __attribute__((always_inline)) {
+        const char* const line = data + start;
         const std::size_t n = static_cast<unsigned char>(*line) & kPrefixMask;
-        const bool ordered = (n == length) | ((added > 0) & (static_cast<unsigned char>(line[1]) >
-                                                             static_cast<unsigned char>(first[n])));
+        // Below length, first[n] is a letter: a byte above it is one too, and
+        // the line then adds letters.
+        const bool ordered = (n == length) | (static_cast<unsigned char>(line[1]) >
+                                              static_cast<unsigned char>(first[n]));
         if (!((n <= length) & (n + added > 0) & ordered)) {
             WordBefore word{length, {}, suffix, shared};
             std::memcpy(word.first, first, sizeof first);
             if (n > length || n + added == 0 || CompareFrom(word, n, line + 1, added) < 0)
                 return false;
         }
-        CopyFirstLetters(line + 1, end, first + n);
+        if constexpr (decltype(nearEnd)::value)
+            CopyFirstLetters(line + 1, end, first + n);
+        else
+            std::memcpy(first + n, line + 1, 16);
         length = n + added;
         suffix = line + 1;
         shared = n;
@@ -237,22 +247,31 @@ bool KeepsToFormat(std::string_view text, WordBefore& before) {
     // The line whose end is not known yet: the text's first, whose start is
     // not taken as the end of a line before.
     std::size_t pending = 0;
-    bool keeps = true;
-    for (std::size_t block = 0; keeps && block < text.size(); block += kBlock) {
+    const auto blockKeeps = [&](std::size_t block, auto nearEnd) __attribute__((always_inline)) {
         const ByteKinds kinds = KindsOfBytes(text, block);
-        keeps = !((kinds.begins & ~kinds.high) | (kinds.others & ~kinds.begins));
+        bool keeps = !((kinds.begins & ~kinds.high) | (kinds.others & ~kinds.begins));
         // A line that ends before the next one begins ends in a line end: one
         // byte, or two for a CR LF.
         for (std::uint64_t starts = kinds.begins & ~std::uint64_t{block == 0}; keeps && starts;
              starts &= starts - 1) {
-            const int bit = std::countr_zero(starts);
-            const std::size_t start = block + static_cast<std::size_t>(bit);
-            keeps = fits(pending, start - pending - 2 - ((kinds.afterCrLf >> bit) & 1));
+            const auto bit = static_cast<unsigned>(std::countr_zero(starts));
+            const std::size_t start = block + bit;
+            keeps = fits(pending, start - pending - 2 - ((kinds.afterCrLf >> bit) & 1), nearEnd);
             pending = start;
         }
-    }
-    keeps = keeps && (text.empty() ||
-                      fits(pending, LineEndBefore(text, pending, text.size()) - pending - 1));
+        return keeps;
+    };
+    // The lines a block tests begin before its end: away from the text's end
+    // by 16 bytes more, a block's are away from it.
+    bool keeps = true;
+    std::size_t block = 0;
+    for (; keeps && block + kBlock + 16 <= text.size(); block += kBlock)
+        keeps = blockKeeps(block, std::false_type{});
+    for (; keeps && block < text.size(); block += kBlock)
+        keeps = blockKeeps(block, std::true_type{});
+    keeps = keeps &&
+            (text.empty() || fits(pending, LineEndBefore(text, pending, text.size()) - pending - 1,
+                                  std::true_type{}));
     before = WordBefore{length, {}, suffix, shared};
     std::memcpy(before.first, first, sizeof first);
     return keeps;
@@ -345,15 +364,20 @@ bool PieceKeepsToFormat(std::string_view text, std::size_t start, std::size_t en
     return KeepsToFormat(text.substr(start, end - start), before);
 }
 
-// Texts from this size on are checked in pieces of about this size, one a
-// thread, on as many threads as the process may use (at most 16).
-constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
+// Texts from kSplitBytes on are checked in pieces of about kPieceBytes, one a
+// thread, on as many threads as the process may use (at most 16). Fewer than
+// four pieces save less than starting their threads costs.
+constexpr std::size_t kPieceBytes = std::size_t{256} << 10;
+constexpr std::size_t kSplitBytes = 4 * kPieceBytes;
 constexpr std::size_t kMostPieces = 16;
 
 bool KeepsToFormatInPieces(std::string_view text) {
     const std::size_t count =
-        std::min<std::size_t>({text.size() / kPieceBytes,
-                               static_cast<std::size_t>(std::max(UsableCores(), 1)), kMostPieces});
+        text.size() < kSplitBytes
+            ? 1
+            : std::min<std::size_t>({text.size() / kPieceBytes,
+                                     static_cast<std::size_t>(std::max(UsableCores(), 1)),
+                                     kMostPieces});
     if (count < 2)
         return PieceKeepsToFormat(text, 0, text.size());
     // Piece k runs from the first line start at or after k / count of the text
