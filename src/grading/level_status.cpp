@@ -11,10 +11,9 @@ std::optional<std::string> AnswersAndLevelText(const TCaserec& c, const WordList
     std::string text = AnswerCountText(*count);
     if (*count != 1)
         return text;
-    const std::optional<Grading> grading = GradeCase(c, words, duplicates, stop);
-    if (!grading)
-        return std::nullopt;
-    if (grading->Level)
-        text += std::string(" \u00b7 ") + LevelTitle(*grading->Level);
-    return text;
+    // The count has shown the one answer: the rules alone tell the level,
+    // without counting the answers again from where they stall.
+    const PuzzleGrader grader(c.Size, words, duplicates, c.FillLetters + c.GridLetters);
+    const Reasoning reasoning = grader.Reason(c.FillLetters, c.GridLetters, false);
+    return text + " \u00b7 " + LevelTitle(LevelOfOneAnswer(reasoning));
 }

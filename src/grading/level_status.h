@@ -10,9 +10,9 @@
 #include "solver/candidates.h"
 
 // The answers of c counted as CountAnswers counts them (under kAnswerCap) and,
-// for one, c graded from its pool and pre-filled cells. words: the
-// dictionary's words of the case's length, upper case. stop is asked at every
-// step; when it says true nothing is returned.
+// for one, its level by the rules from its pool and pre-filled cells. words:
+// the dictionary's words of the case's length, upper case. stop is asked at
+// every step of the count; when it says true nothing is returned.
 std::optional<std::string> AnswersAndLevelText(const TCaserec& c, const WordList& words,
                                                bool duplicates,
                                                const std::function<bool()>& stop = {});
