@@ -155,12 +155,7 @@ TEST_F(GridPlayTest, TheTransposeOfTheSolutionCountsAsSolved) {
 
 TEST_F(GridPlayTest, TypingOverALetterRunsNoSolvedTest) {
     Start();
-    ClickCell(0, 0);
-    Type("tu");
-    Key(Qt::Key_Right);
-    dialogs.ExpectMessage(Solved);
-    Type("eraany");
-    dialogs.VerifyDone();
+    SolveDefaultCase();
     ClickCell(2, 2);
     Key(Qt::Key_Delete);
     ClickCell(0, 0);

@@ -53,6 +53,16 @@ protected:
             letters += cell.empty() ? ' ' : cell.front();
         return letters;
     }
+    // Types the default case's answer (TUB, ERA, ANY) into the grid from the
+    // top-left cell, as a player does, and takes the congratulation.
+    void SolveDefaultCase() {
+        ClickCell(0, 0);
+        Type("tu");
+        Key(Qt::Key_Right);
+        dialogs.ExpectMessage("You solved it! \r   Congratulations!");
+        Type("eraany");
+        dialogs.VerifyDone();
+    }
     void Undo() { Key(Qt::Key_Z, Qt::ControlModifier); }
     void Redo() { Key(Qt::Key_Y, Qt::ControlModifier); }
 };

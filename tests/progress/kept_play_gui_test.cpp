@@ -15,7 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const char* const Solved = "You solved it! \r   Congratulations!";
 const char* const Today = "2026-12-31";
 
 class KeptPlayTest : public PlayWindowTest {
@@ -33,14 +32,6 @@ protected:
     std::string KeptPath() const { return FilePath(kKeptPlayFileName); }
     std::string StatisticsPath() const { return FilePath(kStatisticsFileName); }
     void Continue() { form->ContinueAction->trigger(); }
-    void SolveDefaultCase() {
-        ClickCell(0, 0);
-        Type("tu");
-        Key(Qt::Key_Right);
-        dialogs.ExpectMessage(Solved);
-        Type("eraany");
-        dialogs.VerifyDone();
-    }
 
     std::chrono::steady_clock::time_point now{};
 };
