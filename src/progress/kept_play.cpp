@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "dictionary/dic_files.h"
 #include "puzzle/case.h"
@@ -105,12 +106,32 @@ std::optional<long long> ParsedNumber(std::string_view text) {
     return value;
 }
 
+// The reader of a number from low to high.
+auto NumberIn(long long low, long long high = std::numeric_limits<long long>::max()) {
+    return [low, high](std::string_view text) -> std::optional<long long> {
+        const auto value = ParsedNumber(text);
+        if (!value || *value < low || *value > high)
+            return std::nullopt;
+        return value;
+    };
+}
+
+// "1" or "0" (as a number: "01" and "-0" read too).
+std::optional<bool> ParsedFlag(std::string_view text) {
+    const auto number = NumberIn(0, 1)(text);
+    return number ? std::optional<bool>(*number == 1) : std::nullopt;
+}
+
+const char* FlagText(bool on) {
+    return on ? "1" : "0";
+}
+
 // A play state on one line: its fields separated by ";", lists by ",".
 std::string StateText(const PlayState& s) {
     return JoinedList(s.Cells) + ";" + Escaped(s.Pool) + ";" + std::to_string(s.Cursor.Col) + ";" +
            std::to_string(s.Cursor.Row) + ";" + std::to_string(s.HintCount) + ";" +
-           (s.ManualEntry ? "1" : "0") + ";" + Escaped(s.StartFill) + ";" + Escaped(s.StartGrid) +
-           ";" + JoinedList(s.Marks.Cells);
+           FlagText(s.ManualEntry) + ";" + Escaped(s.StartFill) + ";" + Escaped(s.StartGrid) + ";" +
+           JoinedList(s.Marks.Cells);
 }
 
 std::optional<PlayState> ParsedState(std::string_view text) {
@@ -171,82 +192,119 @@ std::string HintOrderText(const std::vector<std::int32_t>& order) {
     return JoinedList(items);
 }
 
-std::optional<std::vector<std::int32_t>> ParsedHintOrder(std::string_view text, int size) {
-    const auto items = ParsedList(text);
-    if (!items)
-        return std::nullopt;
-    std::vector<std::int32_t> order;
-    for (const std::string& item : *items) {
-        const auto cell = ParsedNumber(item);
-        if (!cell)
+// The reader of a hint order for a case of that size.
+auto HintOrderOfSize(int size) {
+    return [size](std::string_view text) -> std::optional<std::vector<std::int32_t>> {
+        const auto items = ParsedList(text);
+        if (!items)
             return std::nullopt;
-        order.push_back(static_cast<std::int32_t>(*cell));
-    }
-    if (!IsHintOrderFor(order, size))
-        return std::nullopt;
-    return order;
+        std::vector<std::int32_t> order;
+        for (const std::string& item : *items) {
+            const auto cell = ParsedNumber(item);
+            if (!cell)
+                return std::nullopt;
+            order.push_back(static_cast<std::int32_t>(*cell));
+        }
+        if (!IsHintOrderFor(order, size))
+            return std::nullopt;
+        return order;
+    };
+}
+
+// The reader of a play state that fits a case of that size.
+auto StateOfSize(int size) {
+    return [size](std::string_view text) -> std::optional<PlayState> {
+        auto state = ParsedState(text);
+        if (!state || !FitsSize(*state, size))
+            return std::nullopt;
+        return state;
+    };
 }
 
 // "-" for a time never solved, or the seconds of its first solve; nothing for
 // other text.
-std::optional<std::optional<std::chrono::seconds>>
-ParsedFirstSolve(std::optional<std::string_view> text) {
-    if (!text)
-        return std::nullopt;
-    if (*text == "-")
+std::optional<std::optional<std::chrono::seconds>> ParsedFirstSolve(std::string_view text) {
+    if (text == "-")
         return std::optional<std::chrono::seconds>();
-    const auto seconds = ParsedNumber(*text);
-    if (!seconds || *seconds < 0)
+    const auto seconds = NumberIn(0)(text);
+    if (!seconds)
         return std::nullopt;
     return std::optional<std::chrono::seconds>(std::chrono::seconds(*seconds));
 }
 
-// The reader of one file's keys; a missing key reads as nothing.
+std::string StepKey(std::size_t step, const char* part) {
+    return "Step" + std::to_string(step) + part;
+}
+
+// The reader of one file's keys, each by a function from its text to its
+// value or nothing; a missing key reads as nothing.
 class Keys {
 public:
     explicit Keys(const CSimpleIniA& ini) : ini_(ini) {}
-    std::optional<std::string_view> Text(const char* key) const {
-        const char* value = ini_.GetValue(kSection, key, nullptr);
-        return value ? std::optional<std::string_view>(value) : std::nullopt;
-    }
-    std::optional<std::string> String(const char* key) const {
-        const auto text = Text(key);
-        return text ? Unescaped(*text) : std::nullopt;
-    }
-    std::optional<long long> Number(const char* key) const {
-        const auto text = Text(key);
-        return text ? ParsedNumber(*text) : std::nullopt;
-    }
-    std::optional<bool> Flag(const char* key) const {
-        const auto number = Number(key);
-        if (!number || (*number != 0 && *number != 1))
+    template <typename Parse>
+    auto Parsed(const std::string& key, Parse parse) const -> decltype(parse(std::string_view())) {
+        const char* value = ini_.GetValue(kSection, key.c_str(), nullptr);
+        if (!value)
             return std::nullopt;
-        return *number == 1;
+        return parse(value);
+    }
+    // Puts the key's value into field; false, with field as it was, when
+    // there is none.
+    template <typename Parse, typename Field>
+    bool Read(const std::string& key, Parse parse, Field& field) const {
+        auto value = Parsed(key, parse);
+        if (!value)
+            return false;
+        field = Field(std::move(*value));
+        return true;
     }
 
 private:
     const CSimpleIniA& ini_;
 };
 
-std::optional<UndoHistory> ParsedHistory(const Keys& keys, int size) {
-    const auto steps = keys.Number("Steps");
-    const auto done = keys.Number("Done");
-    if (!steps || !done || *steps < 0 || *done < 0 || *done > *steps)
-        return std::nullopt;
+bool ReadCase(const Keys& keys, TCaserec& c) {
+    return keys.Read("Size", NumberIn(3, 5), c.Size) && keys.Read("Name", Unescaped, c.Name) &&
+           keys.Read("FillLetters", Unescaped, c.FillLetters) &&
+           keys.Read("GridLetters", Unescaped, c.GridLetters) &&
+           keys.Read("PrefilledCount", ParsedNumber, c.PrefilledCount) &&
+           keys.Read("Solution", Unescaped, c.Solution) &&
+           keys.Read("CaseDictionary", ParsedNumber, c.Dictionary) &&
+           keys.Read("StartHints", ParsedNumber, c.StartHints) && CaseFits(c);
+}
+
+bool ReadHistory(const Keys& keys, int size, UndoHistory& history) {
+    long long steps = 0;
+    long long done = 0;
+    if (!keys.Read("Steps", NumberIn(0), steps) || !keys.Read("Done", NumberIn(0, steps), done))
+        return false;
     std::vector<UndoHistory::Step> list;
-    for (long long i = 1; i <= *steps; ++i) {
-        const std::string name = "Step" + std::to_string(i);
-        const auto before = keys.Text((name + ".Before").c_str());
-        const auto after = keys.Text((name + ".After").c_str());
-        if (!before || !after)
-            return std::nullopt;
-        auto b = ParsedState(*before);
-        auto a = ParsedState(*after);
-        if (!b || !a || !FitsSize(*b, size) || !FitsSize(*a, size))
-            return std::nullopt;
-        list.push_back({std::move(*b), std::move(*a)});
+    for (long long i = 1; i <= steps; ++i) {
+        UndoHistory::Step step;
+        const auto index = static_cast<std::size_t>(i);
+        if (!keys.Read(StepKey(index, ".Before"), StateOfSize(size), step.Before) ||
+            !keys.Read(StepKey(index, ".After"), StateOfSize(size), step.After))
+            return false;
+        list.push_back(std::move(step));
     }
-    return UndoHistory(std::move(list), static_cast<std::size_t>(*done));
+    history = UndoHistory(std::move(list), static_cast<std::size_t>(done));
+    return true;
+}
+
+// The keys of the play of a case of that size.
+bool ReadPlay(const Keys& keys, int size, KeptPlay& play) {
+    return keys.Read("HintOrder", HintOrderOfSize(size), play.HintOrder) &&
+           keys.Read("CaseModified", ParsedFlag, play.CaseModified) &&
+           keys.Read("Duplicates", ParsedFlag, play.Duplicates) &&
+           keys.Read("Dictionary", NumberIn(0, 1), play.DictionaryChoice) &&
+           keys.Read("ClockStarted", ParsedFlag, play.Time.Started) &&
+           keys.Read("ClockHeld", ParsedFlag, play.Time.Held) &&
+           keys.Read("Played", NumberIn(0), play.Time.Played) &&
+           keys.Read("FirstSolve", ParsedFirstSolve, play.Time.FirstSolve) &&
+           keys.Read("Helped", ParsedFlag, play.Helped) &&
+           keys.Read("DayOfPuzzle", Unescaped, play.DayOfPuzzle) &&
+           keys.Read("Shown", StateOfSize(size), play.Shown) &&
+           ReadHistory(keys, size, play.History);
 }
 
 } // namespace
@@ -273,23 +331,22 @@ std::string KeptPlayText(const KeptPlay& play) {
     set("CaseDictionary", std::to_string(c.Dictionary));
     set("StartHints", std::to_string(c.StartHints));
     set("HintOrder", HintOrderText(play.HintOrder));
-    set("CaseModified", play.CaseModified ? "1" : "0");
-    set("Duplicates", play.Duplicates ? "1" : "0");
+    set("CaseModified", FlagText(play.CaseModified));
+    set("Duplicates", FlagText(play.Duplicates));
     set("Dictionary", std::to_string(play.DictionaryChoice));
-    set("ClockStarted", play.Time.Started ? "1" : "0");
-    set("ClockHeld", play.Time.Held ? "1" : "0");
+    set("ClockStarted", FlagText(play.Time.Started));
+    set("ClockHeld", FlagText(play.Time.Held));
     set("Played", std::to_string(play.Time.Played.count()));
     set("FirstSolve", play.Time.FirstSolve ? std::to_string(play.Time.FirstSolve->count()) : "-");
-    set("Helped", play.Helped ? "1" : "0");
+    set("Helped", FlagText(play.Helped));
     set("DayOfPuzzle", Escaped(play.DayOfPuzzle));
     set("Shown", StateText(play.Shown));
     const auto& steps = play.History.Steps();
     set("Steps", std::to_string(steps.size()));
     set("Done", std::to_string(play.History.DoneCount()));
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        const std::string name = "Step" + std::to_string(i + 1);
-        set(name + ".Before", StateText(steps[i].Before));
-        set(name + ".After", StateText(steps[i].After));
+        set(StepKey(i + 1, ".Before"), StateText(steps[i].Before));
+        set(StepKey(i + 1, ".After"), StateText(steps[i].After));
     }
     std::string text;
     ini.Save(text);
@@ -301,62 +358,10 @@ std::optional<KeptPlay> ParseKeptPlay(std::string_view text) {
     if (text.find('\0') != std::string_view::npos || ini.LoadData(text.data(), text.size()) < 0)
         return std::nullopt;
     const Keys keys(ini);
-    if (keys.String("Format") != std::optional<std::string>(kFormat))
-        return std::nullopt;
     KeptPlay play;
-    TCaserec& c = play.Case;
-    const auto size = keys.Number("Size");
-    const auto name = keys.String("Name");
-    const auto fill = keys.String("FillLetters");
-    const auto grid = keys.String("GridLetters");
-    const auto prefilled = keys.Number("PrefilledCount");
-    const auto solution = keys.String("Solution");
-    const auto caseDictionary = keys.Number("CaseDictionary");
-    const auto startHints = keys.Number("StartHints");
-    if (!size || *size < 3 || *size > 5 || !name || !fill || !grid || !prefilled || !solution ||
-        !caseDictionary || !startHints)
+    if (keys.Parsed("Format", Unescaped) != std::optional<std::string>(kFormat) ||
+        !ReadCase(keys, play.Case) || !ReadPlay(keys, play.Case.Size, play))
         return std::nullopt;
-    c.Size = static_cast<std::int32_t>(*size);
-    c.Name = *name;
-    c.FillLetters = *fill;
-    c.GridLetters = *grid;
-    c.PrefilledCount = static_cast<std::int32_t>(*prefilled);
-    c.Solution = *solution;
-    c.Dictionary = static_cast<std::int32_t>(*caseDictionary);
-    c.StartHints = static_cast<std::int32_t>(*startHints);
-    if (!CaseFits(c))
-        return std::nullopt;
-
-    const auto order = keys.Text("HintOrder");
-    const auto hintOrder = order ? ParsedHintOrder(*order, c.Size) : std::nullopt;
-    const auto modified = keys.Flag("CaseModified");
-    const auto duplicates = keys.Flag("Duplicates");
-    const auto dictionary = keys.Number("Dictionary");
-    const auto started = keys.Flag("ClockStarted");
-    const auto held = keys.Flag("ClockHeld");
-    const auto played = keys.Number("Played");
-    const auto firstSolve = ParsedFirstSolve(keys.Text("FirstSolve"));
-    const auto helped = keys.Flag("Helped");
-    const auto day = keys.String("DayOfPuzzle");
-    const auto shownText = keys.Text("Shown");
-    auto shown = shownText ? ParsedState(*shownText) : std::nullopt;
-    auto history = ParsedHistory(keys, c.Size);
-    if (!hintOrder || !modified || !duplicates || !dictionary || *dictionary < 0 ||
-        *dictionary > 1 || !started || !held || !played || *played < 0 || !firstSolve || !helped ||
-        !day || !shown || !FitsSize(*shown, c.Size) || !history)
-        return std::nullopt;
-    play.HintOrder = *hintOrder;
-    play.CaseModified = *modified;
-    play.Duplicates = *duplicates;
-    play.DictionaryChoice = static_cast<std::int32_t>(*dictionary);
-    play.Time.Started = *started;
-    play.Time.Held = *held;
-    play.Time.Played = std::chrono::milliseconds(*played);
-    play.Time.FirstSolve = *firstSolve;
-    play.Helped = *helped;
-    play.DayOfPuzzle = *day;
-    play.Shown = std::move(*shown);
-    play.History = std::move(*history);
     return play;
 }
 
