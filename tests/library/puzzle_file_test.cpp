@@ -32,6 +32,22 @@ SaveResult Save(const std::string& path, const PuzzleSection& section,
     return WritePuzzleSection(path, section, reason, lockWait);
 }
 
+// The case that the example section holds, named name.
+TCaserec ExampleCase(std::string name) {
+    return {std::move(name), 3, "AAENRTUY", "..B......", 1, "TUBERAANY", 0, 1};
+}
+
+// The case of a section that has none of the keys.
+TCaserec KeyDefaults(std::string name) {
+    return {std::move(name), 3, " ", " ", 0, " ", 1, 0};
+}
+
+// Prepares a folder whose library holds text, and gives the library's path.
+fs::path LibraryHolding(const fs::path& dir, const std::string& text) {
+    WriteFile(dir / "PuzzleFile.ini", text);
+    return dir / "PuzzleFile.ini";
+}
+
 } // namespace
 
 // --- whole numbers -------------------------------------------------------------
@@ -83,17 +99,9 @@ TEST_P(ReadSection, GivesTheStoredValuesOrTheKeyDefaults) {
 INSTANTIATE_TEST_SUITE_P(
     Sections, ReadSection,
     testing::Values(
-        ReadCase{"the example section",
-                 kDefaultSection,
-                 "Default",
-                 {"Default", 3, "AAENRTUY", "..B......", 1, "TUBERAANY", 0, 1},
-                 false},
-        ReadCase{
-            "every key missing", "[Bare]\n", "Bare", {"Bare", 3, " ", " ", 0, " ", 1, 0}, true},
-        ReadCase{"a section that is not there",
-                 kDefaultSection,
-                 "Other",
-                 {"Other", 3, " ", " ", 0, " ", 1, 0},
+        ReadCase{"the example section", kDefaultSection, "Default", ExampleCase("Default"), false},
+        ReadCase{"every key missing", "[Bare]\n", "Bare", KeyDefaults("Bare"), true},
+        ReadCase{"a section that is not there", kDefaultSection, "Other", KeyDefaults("Other"),
                  true},
         ReadCase{"keys present but empty",
                  "[E]\nFillLetters=\nGridLetters=\nSolution=\n",
@@ -107,10 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"mixed", 4, "ABC", ".X.Y", 2, "Q", 0, 2},
                  false},
         ReadCase{"numbers that are not whole numbers read as defaults",
-                 "[N]\nSize=four\nDictionary=0.5\nDuplicates=no\n",
-                 "N",
-                 {"N", 3, " ", " ", 0, " ", 1, 0},
-                 true},
+                 "[N]\nSize=four\nDictionary=0.5\nDuplicates=no\n", "N", KeyDefaults("N"), true},
         ReadCase{"any number but 0 allows duplicates, spaces around = are dropped",
                  "[D]\nDuplicates = 7\nDictionary =  -3 \n",
                  "D",
@@ -212,9 +217,7 @@ TEST_P(LoadChecks, GiveTheFirstFailingDetail) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadChecks,
     testing::Values(
-        CheckCase{"the example case",
-                  {"D", 3, "AAENRTUY", "..B......", 1, "TUBERAANY", 0, 1},
-                  std::nullopt},
+        CheckCase{"the example case", ExampleCase("D"), std::nullopt},
         CheckCase{"no solution yet", {"D", 3, "AAENRTUYB", ".........", 0, "", 0, 0}, std::nullopt},
         CheckCase{"one letter short",
                   {"D", 3, "AAENRTUY", ".........", 0, "TUBERAANY", 0, 0},
@@ -228,8 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"size 4 with the letters of size 3",
                   {"D", 4, "AAENRTUY", "..B......", 1, "TUBERAANY", 0, 1},
                   "Must be 16 Fill letters (AAENRTUY)+grid letters (..B......)"},
-        CheckCase{"every key missing",
-                  {"D", 3, " ", " ", 0, " ", 1, 0},
+        CheckCase{"every key missing", KeyDefaults("D"),
                   "Must be 9 Fill letters ( )+grid letters ( )"},
         CheckCase{"size 6",
                   {"D", 6, std::string(35, 'A'), "B" + std::string(35, '.'), 1, "", 0, 1},
@@ -360,36 +362,30 @@ INSTANTIATE_TEST_SUITE_P(
                    "its lock file LOCK cannot be opened: Not a directory"},
         FailedSave{
             "the library holds a NUL byte",
-            [](const fs::path& dir) {
-                WriteFile(dir / "PuzzleFile.ini", std::string("[A]\n\0[B]\n", 9));
-                return dir / "PuzzleFile.ini";
-            },
+            [](const fs::path& dir) { return LibraryHolding(dir, std::string("[A]\n\0[B]\n", 9)); },
             DefaultCaseSection(), SaveResult::Unwritable,
             "it cannot be read whole (line 2 holds a NUL byte, and the puzzles from there on "
             "cannot be read)"},
         FailedSave{"the library is too large to read",
                    [](const fs::path& dir) {
-                       WriteFile(dir / "PuzzleFile.ini", "[A]\n");
-                       fs::resize_file(dir / "PuzzleFile.ini", TPuzzleFile::MaxFileSize + 1);
-                       return dir / "PuzzleFile.ini";
+                       const fs::path file = LibraryHolding(dir, "[A]\n");
+                       fs::resize_file(file, TPuzzleFile::MaxFileSize + 1);
+                       return file;
                    },
                    DefaultCaseSection(), SaveResult::Unwritable,
                    "it cannot be read whole (it is larger than 64 MB, and the puzzles from line 2 "
                    "on cannot be read)"},
         FailedSave{"a name with a closing bracket",
-                   [](const fs::path& dir) {
-                       WriteFile(dir / "PuzzleFile.ini", kDefaultSection);
-                       return dir / "PuzzleFile.ini";
-                   },
+                   [](const fs::path& dir) { return LibraryHolding(dir, kDefaultSection); },
                    DefaultCaseSection("a]b"), SaveResult::BadName, ""},
         FailedSave{"an empty name, no library yet",
                    [](const fs::path& dir) { return dir / "PuzzleFile.ini"; },
                    DefaultCaseSection(""), SaveResult::BadName, ""},
         FailedSave{"the lock path is a folder",
                    [](const fs::path& dir) {
-                       WriteFile(dir / "PuzzleFile.ini", kDefaultSection);
+                       const fs::path file = LibraryHolding(dir, kDefaultSection);
                        fs::create_directory(dir / "PuzzleFile.ini.lock");
-                       return dir / "PuzzleFile.ini";
+                       return file;
                    },
                    DefaultCaseSection(), SaveResult::Unwritable,
                    "its lock file LOCK cannot be opened: it is a folder"}),
@@ -429,40 +425,28 @@ TEST(EntryToSelect, FollowsTheCurrentNameWithoutRegardToCaseElseTheFirst) {
 
 // --- letters and long values ----------------------------------------------------------
 
-struct LetterCase {
-    const char* what;
-    TCaserec c;
-    std::string detail;
-};
-
-class LetterChecks : public testing::TestWithParam<LetterCase> {};
-
-TEST_P(LetterChecks, RefuseCharactersOtherThanAToZNamingTheKey) {
-    EXPECT_EQ(CheckStoredPuzzle(GetParam().c), GetParam().detail);
-}
-
+// Characters other than A to Z are refused, the detail naming the key.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, LetterChecks,
-    testing::Values(
-        LetterCase{"a digit and a question mark in the solution",
-                   {"D", 3, "AAENRTUY", "..B......", 1, "TUB3RAAN?", 0, 1},
-                   "Solution may hold only the letters A to Z (TUB3RAAN?)"},
-        LetterCase{"a Latin-1 letter in the pool",
-                   {"D", 3, "AAENRTU\xE9", "..B......", 1, "TUBERAANY", 0, 1},
-                   "FillLetters may hold only the letters A to Z (AAENRTU\xE9)"},
-        LetterCase{"lower case in the pool",
-                   {"D", 3, "aaenrtuy", "..B......", 1, "", 0, 1},
-                   "FillLetters may hold only the letters A to Z (aaenrtuy)"},
-        LetterCase{"a mark other than a dot in the grid",
-                   {"D", 3, "AAENRTUY", "..B...?..", 1, "TUBERAANY", 0, 1},
-                   "GridLetters may hold only the letters A to Z and \".\" (..B...?..)"},
-        LetterCase{"a lower-case letter in a grid of full length, which then leaves the "
-                   "pool a letter short",
-                   {"D", 3, "AAENRTUY", "..b......", 0, "TUBERAANY", 0, 0},
-                   "GridLetters may hold only the letters A to Z and \".\" (..b......)"},
-        LetterCase{"a space in the solution",
-                   {"D", 3, "AAENRTUYB", ".........", 0, "TUBERAAN ", 0, 0},
-                   "Solution may hold only the letters A to Z (TUBERAAN )"}),
+    Letters, LoadChecks,
+    testing::Values(CheckCase{"a digit and a question mark in the solution",
+                              {"D", 3, "AAENRTUY", "..B......", 1, "TUB3RAAN?", 0, 1},
+                              "Solution may hold only the letters A to Z (TUB3RAAN?)"},
+                    CheckCase{"a Latin-1 letter in the pool",
+                              {"D", 3, "AAENRTU\xE9", "..B......", 1, "TUBERAANY", 0, 1},
+                              "FillLetters may hold only the letters A to Z (AAENRTU\xE9)"},
+                    CheckCase{"lower case in the pool",
+                              {"D", 3, "aaenrtuy", "..B......", 1, "", 0, 1},
+                              "FillLetters may hold only the letters A to Z (aaenrtuy)"},
+                    CheckCase{"a mark other than a dot in the grid",
+                              {"D", 3, "AAENRTUY", "..B...?..", 1, "TUBERAANY", 0, 1},
+                              "GridLetters may hold only the letters A to Z and \".\" (..B...?..)"},
+                    CheckCase{"a lower-case letter in a grid of full length, which then leaves the "
+                              "pool a letter short",
+                              {"D", 3, "AAENRTUY", "..b......", 0, "TUBERAANY", 0, 0},
+                              "GridLetters may hold only the letters A to Z and \".\" (..b......)"},
+                    CheckCase{"a space in the solution",
+                              {"D", 3, "AAENRTUYB", ".........", 0, "TUBERAAN ", 0, 0},
+                              "Solution may hold only the letters A to Z (TUBERAAN )"}),
     NameByWhat);
 
 TEST(LoadChecks, ShortenTheValuesTheyShow) {
@@ -491,8 +475,7 @@ TEST_P(SectionEdit, ReplacesOnlyTheSixKeyLinesOfTheSection) {
     // What the reader then sees: the section's six values, everything else as before.
     const TPuzzleFile before = TPuzzleFile::FromText(GetParam().before);
     const TPuzzleFile after = TPuzzleFile::FromText(GetParam().after);
-    EXPECT_EQ(after.Read("Default").Case,
-              (TCaserec{"Default", 3, "AAENRTUY", "..B......", 1, "TUBERAANY", 0, 1}));
+    EXPECT_EQ(after.Read("Default").Case, ExampleCase("Default"));
     for (const std::string& name : before.Names()) {
         std::string lower = name;
         std::transform(lower.begin(), lower.end(), lower.begin(),
