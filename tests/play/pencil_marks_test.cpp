@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "play/pencil_marks.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -40,47 +41,50 @@ TEST(PencilMarks, ALetterIsMarkedInOrderAndTakenAwayAgain) {
     EXPECT_FALSE(HasPencilMarks(marks));
 }
 
+// The marks of the cells row by row, "," between two cells: "X,EU,,,,,,,".
+std::vector<std::string> MarkCells(const std::string& text) {
+    std::vector<std::string> cells(1);
+    for (char ch : text) {
+        if (ch == ',')
+            cells.emplace_back();
+        else
+            cells.back() += ch;
+    }
+    return cells;
+}
+
 struct RuleOutCase {
     const char* what;
     std::string grid; // after the letter was placed
     std::string pool;
     int placed;
-    std::vector<std::string> before, after;
+    std::string before, after; // as MarkCells takes them
 };
 
-TEST(RuleOutPencilMarks, KeepsWhatAWordOfTheRowOrColumnStillAllows) {
-    const RuleOutCase cases[] = {
-        {"the row's words agree with its letters",
-         "T.B......",
-         "AAENRUY",
-         0,
-         {"X", "EU", "", "", "", "", "", "", ""},
-         {"", "U", "", "", "", "", "", "", ""}},
-        {"the column's words take their letters from the pool: no B is left for TUB",
-         "T.B......",
-         "AAENRUY",
-         0,
-         {"", "", "", "EU", "", "", "AY", "", ""},
-         {"", "", "", "E", "", "", "A", "", ""}},
-        {"cells beyond the row and the column keep their marks",
-         "T.B......",
-         "AAENRUY",
-         0,
-         {"", "", "", "", "RX", "Q", "", "NX", "Z"},
-         {"", "", "", "", "RX", "Q", "", "NX", "Z"}},
-        {"a line that no word fits loses every mark",
-         "TXB......",
-         "AAENRUY",
-         1,
-         {"", "", "", "", "R", "", "", "NY", ""},
-         {"", "", "", "", "", "", "", "", ""}},
-    };
-    for (const RuleOutCase& c : cases) {
-        PencilMarks marks{c.before};
-        RuleOutPencilMarks(marks, Cells(c.grid), 3, c.pool, c.placed, DefaultWords);
-        EXPECT_EQ(marks.Cells, c.after) << c.what;
-    }
+class RuleOutOnAGrid : public ::testing::TestWithParam<RuleOutCase> {};
+
+TEST_P(RuleOutOnAGrid, KeepsWhatAWordOfTheRowOrColumnStillAllows) {
+    const RuleOutCase& c = GetParam();
+    PencilMarks marks{MarkCells(c.before)};
+    const std::vector<std::string> after = MarkCells(c.after);
+    ASSERT_EQ(marks.Cells.size(), 9u);
+    ASSERT_EQ(after.size(), 9u);
+    RuleOutPencilMarks(marks, Cells(c.grid), 3, c.pool, c.placed, DefaultWords);
+    EXPECT_EQ(marks.Cells, after);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, RuleOutOnAGrid,
+    ::testing::Values(
+        RuleOutCase{"the row's words agree with its letters", "T.B......", "AAENRUY", 0,
+                    "X,EU,,,,,,,", ",U,,,,,,,"},
+        RuleOutCase{"the column's words take their letters from the pool: no B is left for TUB",
+                    "T.B......", "AAENRUY", 0, ",,,EU,,,AY,,", ",,,E,,,A,,"},
+        RuleOutCase{"cells beyond the row and the column keep their marks", "T.B......", "AAENRUY",
+                    0, ",,,,RX,Q,,NX,Z", ",,,,RX,Q,,NX,Z"},
+        RuleOutCase{"a line that no word fits loses every mark", "TXB......", "AAENRUY", 1,
+                    ",,,,R,,,NY,", ",,,,,,,,"}),
+    NameByWhat);
 
 TEST(RuleOutPencilMarks, ThePlacedCellLosesItsMarksWhateverTheGrid) {
     PencilMarks marks = NoPencilMarks(3);
