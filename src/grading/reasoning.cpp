@@ -417,6 +417,14 @@ std::optional<Grading> GradeCase(const TCaserec& c, const WordList& words, bool 
     return GradePuzzle(c.Size, c.FillLetters, c.GridLetters, words, duplicates, stop);
 }
 
+std::optional<PuzzleLevel> LevelWithinSteps(const TCaserec& c, const WordList& words,
+                                            bool duplicates, long mostSteps) {
+    long steps = 0;
+    const std::optional<Grading> grading =
+        GradeCase(c, words, duplicates, [&steps, mostSteps] { return ++steps > mostSteps; });
+    return grading ? grading->Level : std::nullopt;
+}
+
 std::string GradingName(const Grading& grading) {
     return grading.Level ? LevelName(*grading.Level) : "not one answer";
 }

@@ -116,6 +116,17 @@ std::optional<Grading> GradePuzzle(int size, const std::string& pool, const std:
 std::optional<Grading> GradeCase(const TCaserec& c, const WordList& words, bool duplicates,
                                  const std::function<bool()>& stop = {});
 
+// The window grades a case while the player waits: the rules alone are quick,
+// but an answer count can run long on a large dictionary, and one that goes on
+// for this many steps leaves the case without a level.
+inline constexpr long kMostGradingSteps = 200000;
+
+// The level of a case as GradeCase tells it, or nothing when it has not
+// exactly one answer or when telling it takes the answer count more than
+// mostSteps steps.
+std::optional<PuzzleLevel> LevelWithinSteps(const TCaserec& c, const WordList& words,
+                                            bool duplicates, long mostSteps = kMostGradingSteps);
+
 // "easy", "medium", "hard", or "not one answer".
 std::string GradingName(const Grading& grading);
 

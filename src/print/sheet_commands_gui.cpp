@@ -43,12 +43,12 @@ bool RunSystemPrintDialog(QWidget* parent, QPrinter& printer, bool hasAnswer, bo
 
 // The sheet of a case under the window's choices: the dictionary and the
 // duplicates rule go into its code, and its level is graded with the words
-// of the main dictionary.
+// of the main dictionary. A count that runs long prints the sheet without a
+// level rather than hold up the window.
 PrintedPuzzle SheetOf(TCaserec c, int dictionary, bool duplicates, const WordList& words) {
     c.Dictionary = std::max(0, dictionary);
-    const std::optional<Grading> grading = GradeCase(c, words, duplicates);
-    return PrintedPuzzleOf(c, duplicates,
-                           grading && grading->Level ? LevelName(*grading->Level) : "");
+    const std::optional<PuzzleLevel> level = LevelWithinSteps(c, words, duplicates);
+    return PrintedPuzzleOf(c, duplicates, level ? LevelName(*level) : "");
 }
 
 } // namespace

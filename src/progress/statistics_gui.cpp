@@ -10,15 +10,6 @@
 #include "progress/statistics.h"
 #include "puzzle/case.h"
 
-namespace {
-
-// A level is told by the rules alone, unless they stall: then the answers are
-// counted, and a count that goes on this long leaves the solve without a level
-// rather than keep the player waiting.
-constexpr long kMostGradingSteps = 200000;
-
-} // namespace
-
 void TForm1::AddStatisticsCommands() {
     AddMenuCommand(GameMenu, QStringLiteral("Statistics"), QKeySequence(),
                    [this] { StatisticsClick(); });
@@ -46,12 +37,12 @@ void TForm1::RecordSolve() {
     SolveRecord solve;
     solve.Day = Today();
     solve.Size = CurCase.Size;
-    long steps = 0;
-    const std::optional<Grading> grading =
-        GradeCase(CurCase, WordsOfLength(CurCase.Size), Duplicates->isChecked(),
-                  [&steps] { return ++steps > kMostGradingSteps; });
-    if (grading && grading->Level)
-        solve.Level = LevelTitle(*grading->Level);
+    // A count that runs long leaves the solve without a level rather than keep
+    // the player waiting.
+    const std::optional<PuzzleLevel> level =
+        LevelWithinSteps(CurCase, WordsOfLength(CurCase.Size), Duplicates->isChecked());
+    if (level)
+        solve.Level = LevelTitle(*level);
     // Hints raised beyond the case's own count as help, like a next step.
     solve.Helped = PlayHelped || CountLetters(CurCase.GridLetters) > CurCase.StartHints;
     solve.Seconds = Timer.Elapsed(PlayClock()).count();

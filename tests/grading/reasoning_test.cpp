@@ -154,6 +154,19 @@ TEST(Reasoning, TheRulesFillWhatTheyCanAndLeaveTheRest) {
     EXPECT_EQ(LevelOfOneAnswer(nod.Reason("DEENOTW", "N..E.....", false)), PuzzleLevel::Easy);
 }
 
+// Rows SAG USE EKE stall the rules, so that its level needs the answers
+// counted; PAT ORE DEN falls to the rules alone.
+TEST(LevelWithinSteps, GivesNoLevelWhenTheAnswerCountWouldTakeMoreSteps) {
+    const TCaserec stalled{"Stalled", 3, "AEEGKSSU", ".....E...", 1, "", 0, 1};
+    EXPECT_EQ(LevelWithinSteps(stalled, kSag, false), PuzzleLevel::Hard);
+    EXPECT_EQ(LevelWithinSteps(stalled, kSag, false, 0), std::nullopt);
+    const TCaserec byTheRules{"Rules", 3, "DEENOR", "PAT......", 3, "", 0, 3};
+    EXPECT_EQ(LevelWithinSteps(byTheRules, kPat, false, 0), PuzzleLevel::Easy);
+    // A grid and its transpose: two answers are no level, the count done.
+    const TCaserec twoAnswers{"Two", 3, "AEEEGKSSU", ".........", 0, "", 0, 0};
+    EXPECT_EQ(LevelWithinSteps(twoAnswers, kSag, false), std::nullopt);
+}
+
 TEST(Reasoning, StepsAreWordedForTheStatusBar) {
     ReasonStep word{StepRule::OneWord, {true, 1}, "TUBER", 0, {5, 6}, {}};
     EXPECT_EQ(StepReason(word, 5), "Only TUBER fits row 2");
