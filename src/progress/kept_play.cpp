@@ -232,8 +232,8 @@ std::optional<std::optional<std::chrono::seconds>> ParsedFirstSolve(std::string_
     return std::optional<std::chrono::seconds>(std::chrono::seconds(*seconds));
 }
 
-std::string StepKey(std::size_t step, const char* part) {
-    return "Step" + std::to_string(step) + part;
+std::string StepKey(std::size_t step, const char* side) {
+    return "Step" + std::to_string(step) + side;
 }
 
 // The reader of one file's keys, each by a function from its text to its
