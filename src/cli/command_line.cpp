@@ -32,22 +32,25 @@ auto FixedText(std::string text) {
     };
 }
 
-void DeclareCommands(CLI::App& app, const std::vector<CliCommand>& commands) {
+// The app with the subcommand of the one command the line names (none for a
+// line that asks for the overall usage): declaring the others would only take
+// time.
+void DeclareCommand(CLI::App& app, const std::vector<CliCommand>& commands,
+                    const CliCommand* named) {
     app.formatter_fn(FixedText(OverallUsage(commands)));
-    // One command a line: a later word that names another command is one of
-    // the first command's words.
+    // The command's name given again is one of its words.
     app.require_subcommand(0, 1);
     // Words after "--" that the command takes none of come back to the app.
     app.allow_extras();
     // An option given twice takes its last value.
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    for (const CliCommand& command : commands) {
-        CLI::App& subcommand = *app.add_subcommand(command.Name);
-        // Words the command does not take are refused in the tool's words.
-        subcommand.allow_extras();
-        subcommand.formatter_fn(FixedText(CommandUsage(command)));
-        DeclareOptions(subcommand, command.Options);
-    }
+    if (!named)
+        return;
+    CLI::App& subcommand = *app.add_subcommand(named->Name);
+    // Words the command does not take are refused in the tool's words.
+    subcommand.allow_extras();
+    subcommand.formatter_fn(FixedText(CommandUsage(*named)));
+    DeclareOptions(subcommand, named->Options);
 }
 
 bool EndsWith(const std::string& text, const std::string& end) {
@@ -159,10 +162,11 @@ int RunCommandLine(int argc, const char* const* argv, const std::vector<CliComma
         return kFailure;
     }
     const std::string first = argv[1];
-    if (first != "--help" && first != "-h" && !Find(commands, first))
+    const CliCommand* named = Find(commands, first);
+    if (first != "--help" && first != "-h" && !named)
         return ReportFailure("", "unknown command \"" + Shortened(first) + "\" (try --help)");
     CLI::App app("", "tessel-cli");
-    DeclareCommands(app, commands);
+    DeclareCommand(app, commands, named);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -170,5 +174,5 @@ int RunCommandLine(int argc, const char* const* argv, const std::vector<CliComma
     } catch (const CLI::ParseError& error) {
         return ReportFailure(Named(app), OneLineError(error, Chosen(app)));
     }
-    return RunCommand(*Find(commands, Chosen(app).get_name()), app);
+    return RunCommand(*named, app);
 }

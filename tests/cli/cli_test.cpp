@@ -60,16 +60,18 @@ std::string UsageBody(const std::string& usage) {
 }
 
 TEST_F(CliTest, HelpPrintsTheUsageOfEveryCommand) {
-    for (const char* help : {"--help", "-h"}) {
-        const CliRun run = RunCli({help});
-        EXPECT_EQ(0, run.status) << help;
-        EXPECT_EQ("", run.err) << help;
+    // The commands' own usages, one after the other, make the whole text.
+    std::string bodies;
+    for (const std::string& command : kCommands)
+        bodies += UsageBody(RunCli({command, "--help"}).out);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"-h"}, {"--help", "words"}}) {
+        const std::string shown = ::testing::PrintToString(args);
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(0, run.status) << shown;
+        EXPECT_EQ("", run.err) << shown;
         EXPECT_EQ(0u, run.out.rfind("usage: tessel-cli COMMAND [options]\n\n", 0)) << run.out;
-        // The commands' own usages, one after the other, make the whole text.
-        std::string bodies;
-        for (const std::string& command : kCommands)
-            bodies += UsageBody(RunCli({command, "--help"}).out);
-        EXPECT_EQ(bodies, UsageBody(run.out)) << help;
+        EXPECT_EQ(bodies, UsageBody(run.out)) << shown;
     }
 }
 
@@ -123,9 +125,10 @@ TEST_F(CliTest, AMistakeInTheCommandLineIsOneLineInTheToolsWords) {
         {{"words", "--dic", dic, "extra"}, "tessel-cli words: unexpected argument \"extra\"\n"},
         {{"words", "--dic", dic, "--", "extra"},
          "tessel-cli words: unexpected argument \"extra\"\n"},
-        // A word that names another command is a word of the first one.
+        // A word that names a command is a word of the command before it.
         {{"generate", "--dic", dic, "--size", "3", "solve"},
          "tessel-cli generate: unexpected argument \"solve\"\n"},
+        {{"daily", "--dic", dic, "daily"}, "tessel-cli daily: unexpected argument \"daily\"\n"},
         {{"convert", "solve"}, "tessel-cli convert: needs exactly two file names, IN and OUT\n"},
         {{"words", "--dic", dic, "--min", "x"},
          "tessel-cli words: --min must be a whole number from 0 to 255, not \"x\"\n"},
