@@ -9,7 +9,7 @@ set -eu
 # librsvg2-bin renders the icons; desktop-file-utils, appstream and groff-base
 # check the installed tree among the tests.
 PACKAGES="g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev \
-libgtest-dev libgmock-dev libsimpleini-dev libicu-dev fonts-liberation clang-format \
+libgtest-dev libgmock-dev libsimpleini-dev libcli11-dev libicu-dev fonts-liberation clang-format \
 qt6-svg-dev poppler-utils librsvg2-bin desktop-file-utils appstream groff-base"
 case "${1:-}" in
 # The benchmarks and the dictionary rebuild also read Debian's word lists; the

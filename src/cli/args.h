@@ -1,15 +1,18 @@
 #pragma once
-// A small argument reader shared by the tessel-cli commands: positional words,
-// "--name value" options and bare "--flag" switches, checked against what the
-// command accepts. Every problem is a CliError whose text is the one-line message.
+// The options of one tessel-cli command as CLI11 has read them from its
+// command line: "--name value" options, bare "--flag" switches and, for convert,
+// positional file names. Every problem is a CliError whose text is the one-line
+// message.
 
-#include <map>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "util/message_text.h" // Shortened, for arguments repeated in a message
+
+namespace CLI {
+class App;
+}
 
 struct CliError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -25,21 +28,20 @@ std::string DictionaryOption(const CliArgs& args);
 
 class CliArgs {
 public:
-    // valueOptions take a value ("--dic FILE"); flags take none ("--all").
-    CliArgs(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
-            const std::set<std::string>& flags);
+    // command: the command's subcommand, parsed, as RunCommandLine declares it.
+    explicit CliArgs(const CLI::App& command) : command_(command) {}
 
     bool Flag(const std::string& name) const;
     const std::string& Value(const std::string& name) const; // CliError when missing
     std::string ValueOr(const std::string& name, const std::string& fallback) const;
     // An integer option within [min, max]; CliError names the option otherwise.
     long IntOr(const std::string& name, long fallback, long min, long max) const;
-    const std::vector<std::string>& Positional() const { return positional_; }
-    // CliError when the command was given positional words it takes none of.
-    void NoPositional() const;
+    // The positional words of a command that takes file names.
+    const std::vector<std::string>& Positional() const;
 
 private:
-    std::map<std::string, std::string> values_;
-    std::set<std::string> flags_;
-    std::vector<std::string> positional_;
+    // The option's value (the last one when given more than once), or null.
+    const std::string* Given(const std::string& name) const;
+
+    const CLI::App& command_;
 };

@@ -146,13 +146,8 @@ int WriteBook(const std::string& out, BookFormat format, const std::string& pape
 
 } // namespace
 
-int RunBook(const CliArguments& arguments) {
-    CliArgs args(arguments,
-                 {"dic", "size", "count", "level", "seed", "paper", "out", "require", "exclude"},
-                 {"familiar"});
-    args.NoPositional();
+int RunBook(const CliArgs& args) {
     const int size = SizeOption(args);
-    args.Value("count"); // required
     const long count = args.IntOr("count", 1, 1, 10000);
     const std::optional<PuzzleLevel> level = LevelOption(args, true);
     const std::string out = NonEmpty(args.Value("out"), "--out");

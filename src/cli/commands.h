@@ -1,13 +1,11 @@
 #pragma once
-// The tessel-cli commands. Each takes the arguments after its own name, writes
-// its output to standard output, and returns the process exit status; argument
-// problems are thrown as CliError.
+// The tessel-cli commands. Each takes its options as the command line gave
+// them, writes its output to standard output, and returns the process exit
+// status; argument problems are thrown as CliError.
 
-#include <string>
 #include <string_view>
-#include <vector>
 
-using CliArguments = std::vector<std::string>;
+#include "cli/args.h"
 
 // The exit status of a command that failed (a message has gone to standard error).
 constexpr int kFailure = 2;
@@ -20,11 +18,11 @@ bool WriteOutputLine(std::string_view line);
 // throws a CliError naming standard output and the system's reason.
 int FinishOutput();
 
-int RunConvert(const CliArguments& args);
-int RunWords(const CliArguments& args);
-int RunGenerate(const CliArguments& args);
-int RunSolve(const CliArguments& args);
-int RunCode(const CliArguments& args);
-int RunRate(const CliArguments& args);
-int RunDaily(const CliArguments& args);
-int RunBook(const CliArguments& args);
+int RunConvert(const CliArgs& args);
+int RunWords(const CliArgs& args);
+int RunGenerate(const CliArgs& args);
+int RunSolve(const CliArgs& args);
+int RunCode(const CliArgs& args);
+int RunRate(const CliArgs& args);
+int RunDaily(const CliArgs& args);
+int RunBook(const CliArgs& args);

@@ -11,9 +11,7 @@
 #include "progress/daily_puzzle.h"
 #include "progress/statistics.h"
 
-int RunDaily(const CliArguments& arguments) {
-    CliArgs args(arguments, {"dic", "date"}, {});
-    args.NoPositional();
+int RunDaily(const CliArgs& args) {
     const std::string day = args.ValueOr("date", LocalToday());
     if (!DayNumber(day))
         throw CliError("--date must be a date as YYYY-MM-DD, not \"" + Shortened(day) + "\"");

@@ -85,8 +85,7 @@ int SaveFlagging(TDic& dic, const std::string& list, const std::string& out, Cli
 
 } // namespace
 
-int RunConvert(const CliArguments& arguments) {
-    CliArgs args(arguments, {"flag"}, {});
+int RunConvert(const CliArgs& args) {
     if (args.Positional().size() != 2)
         throw CliError("needs exactly two file names, IN and OUT");
     const std::string in = NonEmpty(args.Positional()[0], "IN");
@@ -103,9 +102,7 @@ int RunConvert(const CliArguments& arguments) {
     return dialogs.Failed() ? kFailure : 0;
 }
 
-int RunWords(const CliArguments& arguments) {
-    CliArgs args(arguments, {"dic", "first", "last", "min", "max"}, {"all"});
-    args.NoPositional();
+int RunWords(const CliArgs& args) {
     const std::string file = DictionaryOption(args);
     const char first = LetterOption(args, "first", 'a');
     const char last = LetterOption(args, "last", 'z');

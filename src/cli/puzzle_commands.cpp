@@ -90,10 +90,7 @@ StoredPuzzle CaseFromCode(const CliArgs& args) {
     return *decoded.Puzzle;
 }
 
-int RunGenerate(const CliArguments& arguments) {
-    CliArgs args(arguments, {"dic", "size", "seed", "count", "level", "require", "exclude"},
-                 {"one-answer", "dups", "distinct", "familiar"});
-    args.NoPositional();
+int RunGenerate(const CliArgs& args) {
     const int size = SizeOption(args);
     const std::uint32_t seed = SeedOption(args);
     const long count = args.IntOr("count", 1, 1, 1000000);
@@ -151,10 +148,7 @@ int RunGenerate(const CliArguments& arguments) {
     return FinishOutput();
 }
 
-int RunSolve(const CliArguments& arguments) {
-    CliArgs args(arguments, {"dic", "size", "pool", "grid", "code"},
-                 {"dups", "first", "stats", "count-only", "trace"});
-    args.NoPositional();
+int RunSolve(const CliArgs& args) {
     const bool first = args.Flag("first");
     const bool countOnly = args.Flag("count-only");
     const bool trace = args.Flag("trace");
@@ -215,9 +209,7 @@ int RunSolve(const CliArguments& arguments) {
     return status;
 }
 
-int RunCode(const CliArguments& arguments) {
-    CliArgs args(arguments, {"size", "pool", "grid", "solution", "dic"}, {"dups"});
-    args.NoPositional();
+int RunCode(const CliArgs& args) {
     StoredPuzzle puzzle{CaseFromOptions(args), args.Flag("dups")};
     TCaserec& c = puzzle.Case;
     c.Solution = args.ValueOr("solution", "");

@@ -21,9 +21,7 @@ std::string DictionaryFile(const CliArgs& args, const StoredPuzzle& puzzle, bool
 
 } // namespace
 
-int RunRate(const CliArguments& arguments) {
-    CliArgs args(arguments, {"dic", "size", "pool", "grid", "code"}, {"dups"});
-    args.NoPositional();
+int RunRate(const CliArgs& args) {
     const bool fromCode = !args.ValueOr("code", "").empty();
     const StoredPuzzle puzzle =
         fromCode ? CaseFromCode(args) : StoredPuzzle{CaseFromOptions(args), false};

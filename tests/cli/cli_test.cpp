@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -45,14 +46,105 @@ protected:
     TempFolder folder;
 };
 
-TEST_F(CliTest, HelpPrintsUsage) {
+const char* const kHelpLine = "  --help                  this text\n";
+const std::vector<std::string> kCommands = {"convert", "words", "generate", "solve",
+                                            "code",    "rate",  "book",     "daily"};
+
+// The text between a usage's header (up to its blank line) and its --help line.
+std::string UsageBody(const std::string& usage) {
+    const std::string::size_type start = usage.find("\n\n");
+    const std::string::size_type end = usage.rfind(kHelpLine);
+    if (start == std::string::npos || end == std::string::npos || end < start + 2)
+        return "";
+    return usage.substr(start + 2, end - start - 2);
+}
+
+TEST_F(CliTest, HelpPrintsTheUsageOfEveryCommand) {
+    // The commands' own usages, one after the other, make the whole text.
+    std::string bodies;
+    for (const std::string& command : kCommands)
+        bodies += UsageBody(RunCli({command, "--help"}).out);
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--help"}, {"words", "--help"}, {"convert", "--help"}}) {
-        CliRun run = RunCli(args);
-        EXPECT_EQ(0, run.status) << args[0];
-        EXPECT_NE(std::string::npos, run.out.find("usage: tessel-cli")) << args[0];
-        for (const char* command : {"convert ", "words ", "generate ", "solve "})
-            EXPECT_NE(std::string::npos, run.out.find(command)) << args[0] << ": " << command;
+         {std::vector<std::string>{"--help"}, {"-h"}, {"--help", "words"}}) {
+        const std::string shown = ::testing::PrintToString(args);
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(0, run.status) << shown;
+        EXPECT_EQ("", run.err) << shown;
+        EXPECT_EQ(0u, run.out.rfind("usage: tessel-cli COMMAND [options]\n\n", 0)) << run.out;
+        EXPECT_EQ(bodies, UsageBody(run.out)) << shown;
+    }
+}
+
+TEST_F(CliTest, ACommandsHelpPrintsItsOwnUsage) {
+    const std::string dic = Dic("good.dic", "cat\n");
+    for (const std::string& command : kCommands)
+        for (const std::vector<std::string>& more :
+             {std::vector<std::string>{"--help"}, {"-h"}, {"--dic", dic, "--help"}, {"x", "-h"}}) {
+            std::vector<std::string> args = {command};
+            args.insert(args.end(), more.begin(), more.end());
+            const std::string shown = ::testing::PrintToString(args);
+            const CliRun run = RunCli(args);
+            EXPECT_EQ(0, run.status) << shown;
+            EXPECT_EQ("", run.err) << shown;
+            EXPECT_EQ(0u, run.out.rfind("usage: tessel-cli " + command + " [options]\n\n", 0))
+                << shown << ": " << run.out;
+            // Every line is one of the command's forms or goes on from the line above.
+            const std::string body = UsageBody(run.out);
+            ASSERT_FALSE(body.empty()) << shown;
+            std::istringstream lines(body);
+            for (std::string line; std::getline(lines, line);)
+                EXPECT_TRUE(line.rfind("  " + command + " ", 0) == 0 || line.rfind("   ", 0) == 0)
+                    << shown << ": " << line;
+        }
+}
+
+struct BadLine {
+    std::vector<std::string> args;
+    std::string error; // the whole of standard error
+};
+
+// Every mistake in a command line is told in one line in the tool's words,
+// with status 2 and nothing on standard output.
+TEST_F(CliTest, AMistakeInTheCommandLineIsOneLineInTheToolsWords) {
+    const std::string dic = Dic("good.dic", "cat\n");
+    const std::vector<BadLine> cases = {
+        {{"frobnicate", "--help"}, "tessel-cli: unknown command \"frobnicate\" (try --help)\n"},
+        {{"--dic", dic, "words"}, "tessel-cli: unknown command \"--dic\" (try --help)\n"},
+        {{"words"}, "tessel-cli words: missing option --dic\n"},
+        {{"code", "--size", "3"}, "tessel-cli code: missing option --pool\n"},
+        {{"book", "--dic", dic, "--size", "3", "--out", "book.txt"},
+         "tessel-cli book: missing option --count\n"},
+        {{"solve", "--dic", dic, "--size", "3"}, "tessel-cli solve: missing option --pool\n"},
+        {{"words", "--dic"}, "tessel-cli words: option --dic needs a value\n"},
+        {{"rate", "--dic", dic, "--code"}, "tessel-cli rate: option --code needs a value\n"},
+        {{"words", "--dic", dic, "--all=yes"}, "tessel-cli words: option --all takes no value\n"},
+        {{"words", "--dic", dic, "--size", "5"}, "tessel-cli words: unknown option --size\n"},
+        {{"words", "--dic", dic, "-q"}, "tessel-cli words: unknown option -q\n"},
+        {{"daily", "--dic", dic, "--dic=x", "--day", "1"},
+         "tessel-cli daily: unknown option --day\n"},
+        {{"words", "--dic", dic, "extra"}, "tessel-cli words: unexpected argument \"extra\"\n"},
+        {{"words", "--dic", dic, "--", "extra"},
+         "tessel-cli words: unexpected argument \"extra\"\n"},
+        // A word that names a command is a word of the command before it.
+        {{"generate", "--dic", dic, "--size", "3", "solve"},
+         "tessel-cli generate: unexpected argument \"solve\"\n"},
+        {{"daily", "--dic", dic, "daily"}, "tessel-cli daily: unexpected argument \"daily\"\n"},
+        {{"convert", "solve"}, "tessel-cli convert: needs exactly two file names, IN and OUT\n"},
+        {{"words", "--dic", dic, "--min", "x"},
+         "tessel-cli words: --min must be a whole number from 0 to 255, not \"x\"\n"},
+        {{"words", "--dic", dic, "--max", "-1"},
+         "tessel-cli words: --max must be a whole number from 0 to 255, not \"-1\"\n"},
+        {{"generate", "--dic", dic, "--size", "6"},
+         "tessel-cli generate: --size must be a whole number from 3 to 5, not \"6\"\n"},
+        {{"book", "--dic", dic, "--size", "3", "--count", "10001", "--out", "book.txt"},
+         "tessel-cli book: --count must be a whole number from 1 to 10000, not \"10001\"\n"},
+    };
+    for (const BadLine& c : cases) {
+        const CliRun run = RunCli(c.args);
+        const std::string shown = ::testing::PrintToString(c.args);
+        EXPECT_EQ(2, run.status) << shown;
+        EXPECT_EQ(c.error, run.err) << shown;
+        EXPECT_EQ("", run.out) << shown;
     }
 }
 

@@ -1,0 +1,178 @@
+#include "cli/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "cli/commands.h"
+
+namespace {
+
+const char* const kHelpLine = "  --help                  this text\n";
+
+void DeclareOptions(CLI::App& command, const CliOptions& options) {
+    for (const std::string& name : options.Required)
+        command.add_option("--" + name)->required();
+    for (const std::string& name : options.Values)
+        command.add_option("--" + name);
+    for (const std::string& name : options.Flags)
+        command.add_flag("--" + name)->disable_flag_override();
+    if (options.FileNames)
+        command.add_option(kFileNames)
+            ->expected(0, CLI::detail::expected_max_vector_size)
+            ->allow_extra_args()
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+}
+
+// A CLI11 formatter that gives text for every help it is asked for.
+auto FixedText(std::string text) {
+    return [text = std::move(text)](const CLI::App*, const std::string&, CLI::AppFormatMode) {
+        return text;
+    };
+}
+
+// The app with the subcommand of the one command the line names (none for a
+// line that asks for the overall usage): declaring the others would only take
+// time.
+void DeclareCommand(CLI::App& app, const std::vector<CliCommand>& commands,
+                    const CliCommand* named) {
+    app.formatter_fn(FixedText(OverallUsage(commands)));
+    // The command's name given again is one of its words.
+    app.require_subcommand(0, 1);
+    // Words after "--" that the command takes none of come back to the app.
+    app.allow_extras();
+    // An option given twice takes its last value.
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    if (!named)
+        return;
+    CLI::App& subcommand = *app.add_subcommand(named->Name);
+    // Words the command does not take are refused in the tool's words.
+    subcommand.allow_extras();
+    subcommand.formatter_fn(FixedText(CommandUsage(*named)));
+    DeclareOptions(subcommand, named->Options);
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// CLI11's text of an option without its value ("--dic: 1 required TEXT
+// missing") or of a flag given one ("--all was given a disallowed flag
+// override") as the tool says it; empty for any other text.
+std::string MisusedOption(const std::string& text) {
+    // A flag is named without its dashes.
+    const std::string name = text.substr(0, text.find_first_of(": "));
+    const std::string option = Shortened(name[0] == '-' ? name : "--" + name);
+    if (EndsWith(text, " missing"))
+        return "option " + option + " needs a value";
+    if (EndsWith(text, " flag override"))
+        return "option " + option + " takes no value";
+    return "";
+}
+
+// The one-line message of a mistake CLI11 found in command's arguments.
+std::string OneLineError(const CLI::ParseError& error, const CLI::App& command) {
+    if (dynamic_cast<const CLI::RequiredError*>(&error))
+        for (const CLI::Option* option : command.get_options())
+            if (option->get_required() && option->count() == 0)
+                return "missing option " + option->get_name();
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
+        const std::string message = MisusedOption(error.what());
+        if (!message.empty())
+            return message;
+    }
+    const std::string text = error.what();
+    return Shortened(text.substr(0, text.find('\n')));
+}
+
+// Refuses the first word the command does not take: an unknown option, or a
+// positional word.
+void RefuseExtraWords(const CLI::App& command) {
+    const std::vector<std::string> extra = command.remaining();
+    if (extra.empty())
+        return;
+    const std::string& word = extra.front();
+    if (word.size() > 1 && word[0] == '-')
+        throw CliError("unknown option " + Shortened(word));
+    throw CliError("unexpected argument \"" + Shortened(word) + "\"");
+}
+
+// The one-line error of a command (" words", or "" for tessel-cli itself).
+int ReportFailure(const std::string& command, const std::string& message) {
+    std::fprintf(stderr, "tessel-cli%s: %s\n", command.c_str(), message.c_str());
+    return kFailure;
+}
+
+int PrintUsage(const std::string& usage, const std::string& command) {
+    WriteOutput(usage);
+    try {
+        return FinishOutput();
+    } catch (const CliError& error) {
+        return ReportFailure(command, error.what());
+    }
+}
+
+const CliCommand* Find(const std::vector<CliCommand>& commands, const std::string& name) {
+    const auto found = std::find_if(commands.begin(), commands.end(),
+                                    [&name](const CliCommand& c) { return c.Name == name; });
+    return found == commands.end() ? nullptr : &*found;
+}
+
+// The command CLI11 is reading or has read, or the app before the first one.
+const CLI::App& Chosen(const CLI::App& app) {
+    const std::vector<CLI::App*> chosen = app.get_subcommands();
+    return chosen.empty() ? app : *chosen.front();
+}
+
+// " words" for the words command, "" for tessel-cli itself.
+std::string Named(const CLI::App& app) {
+    const CLI::App& chosen = Chosen(app);
+    return &chosen == &app ? "" : " " + chosen.get_name();
+}
+
+int RunCommand(const CliCommand& command, const CLI::App& app) {
+    const CLI::App& subcommand = Chosen(app);
+    try {
+        RefuseExtraWords(subcommand);
+        RefuseExtraWords(app);
+        return command.Run(CliArgs(subcommand));
+    } catch (const CliError& error) {
+        return ReportFailure(" " + command.Name, error.what());
+    }
+}
+
+} // namespace
+
+std::string OverallUsage(const std::vector<CliCommand>& commands) {
+    std::string usage = "usage: tessel-cli COMMAND [options]\n\n";
+    for (const CliCommand& command : commands)
+        usage += command.Usage;
+    return usage + kHelpLine;
+}
+
+std::string CommandUsage(const CliCommand& command) {
+    return "usage: tessel-cli " + command.Name + " [options]\n\n" + command.Usage + kHelpLine;
+}
+
+int RunCommandLine(int argc, const char* const* argv, const std::vector<CliCommand>& commands) {
+    if (argc < 2) {
+        PrintUsage(OverallUsage(commands), "");
+        return kFailure;
+    }
+    const std::string first = argv[1];
+    const CliCommand* named = Find(commands, first);
+    if (first != "--help" && first != "-h" && !named)
+        return ReportFailure("", "unknown command \"" + Shortened(first) + "\" (try --help)");
+    CLI::App app("", "tessel-cli");
+    DeclareCommand(app, commands, named);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        return PrintUsage(app.help(), Named(app));
+    } catch (const CLI::ParseError& error) {
+        return ReportFailure(Named(app), OneLineError(error, Chosen(app)));
+    }
+    return RunCommand(*named, app);
+}
