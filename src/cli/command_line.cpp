@@ -162,8 +162,14 @@ int RunCommandLine(int argc, const char* const* argv, const std::vector<CliComma
         return kFailure;
     }
     const std::string first = argv[1];
+    // The overall usage alone is printed without the parser, whose help is an
+    // exception: the first one thrown costs this static tool about a
+    // millisecond.
+    const bool asksForHelp = first == "--help" || first == "-h";
+    if (asksForHelp && argc == 2)
+        return PrintUsage(OverallUsage(commands), "");
     const CliCommand* named = Find(commands, first);
-    if (first != "--help" && first != "-h" && !named)
+    if (!asksForHelp && !named)
         return ReportFailure("", "unknown command \"" + Shortened(first) + "\" (try --help)");
     CLI::App app("", "tessel-cli");
     DeclareCommand(app, commands, named);
