@@ -2,6 +2,7 @@
 // The check that a compressed dictionary text keeps to the line format.
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,3 +19,24 @@ struct FormatBreak {
 // word, or comes before the line above it in dictionary order; nothing when
 // every line keeps to the format.
 std::optional<FormatBreak> FindFormatBreak(std::string_view text);
+
+// The check of a text run on other threads from its start, while the caller
+// goes on with other work: the text must stay as it is until Finish. A large
+// text is checked in pieces, which the caller takes its share of in Finish.
+class FormatCheck {
+public:
+    explicit FormatCheck(std::string_view text);
+    FormatCheck(const FormatCheck&) = delete;
+    FormatCheck& operator=(const FormatCheck&) = delete;
+    ~FormatCheck();
+
+    // Waits until every piece is checked.
+    void Finish();
+    // Whether every line keeps to the format (FindFormatBreak then finds
+    // nothing); finishes the check first.
+    bool Passed();
+
+private:
+    struct Pieces;
+    std::unique_ptr<Pieces> pieces_;
+};

@@ -445,8 +445,14 @@ std::uint64_t diclines::LineBeginsIn(std::string_view text, std::size_t block) {
 }
 
 void TDic::BuildIndex() {
+    BuildIndexBeside(nullptr);
+}
+
+void TDic::BuildIndexBeside(FormatCheck* reading) {
     IndexFigures index = IndexAnyText(text_);
     if (index.firstZero != kNoZero) {
+        if (reading)
+            reading->Finish();
         text_.Resize(index.firstZero);
         index = IndexAnyText(text_);
     }

@@ -151,9 +151,13 @@ void TDic::LoadDicFile(const std::string& FileName) {
 // The store stays within the text plus 8 bytes a line (4 of them for the line
 // table, when made): a buffer kept from a larger file before is given back.
 std::optional<FormatBreak> TDic::StoreCompressedText() {
-    BuildIndex(); // which cuts the text at its first byte of 0
-    if (std::optional<FormatBreak> broken = FindFormatBreak(text_))
-        return broken;
+    // The check runs meanwhile on the text as read; when it fails, which it
+    // does for a text cut at a byte of 0 too, the text as cut is checked again.
+    FormatCheck check(text_);
+    BuildIndexBeside(&check); // which cuts the text at its first byte of 0
+    if (!check.Passed())
+        if (std::optional<FormatBreak> broken = FindFormatBreak(text_))
+            return broken;
     if (text_.capacity() > text_.size() + 2 * lineCount_)
         text_.ShrinkToFit();
     return std::nullopt;

@@ -104,6 +104,9 @@ private:
     };
 
     void ClearLines();
+    // BuildIndex while reading, a check of the text, goes on: it is finished
+    // before the text is cut.
+    void BuildIndexBeside(FormatCheck* reading);
     // Keeps a compressed file's text, read into text_, as it stands, once it
     // is found to keep to the line format; otherwise the line that breaks it.
     std::optional<FormatBreak> StoreCompressedText();
