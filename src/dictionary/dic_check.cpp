@@ -13,6 +13,8 @@
 
 #include "dictionary/dic_check.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -20,8 +22,6 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
-#include <system_error>
-#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -365,6 +365,7 @@ struct Piece {
 constexpr std::size_t kPiecesPerThread = 4;
 constexpr std::size_t kThreadBytes = std::size_t{384} << 10;
 constexpr int kMostHelpers = 15;
+constexpr std::size_t kHelperStackBytes = std::size_t{1} << 20;
 
 int HelperCount(std::size_t bytes) {
     if (bytes < kThreadBytes)
@@ -372,7 +373,7 @@ int HelperCount(std::size_t bytes) {
     return std::min({static_cast<int>(bytes / kThreadBytes), UsableCores() - 1, kMostHelpers});
 }
 
-std::size_t PieceCount(int helpers) {
+std::size_t PiecesFor(int helpers) {
     return helpers == 0 ? 1 : static_cast<std::size_t>(helpers + 1) * kPiecesPerThread;
 }
 
@@ -382,28 +383,31 @@ struct FormatCheck::Pieces {
     std::string_view text;
     std::vector<Piece> pieces;
     std::atomic<std::size_t> next{0};
-    std::vector<std::jthread> helpers; // started by the caller
+    int helperCount;
+    PieceWork work;
+    // Started by the caller and joined in Finish.
+    std::array<pthread_t, kMostHelpers> helpers;
+    int started = 0;
     bool finished = false;
 
-    Pieces(std::string_view checked, int helperCount)
-        : text(checked), pieces(PieceCount(helperCount)) {
-        StartHelpers(helperCount);
-    }
+    Pieces(std::string_view checked, int helpers)
+        : text(checked), pieces(PiecesFor(helpers)), helperCount(helpers) {}
 
     // Where piece k begins: at the first line start at or after k / count of
     // the text.
     std::size_t StartOf(std::size_t k) const {
-        return k == 0 ? 0 : NextLineStart(text, text.size() / pieces.size() * k);
+        return k == 0 ? 0 : NextLineStart(text, text.size() * k / pieces.size());
     }
 
-    // Piece k checks its lines after its first one up to the first line of
-    // the next piece, which it checks too; the first piece from the text's
-    // first line, after no word.
+    // Piece k, once its work is done, checks its lines after its first one
+    // up to the first line of the next piece, which it checks too; the first
+    // piece from the text's first line, after no word.
     void Check(std::size_t k) {
         Piece& piece = pieces[k];
-        const std::size_t start = StartOf(k);
-        const std::size_t end =
-            k + 1 == pieces.size() ? text.size() : NextLineStart(text, StartOf(k + 1) + 1);
+        const std::size_t start = StartOf(k), next = StartOf(k + 1);
+        if (work)
+            work(k, start, next);
+        const std::size_t end = next < text.size() ? NextLineStart(text, next + 1) : text.size();
         if (start >= end)
             return;
         std::size_t from = 0;
@@ -421,14 +425,31 @@ struct FormatCheck::Pieces {
     }
 
     // Helper threads for the pieces beside the caller's own work; pieces no
-    // thread could be started for are left to the threads at work.
-    void StartHelpers(int count) {
-        helpers.reserve(static_cast<std::size_t>(count));
-        try {
-            for (int i = 0; i < count; ++i)
-                helpers.emplace_back([this] { CheckPiecesLeft(); });
-        } catch (const std::system_error&) {
-        }
+    // thread could be started for are left to the threads at work. They are
+    // started without std::thread, whose start hands the new thread memory
+    // from the allocator to free: the allocator's first use on a thread sets
+    // up an arena for it, which costs more than checking a piece. A small
+    // stack costs less to give back when the thread ends.
+    void StartHelpers() {
+        pthread_attr_t small;
+        if (pthread_attr_init(&small) != 0)
+            return;
+        pthread_attr_setstacksize(&small, kHelperStackBytes);
+        for (; started < helperCount; ++started)
+            if (pthread_create(&helpers[static_cast<std::size_t>(started)], &small, Help, this) !=
+                0)
+                break;
+        pthread_attr_destroy(&small);
+    }
+
+    static void* Help(void* pieces) {
+        static_cast<Pieces*>(pieces)->CheckPiecesLeft();
+        return nullptr;
+    }
+
+    void JoinHelpers() {
+        for (; started > 0; --started)
+            pthread_join(helpers[static_cast<std::size_t>(started - 1)], nullptr);
     }
 
     // The lines left to compare, piece after piece, each given the letters it
@@ -457,11 +478,20 @@ FormatCheck::~FormatCheck() {
     Finish();
 }
 
+std::size_t FormatCheck::PieceCount() const {
+    return pieces_->pieces.size();
+}
+
+void FormatCheck::Start(PieceWork work) {
+    pieces_->work = std::move(work);
+    pieces_->StartHelpers();
+}
+
 void FormatCheck::Finish() {
     if (pieces_->finished)
         return;
     pieces_->CheckPiecesLeft();
-    pieces_->helpers.clear();
+    pieces_->JoinHelpers();
     pieces_->finished = true;
 }
 
@@ -473,7 +503,9 @@ bool FormatCheck::Passed() {
 // The quick pass tells whether the text keeps to the format; only a text that
 // does not is walked again line by line, to find the first line that breaks it.
 std::optional<FormatBreak> FindFormatBreak(std::string_view text) {
-    if (FormatCheck(text).Passed())
+    FormatCheck check(text);
+    check.Start();
+    if (check.Passed())
         return std::nullopt;
     return FirstFormatBreak(text);
 }
