@@ -66,14 +66,15 @@ inline void CopyFirstLetters(const char* s, const char* end, char* to) {
         std::memcpy(to, s, static_cast<std::size_t>(end + 1 - s));
 }
 
-// The word of the line before: its length, its first 16 letters, and its
-// suffix with the count it followed, which hold its letters from the 16th on.
+// The word of the line before: its length, its first 16 letters, and its line,
+// whose suffix holds its letters from the 16th on.
 struct WordBefore {
     std::size_t length = 0;
     char first[16 + 16] = {};
-    const char* suffix = nullptr;
-    std::size_t shared = 0;
-    char At(std::size_t k) const { return k < 16 ? first[k] : suffix[k - shared]; }
+    const char* line = nullptr; // its flag byte
+    char At(std::size_t k) const {
+        return k < 16 ? first[k] : line[1 + k - (static_cast<unsigned char>(*line) & kPrefixMask)];
+    }
 };
 
 // A letter of the word of a piece's first line that the piece does not give:
@@ -156,8 +157,7 @@ std::optional<FormatBreak> FirstFormatBreak(std::string_view text) {
         const std::size_t n = static_cast<unsigned char>(*p) & kPrefixMask;
         CopyFirstLetters(p + 1, end, before.first + n);
         before.length = n + static_cast<std::size_t>(suffixEnd - p - 1);
-        before.suffix = p + 1;
-        before.shared = n;
+        before.line = p;
         const bool cr = *suffixEnd == '\r';
         p = suffixEnd + (suffixEnd < end);
         if (cr && *p == '\n')
@@ -176,19 +176,8 @@ struct ByteKinds {
     std::uint64_t afterCrLf = 0;
 };
 
-ByteKinds KindsOfBytes(std::string_view text, std::size_t block) {
-    // The first block (which has no byte before it) and the last one (which
-    // may be short) are read from a copy, after a LF and followed by zeros.
-    unsigned char copy[2 + kBlock];
-    const std::size_t inText = std::min(kBlock, text.size() - block);
-    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data()) + block;
-    if (block == 0 || inText < kBlock) {
-        std::memset(copy, 0, sizeof copy);
-        copy[0] = block == 0 ? '\n' : bytes[-2];
-        copy[1] = block == 0 ? '\n' : bytes[-1];
-        std::memcpy(copy + 2, bytes, inText);
-        bytes = copy + 2;
-    }
+// The kinds of the 64 bytes from bytes, whose two bytes before are readable.
+inline __attribute__((always_inline)) ByteKinds KindsAt(const unsigned char* bytes) {
     ByteKinds kinds;
 #ifdef __SSE2__
     const __m128i a = _mm_set1_epi8('a'), last = _mm_set1_epi8('z' - 'a');
@@ -223,12 +212,32 @@ ByteKinds KindsOfBytes(std::string_view text, std::size_t block) {
         kinds.afterCrLf |= std::uint64_t{before == '\n' && bytes[i - 2] == '\r'} << i;
     }
 #endif
+    return kinds;
+}
+
+// The first block (which has no byte before it) and the last one (which may be
+// short) are read from a copy, after a LF and followed by zeros.
+__attribute__((noinline)) ByteKinds KindsOfCopy(std::string_view text, std::size_t block) {
+    unsigned char copy[2 + kBlock] = {};
+    const std::size_t inText = std::min(kBlock, text.size() - block);
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data()) + block;
+    copy[0] = block == 0 ? '\n' : bytes[-2];
+    copy[1] = block == 0 ? '\n' : bytes[-1];
+    std::memcpy(copy + 2, bytes, inText);
+    ByteKinds kinds = KindsAt(copy + 2);
     if (inText < kBlock) {
         const std::uint64_t inTextBits = (std::uint64_t{1} << inText) - 1;
         kinds.others &= inTextBits;
         kinds.begins &= inTextBits;
     }
     return kinds;
+}
+
+inline __attribute__((always_inline)) ByteKinds KindsOfBytes(std::string_view text,
+                                                             std::size_t block) {
+    if (block == 0 || text.size() - block < kBlock)
+        return KindsOfCopy(text, block);
+    return KindsAt(reinterpret_cast<const unsigned char*>(text.data()) + block);
 }
 
 // Whether every line keeps to the format. The lines are found from bit masks
@@ -247,8 +256,8 @@ ByteKinds KindsOfBytes(std::string_view text, std::size_t block) {
 bool KeepsToFormat(std::string_view text, WordBefore& before, LaterTests& later) {
     char first[sizeof before.first];
     std::memcpy(first, before.first, sizeof first);
-    std::size_t length = before.length, shared = before.shared;
-    const char* suffix = before.suffix;
+    std::size_t length = before.length;
+    const char* lineBefore = before.line;
     const char* const data = text.data();
     const char* const end = data + text.size();
     // The line from start that adds added letters after its flag byte; away
@@ -259,11 +268,12 @@ bool KeepsToFormat(std::string_view text, WordBefore& before, LaterTests& later)
         const char* const line = data + start;
         const std::size_t n = static_cast<unsigned char>(*line) & kPrefixMask;
         // Below length, first[n] is a letter: a byte above it is one too, and
-        // the line then adds letters.
-        const bool ordered = (n == length) | (static_cast<unsigned char>(line[1]) >
-                                              static_cast<unsigned char>(first[n]));
+        // the line then adds letters. At length, below 16, it is the line end
+        // after the word before (or the zero after the text), below any letter.
+        const bool ordered =
+            static_cast<unsigned char>(line[1]) > static_cast<unsigned char>(first[n]);
         if (!((n <= length) & (n + added > 0) & ordered)) {
-            WordBefore word{length, {}, suffix, shared};
+            WordBefore word{length, {}, lineBefore};
             std::memcpy(word.first, first, sizeof first);
             if (n > length || n + added == 0)
                 return false;
@@ -276,8 +286,7 @@ bool KeepsToFormat(std::string_view text, WordBefore& before, LaterTests& later)
         else
             std::memcpy(first + n, line + 1, 16);
         length = n + added;
-        suffix = line + 1;
-        shared = n;
+        lineBefore = line;
         return true;
     };
     // The line whose end is not known yet: the text's first, whose start is
@@ -308,7 +317,7 @@ bool KeepsToFormat(std::string_view text, WordBefore& before, LaterTests& later)
     keeps = keeps &&
             (text.empty() || fits(pending, LineEndBefore(text, pending, text.size()) - pending - 1,
                                   std::true_type{}));
-    before = WordBefore{length, {}, suffix, shared};
+    before = WordBefore{length, {}, lineBefore};
     std::memcpy(before.first, first, sizeof first);
     return keeps;
 }
@@ -332,8 +341,7 @@ WordBefore WordOfLine(std::string_view text, std::size_t start) {
     const char* const line = text.data() + start;
     const char* const end = text.data() + text.size();
     const std::size_t n = static_cast<unsigned char>(*line) & kPrefixMask;
-    WordBefore word{
-        n + static_cast<std::size_t>(LettersEnd(line + 1, end) - line - 1), {}, line + 1, n};
+    WordBefore word{n + static_cast<std::size_t>(LettersEnd(line + 1, end) - line - 1), {}, line};
     std::memset(word.first, kUnknown, n);
     CopyFirstLetters(line + 1, end, word.first + n);
     return word;
