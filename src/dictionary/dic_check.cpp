@@ -365,18 +365,20 @@ struct Piece {
 };
 
 // A text is checked in pieces, handed out one by one to the caller and to the
-// helper threads it starts at once: one for every kThreadBytes of the text, as
-// many as the process may use (at most 15). There are kPiecesPerThread pieces
-// for each thread, so that one that starts late takes fewer. A smaller text is
-// checked by the caller alone, in one piece: starting a thread would cost more
-// than it saves.
+// helper threads it starts at once, from kSplitBytes on: one for every
+// kThreadBytes of the text, as many as the process may use (at most 15).
+// There are kPiecesPerThread pieces for each thread, so that one that starts
+// late takes fewer. A smaller text is checked by the caller alone, in one
+// piece: there the threads' start costs more than they save. (Threads started
+// by a helper instead of the caller start later, on a busy machine by far.)
 constexpr std::size_t kPiecesPerThread = 4;
-constexpr std::size_t kThreadBytes = std::size_t{384} << 10;
+constexpr std::size_t kSplitBytes = std::size_t{512} << 10;
+constexpr std::size_t kThreadBytes = std::size_t{128} << 10;
 constexpr int kMostHelpers = 15;
 constexpr std::size_t kHelperStackBytes = std::size_t{1} << 20;
 
 int HelperCount(std::size_t bytes) {
-    if (bytes < kThreadBytes)
+    if (bytes < kSplitBytes)
         return 0;
     return std::min({static_cast<int>(bytes / kThreadBytes), UsableCores() - 1, kMostHelpers});
 }
