@@ -137,9 +137,6 @@ struct PieceScan {
 // text's end).
 PieceScan ScanPiece(std::string_view text, std::size_t from, std::size_t to);
 
-// The whole text's scan, its first-letter index and its line counts.
-struct IndexFigures;
-
 // Where the line from start ends, given where the next begins (or the text's
 // end): before the line end (CR LF, LF or CR) in front of next, if any.
 inline std::size_t LineEndBefore(std::string_view text, std::size_t start, std::size_t next) {

@@ -25,7 +25,7 @@
 #include "util/letters.h"
 
 namespace diclines {
-struct IndexFigures;
+struct IndexFigures; // what BuildIndex's scan finds
 struct PieceScan;
 } // namespace diclines
 
