@@ -7,17 +7,21 @@
 // before: a shared-prefix count is at most 15, so the letter a line's suffix
 // is compared with first is always among them, and the letters of the word
 // before from the 16th on all come from its own suffix. A large text is
-// checked in pieces at once, each starting from the word before it as the
-// text before gives it.
+// checked in pieces at once, each from the word of its first line, whose
+// shared letters it does not know: the few lines that compare with one of
+// those are compared once the pieces before have given them.
 
 #include "dictionary/dic_check.h"
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <system_error>
-#include <thread>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -62,14 +66,43 @@ inline void CopyFirstLetters(const char* s, const char* end, char* to) {
         std::memcpy(to, s, static_cast<std::size_t>(end + 1 - s));
 }
 
-// The word of the line before: its length, its first 16 letters, and its
-// suffix with the count it followed, which hold its letters from the 16th on.
+// The word of the line before: its length, its first 16 letters, and its line,
+// whose suffix holds its letters from the 16th on.
 struct WordBefore {
     std::size_t length = 0;
-    char first[16 + 16];
-    const char* suffix = nullptr;
-    std::size_t shared = 0;
-    char At(std::size_t k) const { return k < 16 ? first[k] : suffix[k - shared]; }
+    char first[16 + 16] = {};
+    const char* line = nullptr; // its flag byte
+    char At(std::size_t k) const {
+        return k < 16 ? first[k] : line[1 + k - (static_cast<unsigned char>(*line) & kPrefixMask)];
+    }
+};
+
+// A letter of the word of a piece's first line that the piece does not give:
+// one it shares with the word before. No letter a..z, and above them all, so
+// that the quick test sends a line compared with it to be looked at closely.
+constexpr char kUnknown = '\xFF';
+
+// A line of a piece that is compared with a letter the piece does not give,
+// and the word before it as the piece has it.
+struct LaterTest {
+    WordBefore before;
+    const char* suffix;
+    std::size_t shared, added;
+};
+
+// The lines of a piece left to compare. Each shares fewer letters than every
+// line of the piece before it, the first one included (which shares at most
+// 15), so there are at most 15 of them in a piece that keeps to the format.
+struct LaterTests {
+    std::array<LaterTest, kMaxSharedPrefix> tests;
+    std::size_t count = 0;
+    // False when full, which a piece that keeps to the format never is.
+    bool Add(const LaterTest& test) {
+        if (count == tests.size())
+            return false;
+        tests[count++] = test;
+        return true;
+    }
 };
 
 // How the word of suffix after n shared letters compares with the word before
@@ -124,8 +157,7 @@ std::optional<FormatBreak> FirstFormatBreak(std::string_view text) {
         const std::size_t n = static_cast<unsigned char>(*p) & kPrefixMask;
         CopyFirstLetters(p + 1, end, before.first + n);
         before.length = n + static_cast<std::size_t>(suffixEnd - p - 1);
-        before.suffix = p + 1;
-        before.shared = n;
+        before.line = p;
         const bool cr = *suffixEnd == '\r';
         p = suffixEnd + (suffixEnd < end);
         if (cr && *p == '\n')
@@ -144,19 +176,8 @@ struct ByteKinds {
     std::uint64_t afterCrLf = 0;
 };
 
-ByteKinds KindsOfBytes(std::string_view text, std::size_t block) {
-    // The first block (which has no byte before it) and the last one (which
-    // may be short) are read from a copy, after a LF and followed by zeros.
-    unsigned char copy[2 + kBlock];
-    const std::size_t inText = std::min(kBlock, text.size() - block);
-    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data()) + block;
-    if (block == 0 || inText < kBlock) {
-        std::memset(copy, 0, sizeof copy);
-        copy[0] = block == 0 ? '\n' : bytes[-2];
-        copy[1] = block == 0 ? '\n' : bytes[-1];
-        std::memcpy(copy + 2, bytes, inText);
-        bytes = copy + 2;
-    }
+// The kinds of the 64 bytes from bytes, whose two bytes before are readable.
+inline __attribute__((always_inline)) ByteKinds KindsAt(const unsigned char* bytes) {
     ByteKinds kinds;
 #ifdef __SSE2__
     const __m128i a = _mm_set1_epi8('a'), last = _mm_set1_epi8('z' - 'a');
@@ -191,12 +212,32 @@ ByteKinds KindsOfBytes(std::string_view text, std::size_t block) {
         kinds.afterCrLf |= std::uint64_t{before == '\n' && bytes[i - 2] == '\r'} << i;
     }
 #endif
+    return kinds;
+}
+
+// The first block (which has no byte before it) and the last one (which may be
+// short) are read from a copy, after a LF and followed by zeros.
+__attribute__((noinline)) ByteKinds KindsOfCopy(std::string_view text, std::size_t block) {
+    unsigned char copy[2 + kBlock] = {};
+    const std::size_t inText = std::min(kBlock, text.size() - block);
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data()) + block;
+    copy[0] = block == 0 ? '\n' : bytes[-2];
+    copy[1] = block == 0 ? '\n' : bytes[-1];
+    std::memcpy(copy + 2, bytes, inText);
+    ByteKinds kinds = KindsAt(copy + 2);
     if (inText < kBlock) {
         const std::uint64_t inTextBits = (std::uint64_t{1} << inText) - 1;
         kinds.others &= inTextBits;
         kinds.begins &= inTextBits;
     }
     return kinds;
+}
+
+inline __attribute__((always_inline)) ByteKinds KindsOfBytes(std::string_view text,
+                                                             std::size_t block) {
+    if (block == 0 || text.size() - block < kBlock)
+        return KindsOfCopy(text, block);
+    return KindsAt(reinterpret_cast<const unsigned char*>(text.data()) + block);
 }
 
 // Whether every line keeps to the format. The lines are found from bit masks
@@ -210,12 +251,13 @@ ByteKinds KindsOfBytes(std::string_view text, std::size_t block) {
 // shared): those are looked at closely. before holds the word before the
 // text's first line, and then the word of its last line; its length is kept
 // apart from its letters meanwhile, so that it stays in a register while they
-// are written.
-bool KeepsToFormat(std::string_view text, WordBefore& before) {
+// are written. A line compared with a letter before does not know (kUnknown)
+// is put on later instead.
+bool KeepsToFormat(std::string_view text, WordBefore& before, LaterTests& later) {
     char first[sizeof before.first];
     std::memcpy(first, before.first, sizeof first);
-    std::size_t length = before.length, shared = before.shared;
-    const char* suffix = before.suffix;
+    std::size_t length = before.length;
+    const char* lineBefore = before.line;
     const char* const data = text.data();
     const char* const end = data + text.size();
     // The line from start that adds added letters after its flag byte; away
@@ -226,13 +268,17 @@ bool KeepsToFormat(std::string_view text, WordBefore& before) {
         const char* const line = data + start;
         const std::size_t n = static_cast<unsigned char>(*line) & kPrefixMask;
         // Below length, first[n] is a letter: a byte above it is one too, and
-        // the line then adds letters.
-        const bool ordered = (n == length) | (static_cast<unsigned char>(line[1]) >
-                                              static_cast<unsigned char>(first[n]));
+        // the line then adds letters. At length, below 16, it is the line end
+        // after the word before (or the zero after the text), below any letter.
+        const bool ordered =
+            static_cast<unsigned char>(line[1]) > static_cast<unsigned char>(first[n]);
         if (!((n <= length) & (n + added > 0) & ordered)) {
-            WordBefore word{length, {}, suffix, shared};
+            WordBefore word{length, {}, lineBefore};
             std::memcpy(word.first, first, sizeof first);
-            if (n > length || n + added == 0 || CompareFrom(word, n, line + 1, added) < 0)
+            if (n > length || n + added == 0)
+                return false;
+            if (first[n] == kUnknown ? !later.Add({word, line + 1, n, added})
+                                     : CompareFrom(word, n, line + 1, added) < 0)
                 return false;
         }
         if constexpr (decltype(nearEnd)::value)
@@ -240,8 +286,7 @@ bool KeepsToFormat(std::string_view text, WordBefore& before) {
         else
             std::memcpy(first + n, line + 1, 16);
         length = n + added;
-        suffix = line + 1;
-        shared = n;
+        lineBefore = line;
         return true;
     };
     // The line whose end is not known yet: the text's first, whose start is
@@ -272,19 +317,9 @@ bool KeepsToFormat(std::string_view text, WordBefore& before) {
     keeps = keeps &&
             (text.empty() || fits(pending, LineEndBefore(text, pending, text.size()) - pending - 1,
                                   std::true_type{}));
-    before = WordBefore{length, {}, suffix, shared};
+    before = WordBefore{length, {}, lineBefore};
     std::memcpy(before.first, first, sizeof first);
     return keeps;
-}
-
-// Where the line that ends just before the line start next begins.
-std::size_t StartOfLineBefore(std::string_view text, std::size_t next) {
-    std::size_t at = next - 1; // its line end
-    if (at > 0 && text[at] == '\n' && text[at - 1] == '\r')
-        --at;
-    while (at > 0 && !IsLineEnd(text[at - 1]))
-        --at;
-    return at;
 }
 
 // Whether a line begins at at: the text's start, or a byte after a line end
@@ -301,118 +336,186 @@ std::size_t NextLineStart(std::string_view text, std::size_t from) {
     return text.size();
 }
 
-// Writes the suffix letters of the line at start that stand at positions from
-// n (its count) up to below upTo in the word into first, as far as it has them.
-void TakeLetters(std::string_view text, std::size_t start, std::size_t upTo, char* first) {
-    const std::size_t n = static_cast<unsigned char>(text[start]) & kPrefixMask;
-    for (std::size_t k = n, at = start + 1; k < upTo && at < text.size() && IsLetter(text[at]);
-         ++k, ++at)
-        first[k] = text[at];
+// The word of the line at start, its shared letters not known.
+WordBefore WordOfLine(std::string_view text, std::size_t start) {
+    const char* const line = text.data() + start;
+    const char* const end = text.data() + text.size();
+    const std::size_t n = static_cast<unsigned char>(*line) & kPrefixMask;
+    WordBefore word{n + static_cast<std::size_t>(LettersEnd(line + 1, end) - line - 1), {}, line};
+    std::memset(word.first, kUnknown, n);
+    CopyFirstLetters(line + 1, end, word.first + n);
+    return word;
 }
 
-// The word of the line before the line start next, as the check of the lines
-// before would have left it. Its letter k comes from the last line before next
-// whose count is at most k: the lines are looked for backwards, those with
-// lower counts than found so far, until one with a count of 0. For a text
-// whose lines before next keep to the format this is that word exactly.
-WordBefore WordBeforeLine(std::string_view text, std::size_t next) {
-    WordBefore before;
-    const std::size_t start = StartOfLineBefore(text, next);
-    std::size_t wanted = static_cast<unsigned char>(text[start]) & kPrefixMask;
-    before.shared = wanted;
-    before.suffix = text.data() + start + 1;
-    before.length = wanted + LineEndBefore(text, start, next) - start - 1;
-    TakeLetters(text, start, 16, before.first);
-    const auto take = [&](std::size_t at) {
-        const auto flags = static_cast<unsigned char>(text[at]);
-        if ((flags & kLineMark) && (flags & kPrefixMask) < wanted && BeginsLine(text, at)) {
-            TakeLetters(text, at, wanted, before.first);
-            wanted = flags & kPrefixMask;
-        }
-    };
-    std::size_t at = start;
-#ifdef __SSE2__
-    // 16 bytes at a time, the bytes that may be a flag byte with a count below
-    // the one wanted looked at from the last.
-    const __m128i countBits = _mm_set1_epi8(static_cast<char>(kLineMark | kPrefixMask));
-    const __m128i mark = _mm_set1_epi8(static_cast<char>(kLineMark));
-    for (; wanted > 0 && at >= 16; at -= 16) {
-        const __m128i below = _mm_set1_epi8(static_cast<char>(wanted - 1));
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at - 16));
-        const __m128i count = _mm_sub_epi8(_mm_and_si128(x, countBits), mark);
-        for (unsigned candidates = static_cast<unsigned>(
-                 _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(count, below), below)));
-             candidates && wanted > 0;) {
-            const int last = 31 - __builtin_clz(candidates);
-            take(at - 16 + static_cast<std::size_t>(last));
-            candidates &= (1u << last) - 1;
-        }
-    }
-#endif
-    while (wanted > 0 && at > 0)
-        take(--at);
-    return before;
+// Gives word the letters it does not know from the word before, whose first
+// letters it shares.
+void FillIn(WordBefore& word, const WordBefore& from) {
+    for (std::size_t k = 0; k < 16; ++k)
+        if (word.first[k] == kUnknown)
+            word.first[k] = from.first[k];
 }
 
-// Whether the lines of the text from start (a line start) up to end (one, or
-// the text's end) keep to the format, the word before start taken from the
-// text before it.
-bool PieceKeepsToFormat(std::string_view text, std::size_t start, std::size_t end) {
-    if (start >= end)
-        return true;
-    WordBefore before = start == 0 ? WordBefore{} : WordBeforeLine(text, start);
-    return KeepsToFormat(text.substr(start, end - start), before);
+// A piece of the text and what its check found: whether its lines keep to the
+// format as far as it can tell, the lines left to compare, and the word of its
+// last line.
+struct Piece {
+    bool keeps = true;
+    LaterTests later;
+    WordBefore last;
+};
+
+// A text is checked in pieces, handed out one by one to the caller and to the
+// helper threads it starts at once, from kSplitBytes on: one for every
+// kThreadBytes of the text, as many as the process may use (at most 15).
+// There are kPiecesPerThread pieces for each thread, so that one that starts
+// late takes fewer. A smaller text is checked by the caller alone, in one
+// piece: there the threads' start costs more than they save. (Threads started
+// by a helper instead of the caller start later, on a busy machine by far.)
+constexpr std::size_t kPiecesPerThread = 4;
+constexpr std::size_t kSplitBytes = std::size_t{512} << 10;
+constexpr std::size_t kThreadBytes = std::size_t{128} << 10;
+constexpr int kMostHelpers = 15;
+constexpr std::size_t kHelperStackBytes = std::size_t{1} << 20;
+
+int HelperCount(std::size_t bytes) {
+    if (bytes < kSplitBytes)
+        return 0;
+    return std::min({static_cast<int>(bytes / kThreadBytes), UsableCores() - 1, kMostHelpers});
 }
 
-// Texts from kSplitBytes on are checked in pieces of about kPieceBytes, one a
-// thread, on as many threads as the process may use (at most 16). Fewer than
-// four pieces save less than starting their threads costs.
-constexpr std::size_t kPieceBytes = std::size_t{256} << 10;
-constexpr std::size_t kSplitBytes = 4 * kPieceBytes;
-constexpr std::size_t kMostPieces = 16;
-
-bool KeepsToFormatInPieces(std::string_view text) {
-    const std::size_t count =
-        text.size() < kSplitBytes
-            ? 1
-            : std::min<std::size_t>({text.size() / kPieceBytes,
-                                     static_cast<std::size_t>(std::max(UsableCores(), 1)),
-                                     kMostPieces});
-    if (count < 2)
-        return PieceKeepsToFormat(text, 0, text.size());
-    // Piece k runs from the first line start at or after k / count of the text
-    // to where piece k + 1 begins; each thread finds both ends of its own.
-    std::vector<char> keeps(count, 1);
-    const auto check = [&text, &keeps, count](std::size_t k) {
-        const auto startOf = [&](std::size_t piece) {
-            return piece == 0       ? 0
-                   : piece == count ? text.size()
-                                    : NextLineStart(text, text.size() * piece / count);
-        };
-        keeps[k] = PieceKeepsToFormat(text, startOf(k), startOf(k + 1));
-    };
-    {
-        // Pieces no thread could be started for are checked here.
-        std::vector<std::jthread> helpers;
-        std::size_t k = 1;
-        try {
-            for (; k < count; ++k)
-                helpers.emplace_back(check, k);
-        } catch (const std::system_error&) {
-        }
-        for (; k < count; ++k)
-            check(k);
-        check(0);
-    }
-    return std::all_of(keeps.begin(), keeps.end(), [](char kept) { return kept != 0; });
+std::size_t PiecesFor(int helpers) {
+    return helpers == 0 ? 1 : static_cast<std::size_t>(helpers + 1) * kPiecesPerThread;
 }
 
 } // namespace
 
+struct FormatCheck::Pieces {
+    std::string_view text;
+    std::vector<Piece> pieces;
+    std::atomic<std::size_t> next{0};
+    int helperCount;
+    PieceWork work;
+    // Started by the caller and joined in Finish.
+    std::array<pthread_t, kMostHelpers> helpers;
+    int started = 0;
+    bool finished = false;
+
+    Pieces(std::string_view checked, int helpers)
+        : text(checked), pieces(PiecesFor(helpers)), helperCount(helpers) {}
+
+    // Where piece k begins: at the first line start at or after k / count of
+    // the text.
+    std::size_t StartOf(std::size_t k) const {
+        return k == 0 ? 0 : NextLineStart(text, text.size() * k / pieces.size());
+    }
+
+    // Piece k, once its work is done, checks its lines after its first one
+    // up to the first line of the next piece, which it checks too; the first
+    // piece from the text's first line, after no word.
+    void Check(std::size_t k) {
+        Piece& piece = pieces[k];
+        const std::size_t start = StartOf(k), next = StartOf(k + 1);
+        if (work)
+            work(k, start, next);
+        const std::size_t end = next < text.size() ? NextLineStart(text, next + 1) : text.size();
+        if (start >= end)
+            return;
+        std::size_t from = 0;
+        if (k > 0) {
+            piece.last = WordOfLine(text, start);
+            from = NextLineStart(text, start + 1);
+        }
+        if (from < end)
+            piece.keeps = KeepsToFormat(text.substr(from, end - from), piece.last, piece.later);
+    }
+
+    void CheckPiecesLeft() {
+        for (std::size_t k = next++; k < pieces.size(); k = next++)
+            Check(k);
+    }
+
+    // Helper threads for the pieces beside the caller's own work; pieces no
+    // thread could be started for are left to the threads at work. They are
+    // started without std::thread, whose start hands the new thread memory
+    // from the allocator to free: the allocator's first use on a thread sets
+    // up an arena for it, which costs more than checking a piece. A small
+    // stack costs less to give back when the thread ends.
+    void StartHelpers() {
+        pthread_attr_t small;
+        if (pthread_attr_init(&small) != 0)
+            return;
+        pthread_attr_setstacksize(&small, kHelperStackBytes);
+        for (; started < helperCount; ++started)
+            if (pthread_create(&helpers[static_cast<std::size_t>(started)], &small, Help, this) !=
+                0)
+                break;
+        pthread_attr_destroy(&small);
+    }
+
+    static void* Help(void* pieces) {
+        static_cast<Pieces*>(pieces)->CheckPiecesLeft();
+        return nullptr;
+    }
+
+    void JoinHelpers() {
+        for (; started > 0; --started)
+            pthread_join(helpers[static_cast<std::size_t>(started - 1)], nullptr);
+    }
+
+    // The lines left to compare, piece after piece, each given the letters it
+    // did not know from the last word of the piece before.
+    bool Keep() {
+        if (!std::all_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.keeps; }))
+            return false;
+        for (std::size_t k = 1; k < pieces.size(); ++k) {
+            const WordBefore& before = pieces[k - 1].last;
+            LaterTests& later = pieces[k].later;
+            for (LaterTest& test : std::span(later.tests.data(), later.count)) {
+                FillIn(test.before, before);
+                if (CompareFrom(test.before, test.shared, test.suffix, test.added) < 0)
+                    return false;
+            }
+            FillIn(pieces[k].last, before);
+        }
+        return true;
+    }
+};
+
+FormatCheck::FormatCheck(std::string_view text)
+    : pieces_(std::make_unique<Pieces>(text, HelperCount(text.size()))) {}
+
+FormatCheck::~FormatCheck() {
+    Finish();
+}
+
+std::size_t FormatCheck::PieceCount() const {
+    return pieces_->pieces.size();
+}
+
+void FormatCheck::Start(PieceWork work) {
+    pieces_->work = std::move(work);
+    pieces_->StartHelpers();
+}
+
+void FormatCheck::Finish() {
+    if (pieces_->finished)
+        return;
+    pieces_->CheckPiecesLeft();
+    pieces_->JoinHelpers();
+    pieces_->finished = true;
+}
+
+bool FormatCheck::Passed() {
+    Finish();
+    return pieces_->Keep();
+}
+
 // The quick pass tells whether the text keeps to the format; only a text that
 // does not is walked again line by line, to find the first line that breaks it.
 std::optional<FormatBreak> FindFormatBreak(std::string_view text) {
-    if (KeepsToFormatInPieces(text))
+    FormatCheck check(text);
+    check.Start();
+    if (check.Passed())
         return std::nullopt;
     return FirstFormatBreak(text);
 }

@@ -2,6 +2,7 @@
 // Small pieces of the compressed line format shared by the dictionary's files.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -105,6 +106,36 @@ struct MarkedBlock {
 // is to be read (at.lines & at.marks), and returns how many lines it passed
 // over; when none is left, at.lines becomes 0 in the last block.
 std::size_t SkipToLineToRead(std::string_view text, MarkedBlock& at, std::size_t readLetters);
+
+// The lines of a text counted with their flag bits, and where the text's first
+// byte of 0 is (SIZE_MAX for none): the count stops there.
+struct LineCounts {
+    std::int32_t lines = 0;
+    std::int32_t flagBit6 = 0, flagBit5 = 0, flagBit4 = 0;
+    std::size_t firstZero = SIZE_MAX;
+};
+
+// What BuildIndex's scan finds in the piece of a text from a line start from:
+// its lines counted, and those that may begin a letter's block (a shared-prefix
+// count of 0 and another first letter than the one before them in the piece),
+// their lines and bytes counted from the piece's start. A piece of a sound text
+// has at most 26 of those; full when there were more.
+struct PieceScan {
+    struct LetterStart {
+        int letter;
+        std::int32_t line;
+        std::uint32_t byte;
+    };
+    std::size_t from = 0;
+    LineCounts counts;
+    std::array<LetterStart, 26> starts{};
+    std::size_t startCount = 0;
+    bool full = false;
+};
+
+// The scan of the piece of text from from up to to, both line starts (or the
+// text's end).
+PieceScan ScanPiece(std::string_view text, std::size_t from, std::size_t to);
 
 // Where the line from start ends, given where the next begins (or the text's
 // end): before the line end (CR LF, LF or CR) in front of next, if any.

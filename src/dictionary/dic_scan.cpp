@@ -12,6 +12,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "dictionary/dic_lines.h"
 #include "dictionary/udict.h"
@@ -168,38 +170,64 @@ __attribute__((target("avx2,popcnt"))) inline BlockLines ScanBlockAvx2(const uns
 }
 #endif
 
-// What BuildIndex finds in its scan.
-struct IndexFigures {
+// The first-letter index, its entries set as the lines that begin a letter's
+// block are found.
+struct LetterIndex {
     std::array<std::int32_t, 27> letterStart;
     std::array<std::uint32_t, 27> letterStartByte;
-    std::int32_t lines = 0;
-    std::int32_t flagBit6 = 0, flagBit5 = 0, flagBit4 = 0;
     int previous = -1; // the letter before 'a'
-    // Where the text's first byte of 0 is, if it has one: the scan stops there.
-    std::size_t firstZero = kNoZero;
+
+    LetterIndex() {
+        letterStart.fill(-1);
+        letterStartByte.fill(0);
+    }
+
+    void Set(int from, int to, std::int32_t line, std::uint32_t byte) {
+        for (int letter = from; letter <= to; ++letter) {
+            letterStart[letter] = line;
+            letterStartByte[letter] = byte;
+        }
+    }
+
+    // A line with n = 0 starts the block of its first letter; a line whose
+    // first letter is not one of a..z (or that has none) stays in the block of
+    // the line before, so the index never leaves its 27 entries whatever the
+    // file holds.
+    TESSEL_INLINE void Start(int letter, std::int32_t line, std::uint32_t byte) {
+        if (letter != previous) {
+            Set(previous + 1, letter, line, byte);
+            previous = letter;
+        }
+    }
+
+    // The letters after the last one found, and the sentinel, begin at the end.
+    void Close(std::int32_t lines, std::size_t bytes) {
+        Set(previous + 1, kSentinel, lines, static_cast<std::uint32_t>(bytes));
+    }
 };
 
-void SetLetterStarts(IndexFigures& index, int from, int to, std::int32_t line, std::uint32_t byte) {
-    for (int letter = from; letter <= to; ++letter) {
-        index.letterStart[letter] = line;
-        index.letterStartByte[letter] = byte;
-    }
-}
+// The lines of a piece that may begin a letter's block, kept in its scan to be
+// given to the index later; one of the same letter as the one before is left
+// out, as the index would pass it over.
+struct KeptLetterStarts {
+    PieceScan& scan;
+    int previous = -1;
 
-// A line with n = 0 starts the block of its first letter; a line whose first
-// letter is not one of a..z (or that has none) stays in the block of the line
-// before, so the index never leaves its 27 entries whatever the file holds.
-TESSEL_INLINE void StartLetter(IndexFigures& index, int letter, std::int32_t line,
-                               std::uint32_t byte) {
-    if (letter != index.previous) {
-        SetLetterStarts(index, index.previous + 1, letter, line, byte);
-        index.previous = letter;
+    TESSEL_INLINE void Start(int letter, std::int32_t line, std::uint32_t byte) {
+        if (letter == previous)
+            return;
+        previous = letter;
+        if (scan.startCount == scan.starts.size())
+            scan.full = true;
+        else
+            scan.starts[scan.startCount++] = {letter, line, byte};
     }
-}
+};
 
 // The lines of the block whose flag byte has n = 0: in a well-formed file only
 // those that begin a new first letter, so this loop rarely runs.
-TESSEL_INLINE void IndexLetterStarts(IndexFigures& index, std::string_view text, std::size_t base,
+template <class Letters>
+TESSEL_INLINE void IndexLetterStarts(Letters& letters, std::string_view text, std::size_t base,
                                      const BlockLines& block, std::int32_t linesBefore) {
     for (std::uint64_t starts = block.noSharedPrefix; starts; starts &= starts - 1) {
         const int at = std::countr_zero(starts);
@@ -208,8 +236,8 @@ TESSEL_INLINE void IndexLetterStarts(IndexFigures& index, std::string_view text,
         if (!IsLetter(first))
             continue;
         const std::uint64_t before = block.begins & ((std::uint64_t{1} << at) - 1);
-        StartLetter(index, first - 'a', linesBefore + std::popcount(before),
-                    static_cast<std::uint32_t>(base + at));
+        letters.Start(first - 'a', linesBefore + std::popcount(before),
+                      static_cast<std::uint32_t>(base + at));
     }
 }
 
@@ -238,42 +266,35 @@ TESSEL_INLINE BlockLines ScanAt(std::string_view text, std::size_t base) {
                : Scan(reinterpret_cast<const unsigned char*>(text.data()) + base);
 }
 
-template <BlockLines (*Scan)(const unsigned char*)>
-TESSEL_INLINE IndexFigures IndexText(std::string_view text) {
-    IndexFigures index;
-    index.letterStart.fill(-1);
-    index.letterStartByte.fill(0);
-    if (!text.empty())
-        StartLetter(index, 0, 0, 0); // the first line begins the block of 'a' or a later one
+// The lines of text (one that begins at a line start) counted, with their flag
+// bits, and those that may begin a letter's block handed to letters; the count
+// stops at the first byte of 0.
+template <BlockLines (*Scan)(const unsigned char*), class Letters>
+TESSEL_INLINE LineCounts CountLines(std::string_view text, Letters& letters) {
     // Counted in locals, which stay in registers while the index is written.
     std::int32_t lines = 0, flagBit6 = 0, flagBit5 = 0, flagBit4 = 0;
     for (std::size_t base = 0; base < text.size(); base += kBlock) {
         const BlockLines block = ScanAt<Scan>(text, base);
-        if (block.zeros) {
-            index.firstZero = base + static_cast<std::size_t>(std::countr_zero(block.zeros));
-            return index; // the text ends there: the caller cuts it and scans again
-        }
+        if (block.zeros) // the text ends there: the caller cuts it and scans again
+            return {lines, flagBit6, flagBit5, flagBit4,
+                    base + static_cast<std::size_t>(std::countr_zero(block.zeros))};
         if (block.noSharedPrefix)
-            IndexLetterStarts(index, text, base, block, lines);
+            IndexLetterStarts(letters, text, base, block, lines);
         lines += std::popcount(block.begins);
         flagBit6 += block.flagBit6;
         flagBit5 += block.flagBit5;
         flagBit4 += block.flagBit4;
     }
-    index.lines = lines;
-    index.flagBit6 = flagBit6;
-    index.flagBit5 = flagBit5;
-    index.flagBit4 = flagBit4;
-    SetLetterStarts(index, index.previous + 1, kSentinel, index.lines,
-                    static_cast<std::uint32_t>(text.size()));
-    return index;
+    return {lines, flagBit6, flagBit5, flagBit4, kNoZero};
 }
 
 #ifdef TESSEL_AVX2
 // Built for processors with AVX2, chosen at run time; everything it calls is
 // compiled into it.
-__attribute__((target("avx2,popcnt"), flatten)) IndexFigures IndexTextAvx2(std::string_view text) {
-    return IndexText<ScanBlockAvx2>(text);
+template <class Letters>
+__attribute__((target("avx2,popcnt"), flatten)) LineCounts CountLinesAvx2(std::string_view text,
+                                                                          Letters& letters) {
+    return CountLines<ScanBlockAvx2>(text, letters);
 }
 
 // The C library has asked the processor already, at start: its answer costs
@@ -295,17 +316,58 @@ constexpr auto kScanBlock = ScanBlockSse2;
 constexpr auto kScanBlock = ScanBlock;
 #endif
 
-IndexFigures IndexAnyText(std::string_view text) {
+template <class Letters> LineCounts CountAnyLines(std::string_view text, Letters& letters) {
 #ifdef TESSEL_AVX2
     if (HasAvx2())
-        return IndexTextAvx2(text);
+        return CountLinesAvx2(text, letters);
 #endif
-    return IndexText<kScanBlock>(text);
+    return CountLines<kScanBlock>(text, letters);
 }
 
 } // namespace
 
+// What BuildIndex finds in its scan.
+struct diclines::IndexFigures {
+    LetterIndex letters;
+    LineCounts counts;
+
+    // The first line begins the block of 'a' or a later one.
+    explicit IndexFigures(std::size_t bytes) {
+        if (bytes > 0)
+            letters.Start(0, 0, 0);
+    }
+};
+
 namespace {
+
+IndexFigures IndexAnyText(std::string_view text) {
+    IndexFigures index(text.size());
+    index.counts = CountAnyLines(text, index.letters);
+    index.letters.Close(index.counts.lines, text.size());
+    return index;
+}
+
+// The index of a text from the scans of its pieces, in order; nothing when a
+// piece has a byte of 0 or more letter starts than it kept.
+std::optional<IndexFigures> IndexOfPieces(const std::vector<PieceScan>& pieces, std::size_t bytes) {
+    IndexFigures index(bytes);
+    LineCounts& total = index.counts;
+    for (const PieceScan& piece : pieces) {
+        if (piece.counts.firstZero != kNoZero || piece.full)
+            return std::nullopt;
+        for (std::size_t k = 0; k < piece.startCount; ++k) {
+            const PieceScan::LetterStart& start = piece.starts[k];
+            index.letters.Start(start.letter, total.lines + start.line,
+                                static_cast<std::uint32_t>(piece.from + start.byte));
+        }
+        total.lines += piece.counts.lines;
+        total.flagBit6 += piece.counts.flagBit6;
+        total.flagBit5 += piece.counts.flagBit5;
+        total.flagBit4 += piece.counts.flagBit4;
+    }
+    index.letters.Close(total.lines, bytes);
+    return index;
+}
 
 // A bit for each byte of the 64 from at that, were it the flag byte of a line,
 // would make a line an enumeration holding readLetters letters has to read:
@@ -446,16 +508,35 @@ std::uint64_t diclines::LineBeginsIn(std::string_view text, std::size_t block) {
 
 void TDic::BuildIndex() {
     IndexFigures index = IndexAnyText(text_);
-    if (index.firstZero != kNoZero) {
-        text_.Resize(index.firstZero);
+    if (index.counts.firstZero != kNoZero) {
+        text_.Resize(index.counts.firstZero);
         index = IndexAnyText(text_);
     }
-    lineCount_ = static_cast<std::size_t>(index.lines);
-    letterStart_ = index.letterStart;
-    letterStartByte_ = index.letterStartByte;
-    flagBit6Count_ = index.flagBit6;
-    flagBit5Count_ = index.flagBit5;
-    flagBit4Count_ = index.flagBit4;
+    StoreIndex(index);
+}
+
+PieceScan diclines::ScanPiece(std::string_view text, std::size_t from, std::size_t to) {
+    PieceScan scan;
+    scan.from = from;
+    KeptLetterStarts letters{scan};
+    scan.counts = CountAnyLines(text.substr(from, to - from), letters);
+    return scan;
+}
+
+void TDic::BuildIndexFrom(const std::vector<PieceScan>& pieces) {
+    if (const std::optional<IndexFigures> index = IndexOfPieces(pieces, text_.size()))
+        StoreIndex(*index);
+    else
+        BuildIndex();
+}
+
+void TDic::StoreIndex(const IndexFigures& index) {
+    lineCount_ = static_cast<std::size_t>(index.counts.lines);
+    letterStart_ = index.letters.letterStart;
+    letterStartByte_ = index.letters.letterStartByte;
+    flagBit6Count_ = index.counts.flagBit6;
+    flagBit5Count_ = index.counts.flagBit5;
+    flagBit4Count_ = index.counts.flagBit4;
     maxWordLength_.reset();
     lineStarts_.reset();
     indexDirty_ = false;

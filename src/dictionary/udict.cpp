@@ -151,9 +151,19 @@ void TDic::LoadDicFile(const std::string& FileName) {
 // The store stays within the text plus 8 bytes a line (4 of them for the line
 // table, when made): a buffer kept from a larger file before is given back.
 std::optional<FormatBreak> TDic::StoreCompressedText() {
-    BuildIndex(); // which cuts the text at its first byte of 0
-    if (std::optional<FormatBreak> broken = FindFormatBreak(text_))
-        return broken;
+    // The index's scan goes through the pieces of the check, on the threads
+    // that check them. When the check fails, which it does for a text with a
+    // byte of 0 too, the text as BuildIndex cuts it there is checked again.
+    FormatCheck check(text_);
+    std::vector<PieceScan> scans(check.PieceCount());
+    check.Start([this, &scans](std::size_t piece, std::size_t from, std::size_t to) {
+        scans[piece] = ScanPiece(text_, from, to);
+    });
+    check.Finish();
+    BuildIndexFrom(scans); // which cuts the text at its first byte of 0
+    if (!check.Passed())
+        if (std::optional<FormatBreak> broken = FindFormatBreak(text_))
+            return broken;
     if (text_.capacity() > text_.size() + 2 * lineCount_)
         text_.ShrinkToFit();
     return std::nullopt;

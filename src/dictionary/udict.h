@@ -24,6 +24,11 @@
 #include "util/dialogs.h"
 #include "util/letters.h"
 
+namespace diclines {
+struct IndexFigures; // what BuildIndex's scan finds
+struct PieceScan;
+} // namespace diclines
+
 std::string CompressWord(std::string_view Prev, std::string_view Word, bool FlagBit6, bool FlagBit5,
                          bool FlagBit4);
 // Rebuilds the word of CodedLine against Prev and reports its flags.
@@ -104,6 +109,11 @@ private:
     };
 
     void ClearLines();
+    // The index from the scans of the text's pieces, in order; BuildIndex
+    // when they cannot give it (a piece has a byte of 0, or more letter starts
+    // than it keeps).
+    void BuildIndexFrom(const std::vector<diclines::PieceScan>& pieces);
+    void StoreIndex(const diclines::IndexFigures& index);
     // Keeps a compressed file's text, read into text_, as it stands, once it
     // is found to keep to the line format; otherwise the line that breaks it.
     std::optional<FormatBreak> StoreCompressedText();

@@ -78,28 +78,41 @@ TEST_F(BadCompressedFile, IsRefusedNamingTheLineAndLeavesNoDictionary) {
     }
 }
 
-// A sound list of megabytes, and the same with one line broken at places that
-// fall in different pieces of the check.
-TEST_F(BadCompressedFile, ALargeFileIsRefusedWhereverItsBrokenLineIs) {
-    std::string text, prev;
+// A sound list of megabytes: the words of six letters from aaaaaa on, and
+// where each line begins.
+struct LargeList {
+    std::string text;
     std::vector<std::size_t> lineStarts;
-    for (int i = 0; text.size() < (std::size_t{3} << 20); ++i) {
+};
+
+LargeList SoundLargeList() {
+    LargeList list;
+    std::string prev;
+    for (int i = 0; list.text.size() < (std::size_t{3} << 20); ++i) {
         std::string word;
         for (int n = i; word.size() < 6; n /= 26)
             word.insert(word.begin(), static_cast<char>('a' + n % 26));
-        lineStarts.push_back(text.size());
-        text += CodedLineSharing(word, SharedLetters(prev, word)) + "\r\n";
+        list.lineStarts.push_back(list.text.size());
+        list.text += CodedLineSharing(word, SharedLetters(prev, word)) + "\r\n";
         prev = word;
     }
+    return list;
+}
+
+// The sound list with one line broken at places that fall in different pieces
+// of the check.
+TEST_F(BadCompressedFile, ALargeFileIsRefusedWhereverItsBrokenLineIs) {
+    const LargeList list = SoundLargeList();
     const std::string file = folder.File("big.dic");
-    WriteBytes(file, text);
+    WriteBytes(file, list.text);
     dic.LoadDicFile(file);
     EXPECT_TRUE(dic.DicLoaded());
-    EXPECT_EQ(dic.LineCount(), lineStarts.size());
-    for (const std::size_t line : {std::size_t{1}, lineStarts.size() / 3, lineStarts.size() / 2,
-                                   lineStarts.size() / 2 + 1, lineStarts.size() - 1}) {
-        std::string broken = text;
-        broken[lineStarts[line]] = '\x8F';
+    EXPECT_EQ(dic.LineCount(), list.lineStarts.size());
+    const std::size_t lines = list.lineStarts.size();
+    for (const std::size_t line :
+         {std::size_t{1}, lines / 3, lines / 2, lines / 2 + 1, lines - 1}) {
+        std::string broken = list.text;
+        broken[list.lineStarts[line]] = '\x8F';
         WriteBytes(file, broken);
         dialogs.ExpectMessage("Dictionary file " + file + " is damaged: line " +
                               std::to_string(line + 1) +
@@ -108,6 +121,32 @@ TEST_F(BadCompressedFile, ALargeFileIsRefusedWhereverItsBrokenLineIs) {
         dialogs.VerifyDone();
         EXPECT_FALSE(dic.DicLoaded()) << line;
     }
+}
+
+// A line of the sound list that shares two letters follows 26^3 lines that
+// share more: the letter it is compared with was last written tens of
+// kilobytes before it, mostly in a piece of the check before its own. Each
+// such line is made to come before the line above it, one at a time.
+TEST_F(BadCompressedFile, ALargeFileIsRefusedWhereALineComesBeforeAWordLongBefore) {
+    const LargeList list = SoundLargeList();
+    const std::string file = folder.File("big.dic");
+    int broken = 0;
+    for (std::size_t line = 1; line < list.lineStarts.size(); ++line) {
+        const std::size_t start = list.lineStarts[line];
+        if ((static_cast<unsigned char>(list.text[start]) & 0x0F) != 2)
+            continue;
+        std::string text = list.text;
+        text[start + 1] = 'a'; // its third letter, which comes after the one above it
+        WriteBytes(file, text);
+        dialogs.ExpectMessage("Dictionary file " + file + " is damaged: line " +
+                              std::to_string(line + 1) +
+                              " comes before the line above it in dictionary order");
+        dic.LoadDicFile(file);
+        dialogs.VerifyDone();
+        EXPECT_FALSE(dic.DicLoaded()) << line;
+        ++broken;
+    }
+    EXPECT_GT(broken, 10);
 }
 
 TEST_F(BadCompressedFile, SoundFilesWithOddLinesLoad) {

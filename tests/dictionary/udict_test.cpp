@@ -330,6 +330,55 @@ TEST_F(DicFileTest, LinesOfEveryLengthAndLineEndAreFoundWherever) {
               Words(dic, 'k', 0, 'm', 255));
 }
 
+// A file of megabytes, checked and scanned in pieces on machines with several
+// processors: words of six letters of every first letter but b and q (whose
+// entries then point at the next letter's block), every seventh flagged. Its
+// index is that of the whole text, and so is that of the text cut by a byte of
+// 0 in a late piece.
+TEST_F(DicFileTest, ALargeFileIsIndexedAsAWhole) {
+    constexpr int kWordsALetter = 40000;
+    std::string text, prev;
+    std::vector<std::size_t> lineStarts;
+    std::array<std::int32_t, 27> letterStart{};
+    std::int32_t flagged = 0;
+    for (int letter = 0; letter < 26; ++letter) {
+        letterStart[static_cast<std::size_t>(letter)] =
+            static_cast<std::int32_t>(lineStarts.size());
+        if (letter == 'b' - 'a' || letter == 'q' - 'a')
+            continue;
+        for (int i = 0; i < kWordsALetter; ++i) {
+            std::string word;
+            for (int n = i; word.size() < 5; n /= 26)
+                word.insert(word.begin(), static_cast<char>('a' + n % 26));
+            word.insert(word.begin(), static_cast<char>('a' + letter));
+            const int flags = lineStarts.size() % 7 == 0 ? 0x40 : 0;
+            flagged += flags != 0;
+            lineStarts.push_back(text.size());
+            text += CodedLineSharing(word, SharedLetters(prev, word), flags) + "\r\n";
+            prev = word;
+        }
+    }
+    letterStart[26] = static_cast<std::int32_t>(lineStarts.size());
+    ASSERT_GT(text.size(), std::size_t{3} << 20);
+    Load(text, "large.dic");
+    EXPECT_EQ(letterStart, dic.LetterStart());
+    EXPECT_EQ(lineStarts.size(), dic.LineCount());
+    EXPECT_EQ(flagged, dic.FlagBit6Count());
+    EXPECT_EQ(static_cast<std::size_t>(kWordsALetter), Words(dic, 'r', 0, 'r', 255).size());
+
+    const std::size_t cutAt = lineStarts[lineStarts.size() * 9 / 10];
+    std::string cut = text;
+    cut[cutAt] = '\0';
+    Load(cut, "cut.dic");
+    BatchDialogs quiet;
+    TDic before{quiet, folder.Folder()};
+    WriteBytes(folder.File("before.dic"), text.substr(0, cutAt));
+    before.LoadDicFile(folder.File("before.dic"));
+    EXPECT_EQ(before.LetterStart(), dic.LetterStart());
+    EXPECT_EQ(before.LineCount(), dic.LineCount());
+    EXPECT_EQ(before.FlagBit6Count(), dic.FlagBit6Count());
+}
+
 TEST_F(DicFileTest, IndexOfTheFiveLineExample) {
     Load("apple apply bee dog dot\n");
     std::array<std::int32_t, 27> expected;
