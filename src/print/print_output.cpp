@@ -11,6 +11,7 @@
 #include <cctype>
 
 #include "print/puzzle_sheet.h"
+#include "util/safe_save.h"
 
 namespace {
 
@@ -88,8 +89,13 @@ private:
 
 // Writes a file as a whole or not at all: what write puts into the temporary
 // file that QSaveFile keeps beside it replaces the file only when all went well.
+// QSaveFile would rename that file over a device or a named pipe as well, so
+// such a place is refused first, as every other save of the program refuses it.
 template <typename Write>
 std::optional<std::string> WriteWholeFile(const std::string& file, const Write& write) {
+    std::string reason;
+    if (!SaveTarget(file, reason))
+        return CannotWrite(file) + ": " + reason;
     QSaveFile out(QString::fromStdString(file));
     if (out.open(QIODevice::WriteOnly) && write(out) && out.commit())
         return std::nullopt;

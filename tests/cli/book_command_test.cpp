@@ -7,6 +7,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "dictionary/dic_test_files.h"
@@ -330,15 +331,28 @@ TEST_F(BookTest, BadArgumentsGiveOneLineAndStatusTwo) {
 }
 
 TEST_F(BookTest, ABookThatCannotBeWrittenSaysWhy) {
-    for (const char* name : {"book.pdf", "book.txt"}) {
-        const std::string out = folder.File(std::string("no/such/folder/") + name);
+    ASSERT_EQ(::mkfifo(folder.File("pipe.pdf").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(folder.File("pipe.txt").c_str(), 0600), 0);
+    struct Case {
+        std::string Name, Reason;
+    };
+    const std::vector<Case> cases = {
+        {"no/such/folder/book.pdf", "No such file or directory"},
+        {"no/such/folder/book.txt", "No such file or directory"},
+        {"pipe.pdf", "it is not a regular file"},
+        {"pipe.txt", "it is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        const std::string out = folder.File(c.Name);
         const Outcome run =
             Cli({"book", "--dic", kDictionary, "--size", "3", "--count", "2", "--out", out});
-        EXPECT_EQ(run.status, 2) << name;
-        EXPECT_NE(run.errors.find("cannot write \"" + out + "\": No such file or directory\n"),
+        EXPECT_EQ(run.status, 2) << c.Name;
+        EXPECT_NE(run.errors.find("cannot write \"" + out + "\": " + c.Reason + "\n"),
                   std::string::npos)
             << run.errors;
     }
+    for (const char* pipe : {"pipe.pdf", "pipe.txt"})
+        EXPECT_TRUE(std::filesystem::is_fifo(folder.File(pipe))) << pipe;
 }
 
 TEST_F(BookTest, ATerminalSeesTheProgress) {

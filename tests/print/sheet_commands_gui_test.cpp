@@ -10,6 +10,8 @@
 #include <QPrinter>
 #include <QStatusBar>
 #include <QTimer>
+#include <filesystem>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "library/puzzle_code.h"
@@ -174,6 +176,21 @@ TEST_F(SheetCommandsTest, AnExportThatCannotBeWrittenSaysWhy) {
     ClickExport();
     dialogs.VerifyDone();
     EXPECT_NE(form->statusBar()->currentMessage().left(18), QStringLiteral("Puzzle exported to"));
+}
+
+TEST_F(SheetCommandsTest, AnExportOntoANamedPipeIsRefusedAndThePipeStays) {
+    Start();
+    for (const char* name : {"sheet.pdf", "sheet.svg", "sheet.png"}) {
+        const std::string file = FilePath(name);
+        ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0) << name;
+        dialogs.ExpectOpenDialog(ExportTitle, file);
+        dialogs.ExpectYesNoCancel(AnswerQuestion, Answer::No);
+        dialogs.ExpectMessage("Cannot export the puzzle\rcannot write \"" + file +
+                              "\": it is not a regular file");
+        ClickExport();
+        dialogs.VerifyDone();
+        EXPECT_TRUE(std::filesystem::is_fifo(file)) << name;
+    }
 }
 
 TEST_F(SheetCommandsTest, CtrlPPrintsWhatTheExportWrites) {
