@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "cli/commands.h"
 
@@ -72,12 +73,34 @@ std::string MisusedOption(const std::string& text) {
     return "";
 }
 
+// The mistake of the first word the command does not take: an unknown option,
+// or a positional word; nothing when it takes every word.
+std::optional<std::string> ExtraWordMistake(const CLI::App& command) {
+    const std::vector<std::string> extra = command.remaining();
+    if (extra.empty())
+        return std::nullopt;
+    const std::string& word = extra.front();
+    if (word.size() > 1 && word[0] == '-')
+        return "unknown option " + Shortened(word);
+    return "unexpected argument \"" + Shortened(word) + "\"";
+}
+
+void RefuseExtraWords(const CLI::App& command) {
+    if (const std::optional<std::string> mistake = ExtraWordMistake(command))
+        throw CliError(*mistake);
+}
+
 // The one-line message of a mistake CLI11 found in command's arguments.
 std::string OneLineError(const CLI::ParseError& error, const CLI::App& command) {
-    if (dynamic_cast<const CLI::RequiredError*>(&error))
+    if (dynamic_cast<const CLI::RequiredError*>(&error)) {
+        // A required option whose name was mistyped ("--siz 3") is missing
+        // because of that word, which is the mistake to name.
+        if (const std::optional<std::string> mistake = ExtraWordMistake(command))
+            return *mistake;
         for (const CLI::Option* option : command.get_options())
             if (option->get_required() && option->count() == 0)
                 return "missing option " + option->get_name();
+    }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
         const std::string message = MisusedOption(error.what());
         if (!message.empty())
@@ -85,18 +108,6 @@ std::string OneLineError(const CLI::ParseError& error, const CLI::App& command) 
     }
     const std::string text = error.what();
     return Shortened(text.substr(0, text.find('\n')));
-}
-
-// Refuses the first word the command does not take: an unknown option, or a
-// positional word.
-void RefuseExtraWords(const CLI::App& command) {
-    const std::vector<std::string> extra = command.remaining();
-    if (extra.empty())
-        return;
-    const std::string& word = extra.front();
-    if (word.size() > 1 && word[0] == '-')
-        throw CliError("unknown option " + Shortened(word));
-    throw CliError("unexpected argument \"" + Shortened(word) + "\"");
 }
 
 // The one-line error of a command (" words", or "" for tessel-cli itself).

@@ -120,6 +120,10 @@ TEST_F(CliTest, AMistakeInTheCommandLineIsOneLineInTheToolsWords) {
         {{"words", "--dic", dic, "--all=yes"}, "tessel-cli words: option --all takes no value\n"},
         {{"words", "--dic", dic, "--size", "5"}, "tessel-cli words: unknown option --size\n"},
         {{"words", "--dic", dic, "-q"}, "tessel-cli words: unknown option -q\n"},
+        // A mistyped required option is named, not the option it misses.
+        {{"generate", "--dic", dic, "--siz", "3"}, "tessel-cli generate: unknown option --siz\n"},
+        {{"words", "--Dic", dic}, "tessel-cli words: unknown option --Dic\n"},
+        {{"code", "--size", "3", "-pool", "ABC"}, "tessel-cli code: unknown option -pool\n"},
         {{"daily", "--dic", dic, "--dic=x", "--day", "1"},
          "tessel-cli daily: unknown option --day\n"},
         {{"words", "--dic", dic, "extra"}, "tessel-cli words: unexpected argument \"extra\"\n"},
