@@ -11,6 +11,7 @@
 #include "grading/next_step.h"
 #include "play/grid_play.h"
 #include "play/grid_play_gui.h"
+#include "play/manual_entry.h"
 #include "widgets/cell_colours_gui.h"
 #include "widgets/form_controls_gui.h"
 #include "widgets/string_grid_gui.h"
@@ -35,7 +36,7 @@ void TForm1::AddNextStepCommand() {
 // Why there can be no next step now, or "" when there can.
 std::string TForm1::NoNextStepReason() const {
     if (ManualEntry)
-        return "Set the hand-entered puzzle as current case first";
+        return SetEnteredCaseFirstMessage;
     const int size = CurCase.Size;
     if (CurCase.Solution.size() != static_cast<std::size_t>(size * size) ||
         Grid->ColCount() != size)

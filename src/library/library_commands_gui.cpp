@@ -112,6 +112,8 @@ bool TForm1::ApplyStoredPuzzle(const StoredPuzzle& stored) {
 }
 
 void TForm1::SavePuzzle() {
+    if (RefusedDuringManualEntry())
+        return;
     SaveCurrentCase();
 }
 

@@ -31,6 +31,8 @@ void TForm1::AddPuzzleCodeCommands() {
 }
 
 void TForm1::CopyPuzzleCode() {
+    if (RefusedDuringManualEntry())
+        return;
     // What a save would store: the case with the window's dictionary and
     // duplicates choices. A code is copied only when pasting it gives this case
     // back, so a case left half changed (a new size chosen) is refused here.

@@ -3,6 +3,7 @@
 #include "play/grid_play.h"
 
 const char* const ManualEntryQuestion = "Do you want to manually enter a new puzzle?";
+const char* const SetEnteredCaseFirstMessage = "Set the hand-entered puzzle as current case first";
 const char* const PoolLettersMessage =
     "The unused letters may be only the letters A to Z\rcorrect and retry";
 

@@ -19,6 +19,8 @@ TCaserec HandEnteredCase(std::int32_t size, const std::string& pool,
 std::int32_t HandEnteredLetterCount(const TCaserec& c);
 
 extern const char* const ManualEntryQuestion;
+// What a command on the current case says while a manual entry runs.
+extern const char* const SetEnteredCaseFirstMessage;
 // "Enter 9 letters here, ..." for a grid of cellCount cells.
 std::string EnterLettersMessage(std::int32_t cellCount);
 // The letters do not add up: cellCount wanted, total defined.

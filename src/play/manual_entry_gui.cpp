@@ -2,6 +2,7 @@
 // entered letters the current case.
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 
 #include "app/U_Tessel3.h"
 #include "play/grid_play.h"
@@ -64,6 +65,13 @@ void TForm1::SetCurrentBtnClick() {
     // mode is still on here, so the change runs no hint handler.
     Prefill->setValue(CurCase.PrefilledCount);
     EndManualEntry();
+}
+
+bool TForm1::RefusedDuringManualEntry() {
+    if (!ManualEntry)
+        return false;
+    statusBar()->showMessage(QString::fromUtf8(SetEnteredCaseFirstMessage));
+    return true;
 }
 
 void TForm1::BeginManualEntry() {

@@ -70,6 +70,8 @@ void TForm1::AddPrintCommands() {
 }
 
 void TForm1::PrintPuzzleClick() {
+    if (RefusedDuringManualEntry())
+        return;
     QPrinter printer(QPrinter::HighResolution);
     bool withAnswer = false;
     if (!RunPrintDialog(printer, withAnswer))
@@ -84,6 +86,8 @@ void TForm1::PrintPuzzleClick() {
 }
 
 void TForm1::ExportPuzzleClick() {
+    if (RefusedDuringManualEntry())
+        return;
     if (!dialogs.RunOpenDialog(ExportDialog))
         return;
     bool withAnswer = false;

@@ -33,11 +33,8 @@ void TForm1::AddCheckLettersCommand() {
 }
 
 void TForm1::CheckLettersClick() {
-    if (ManualEntry) {
-        statusBar()->showMessage(
-            QStringLiteral("Set the hand-entered puzzle as current case first"));
+    if (RefusedDuringManualEntry())
         return;
-    }
     const int size = CurCase.Size;
     const WordList words = WordsOfLength(size);
     StopSearch = false;

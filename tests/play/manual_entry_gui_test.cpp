@@ -1,9 +1,14 @@
 // Entering a puzzle by hand on the main window, with real key and mouse events.
 
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTest>
 
 #include "play/play_window_gui.h"
@@ -106,6 +111,44 @@ TEST_P(PoolWithANonLetter, IsRefusedAndTheModeStaysOn) {
 
 INSTANTIATE_TEST_SUITE_P(Pools, PoolWithANonLetter,
                          ::testing::Values("aaenrtuy1", "aaen rtuy", "aaenrtuy!"));
+
+// A command of the Game or Edit menu on the current case, run while an entry
+// is half done: the grid does not show that case.
+class CommandDuringEntry : public ManualEntryTest,
+                           public ::testing::WithParamInterface<const char*> {
+protected:
+    void Trigger(const QString& text) {
+        for (QMenu* menu : {form->GameMenu, form->EditMenu})
+            for (QAction* action : menu->actions())
+                if (action->text() == text)
+                    action->trigger();
+    }
+};
+
+TEST_P(CommandDuringEntry, DoesNothingButSaySoInTheStatusBar) {
+    TForm1& w = Start();
+    bool printDialogShown = false;
+    w.RunPrintDialog = [&printDialogShown](QPrinter&, bool&) {
+        printDialogShown = true;
+        return false;
+    };
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    BeginEntry("abcdefghi");
+    TypeIntoCell(0, 0, "a");
+    Trigger(QString::fromUtf8(GetParam()));
+    dialogs.VerifyDone();
+    EXPECT_EQ(w.statusBar()->currentMessage(),
+              QStringLiteral("Set the hand-entered puzzle as current case first"));
+    EXPECT_TRUE(w.ManualEntry);
+    EXPECT_EQ(w.CurCase.Name, "Default");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(FilePath("PuzzleFile.ini"))));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    EXPECT_FALSE(printDialogShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandDuringEntry,
+                         ::testing::Values("Save current puzzle...", "Copy puzzle code",
+                                           "Print puzzle…", "Export puzzle…", "Check letters"));
 
 TEST_F(ManualEntryTest, BackspaceErasesTheLetterBeforeWithoutGivingItBack) {
     TForm1& w = Start();
