@@ -240,8 +240,8 @@ public:
     void EndManualEntry();
     // While a manual entry runs, the grid shows letters that are not CurCase
     // yet: says so in the status bar and returns true, so that a command on
-    // CurCase (save, copy, print, check) does nothing rather than act on the
-    // case the entry replaces.
+    // CurCase (copy, print, check) does nothing rather than act on the case
+    // the entry replaces. Saving keeps to its own rule: it saves CurCase.
     bool RefusedDuringManualEntry();
     // The solved test on the grid as it stands, never during manual entry: the
     // pool is empty and the grid solves the case under the duplicates box's rule.

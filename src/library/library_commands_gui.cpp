@@ -112,8 +112,6 @@ bool TForm1::ApplyStoredPuzzle(const StoredPuzzle& stored) {
 }
 
 void TForm1::SavePuzzle() {
-    if (RefusedDuringManualEntry())
-        return;
     SaveCurrentCase();
 }
 

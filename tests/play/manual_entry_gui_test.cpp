@@ -147,8 +147,24 @@ TEST_P(CommandDuringEntry, DoesNothingButSaySoInTheStatusBar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandDuringEntry,
-                         ::testing::Values("Save current puzzle...", "Copy puzzle code",
-                                           "Print puzzle…", "Export puzzle…", "Check letters"));
+                         ::testing::Values("Copy puzzle code", "Print puzzle…", "Export puzzle…",
+                                           "Check letters"));
+
+// Saving keeps to its own rule during an entry: it saves the current case, the
+// one on show before the entry began, under the name given.
+TEST_F(ManualEntryTest, SaveDuringAnEntrySavesTheCurrentCase) {
+    TForm1& w = Start();
+    const std::string letters = w.CurCase.FillLetters;
+    BeginEntry("abcdefghi");
+    TypeIntoCell(0, 0, "a");
+    dialogs.ExpectInput("Save current puzzle", "Enter puzzle name", "Default", "Mine");
+    QTest::mouseClick(w.SaveBtn, Qt::LeftButton);
+    dialogs.VerifyDone();
+    EXPECT_TRUE(w.ManualEntry);
+    const std::string library = ReadFile("PuzzleFile.ini");
+    EXPECT_NE(library.find("[Mine]"), std::string::npos) << library;
+    EXPECT_NE(library.find("FillLetters=" + letters), std::string::npos) << library;
+}
 
 TEST_F(ManualEntryTest, BackspaceErasesTheLetterBeforeWithoutGivingItBack) {
     TForm1& w = Start();
