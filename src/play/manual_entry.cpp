@@ -4,8 +4,6 @@
 
 const char* const ManualEntryQuestion = "Do you want to manually enter a new puzzle?";
 const char* const SetEnteredCaseFirstMessage = "Set the hand-entered puzzle as current case first";
-const char* const PoolLettersMessage =
-    "The unused letters may be only the letters A to Z\rcorrect and retry";
 
 TCaserec HandEnteredCase(std::int32_t size, const std::string& pool,
                          const std::vector<std::string>& cells, std::int32_t dictionary) {

@@ -25,6 +25,3 @@ extern const char* const SetEnteredCaseFirstMessage;
 std::string EnterLettersMessage(std::int32_t cellCount);
 // The letters do not add up: cellCount wanted, total defined.
 std::string LetterCountMessage(std::int32_t cellCount, std::int32_t total);
-// The pool holds a character other than the letters A..Z (a digit, a space, a
-// mark), which no case may hold.
-extern const char* const PoolLettersMessage;

@@ -8,7 +8,6 @@
 #include "play/grid_play.h"
 #include "play/grid_play_gui.h"
 #include "play/manual_entry.h"
-#include "util/letters.h"
 #include "widgets/form_controls_gui.h"
 #include "widgets/string_grid_gui.h"
 
@@ -45,12 +44,6 @@ void TForm1::SetCurrentBtnClick() {
         }
     }
     const TCaserec entered = HandEnteredCase(size, PoolText(*Unused), cells, DicGrp->ItemIndex());
-    // The pool box takes any key typed or pasted into it (a..z shown as A..Z);
-    // the grid's cells count only their letters.
-    if (!OnlyLettersAToZ(UpperLetters(entered.FillLetters))) {
-        dialogs.ShowMessage(PoolLettersMessage);
-        return;
-    }
     const std::int32_t total = HandEnteredLetterCount(entered);
     if (total != size * size) {
         dialogs.ShowMessage(LetterCountMessage(size * size, total));

@@ -92,26 +92,6 @@ TEST_F(ManualEntryTest, ALetterFromOutsideThePoolMakesTenAndTheModeStaysOn) {
     EXPECT_EQ(w.CurCase.Name, "Default");
 }
 
-// Nine characters typed into the pool box, one of them not a letter.
-class PoolWithANonLetter : public ManualEntryTest,
-                           public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(PoolWithANonLetter, IsRefusedAndTheModeStaysOn) {
-    TForm1& w = Start();
-    BeginEntry(GetParam());
-    dialogs.ExpectMessage("The unused letters may be only the letters A to Z\rcorrect and retry");
-    ClickSetCurrent();
-    dialogs.VerifyDone();
-    EXPECT_TRUE(w.ManualEntry);
-    EXPECT_TRUE(w.SetCurrentBtn->isVisible());
-    EXPECT_EQ(w.CurCase.Name, "Default");
-    EXPECT_EQ(w.CurCase.FillLetters, "AAENRTUY");
-    EXPECT_FALSE(w.CaseModified);
-}
-
-INSTANTIATE_TEST_SUITE_P(Pools, PoolWithANonLetter,
-                         ::testing::Values("aaenrtuy1", "aaen rtuy", "aaenrtuy!"));
-
 // A command of the Game or Edit menu on the current case, run while an entry
 // is half done: the grid does not show that case.
 class CommandDuringEntry : public ManualEntryTest,
