@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
+#include <random>
+#include <thread>
 
+#include "dictionary/dic_check.h"
 #include "dictionary/dic_test_files.h"
 #include "dictionary/udict.h"
 #include "support/scripted_dialogs.h"
@@ -147,6 +151,42 @@ TEST_F(BadCompressedFile, ALargeFileIsRefusedWhereALineComesBeforeAWordLongBefor
         ++broken;
     }
     EXPECT_GT(broken, 10);
+}
+
+// The pieces of a large text are checked by the caller and the helper threads
+// in whatever order their timing gives. Pieces that take random times, a
+// caller that comes to finish at once or only later, and the verdict is
+// still the text's: sound, a count longer than the word before, or a line
+// that comes before a word written long before it.
+TEST(FormatCheckTiming, AnyOrderOfThePiecesGivesTheTextsVerdict) {
+    const LargeList list = SoundLargeList();
+    std::vector<std::size_t> sharingTwo;
+    for (std::size_t line = 1; line < list.lineStarts.size(); ++line)
+        if ((static_cast<unsigned char>(list.text[list.lineStarts[line]]) & 0x0F) == 2)
+            sharingTwo.push_back(list.lineStarts[line]);
+    std::mt19937 random(20261231);
+    const auto below = [&random](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    for (int run = 0; run < 48; ++run) {
+        std::string text = list.text;
+        const int kind = run % 3;
+        if (kind == 1)
+            text[list.lineStarts[1 + below(list.lineStarts.size() - 1)]] = '\x8F';
+        else if (kind == 2)
+            text[sharingTwo[below(sharingTwo.size())] + 1] = 'a';
+        FormatCheck check(text);
+        // Drawn here: the pieces' work runs on several threads at once.
+        std::vector<int> pauses(check.PieceCount());
+        for (int& pause : pauses)
+            pause = static_cast<int>(below(400));
+        check.Start([&pauses](std::size_t piece, std::size_t, std::size_t) {
+            std::this_thread::sleep_for(std::chrono::microseconds(pauses[piece]));
+        });
+        if (run % 2 == 1)
+            std::this_thread::sleep_for(std::chrono::microseconds(below(3000)));
+        EXPECT_EQ(check.Passed(), kind == 0) << "run " << run;
+    }
 }
 
 TEST_F(BadCompressedFile, SoundFilesWithOddLinesLoad) {
