@@ -26,11 +26,10 @@ void DeclareOptions(CLI::App& command, const CliOptions& options) {
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 }
 
-// A CLI11 formatter that gives text for every help it is asked for.
-auto FixedText(std::string text) {
-    return [text = std::move(text)](const CLI::App*, const std::string&, CLI::AppFormatMode) {
-        return text;
-    };
+// A CLI11 formatter that gives usage() for every help it is asked for; the
+// text is made only then, not on every run.
+template <typename Usage> auto UsageText(Usage usage) {
+    return [usage](const CLI::App*, const std::string&, CLI::AppFormatMode) { return usage(); };
 }
 
 // The app with the subcommand of the one command the line names (none for a
@@ -38,7 +37,7 @@ auto FixedText(std::string text) {
 // time.
 void DeclareCommand(CLI::App& app, const std::vector<CliCommand>& commands,
                     const CliCommand* named) {
-    app.formatter_fn(FixedText(OverallUsage(commands)));
+    app.formatter_fn(UsageText([&commands] { return OverallUsage(commands); }));
     // The command's name given again is one of its words.
     app.require_subcommand(0, 1);
     // Words after "--" that the command takes none of come back to the app.
@@ -50,7 +49,7 @@ void DeclareCommand(CLI::App& app, const std::vector<CliCommand>& commands,
     CLI::App& subcommand = *app.add_subcommand(named->Name);
     // Words the command does not take are refused in the tool's words.
     subcommand.allow_extras();
-    subcommand.formatter_fn(FixedText(CommandUsage(*named)));
+    subcommand.formatter_fn(UsageText([named] { return CommandUsage(*named); }));
     DeclareOptions(subcommand, named->Options);
 }
 
