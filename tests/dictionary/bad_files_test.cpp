@@ -66,16 +66,21 @@ protected:
     TempFolder folder;
     ScriptedDialogs dialogs;
     TDic dic{dialogs, folder.Folder()};
+
+    // Loads bytes from file, which must be refused with reason ("line N ...").
+    void ExpectRefused(const std::string& file, const std::string& bytes,
+                       const std::string& reason) {
+        WriteBytes(file, bytes);
+        dialogs.ExpectMessage("Dictionary file " + file + " is damaged: " + reason);
+        dic.LoadDicFile(file);
+        dialogs.VerifyDone();
+        EXPECT_FALSE(dic.DicLoaded()) << reason;
+    }
 };
 
 TEST_F(BadCompressedFile, IsRefusedNamingTheLineAndLeavesNoDictionary) {
     for (const DamagedFile& damaged : DamagedFiles()) {
-        const std::string file = folder.File("bad.dic");
-        WriteBytes(file, damaged.bytes);
-        dialogs.ExpectMessage("Dictionary file " + file + " is damaged: " + damaged.reason);
-        dic.LoadDicFile(file);
-        dialogs.VerifyDone();
-        EXPECT_FALSE(dic.DicLoaded()) << damaged.what;
+        ExpectRefused(folder.File("bad.dic"), damaged.bytes, damaged.reason);
         EXPECT_EQ(dic.LineCount(), 0u) << damaged.what;
         EXPECT_EQ(dic.LetterStart(), (std::array<std::int32_t, 27>{})) << damaged.what;
         EXPECT_TRUE(Words(dic, 'a', 0, 'z', 255).empty()) << damaged.what;
@@ -117,13 +122,9 @@ TEST_F(BadCompressedFile, ALargeFileIsRefusedWhereverItsBrokenLineIs) {
          {std::size_t{1}, lines / 3, lines / 2, lines / 2 + 1, lines - 1}) {
         std::string broken = list.text;
         broken[list.lineStarts[line]] = '\x8F';
-        WriteBytes(file, broken);
-        dialogs.ExpectMessage("Dictionary file " + file + " is damaged: line " +
-                              std::to_string(line + 1) +
-                              " shares 15 letters with the word before, which has 6");
-        dic.LoadDicFile(file);
-        dialogs.VerifyDone();
-        EXPECT_FALSE(dic.DicLoaded()) << line;
+        ExpectRefused(file, broken,
+                      "line " + std::to_string(line + 1) +
+                          " shares 15 letters with the word before, which has 6");
     }
 }
 
@@ -141,13 +142,9 @@ TEST_F(BadCompressedFile, ALargeFileIsRefusedWhereALineComesBeforeAWordLongBefor
             continue;
         std::string text = list.text;
         text[start + 1] = 'a'; // its third letter, which comes after the one above it
-        WriteBytes(file, text);
-        dialogs.ExpectMessage("Dictionary file " + file + " is damaged: line " +
-                              std::to_string(line + 1) +
-                              " comes before the line above it in dictionary order");
-        dic.LoadDicFile(file);
-        dialogs.VerifyDone();
-        EXPECT_FALSE(dic.DicLoaded()) << line;
+        ExpectRefused(file, text,
+                      "line " + std::to_string(line + 1) +
+                          " comes before the line above it in dictionary order");
         ++broken;
     }
     EXPECT_GT(broken, 10);

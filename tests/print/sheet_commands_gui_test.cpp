@@ -38,6 +38,15 @@ protected:
                           menu.actionGeometry(exportAction).center());
     }
 
+    // Exports to file without the answer, which must be refused for reason.
+    void ExpectExportRefused(const std::string& file, const std::string& reason) {
+        dialogs.ExpectOpenDialog(ExportTitle, file);
+        dialogs.ExpectYesNoCancel(AnswerQuestion, Answer::No);
+        dialogs.ExpectMessage("Cannot export the puzzle\rcannot write \"" + file + "\": " + reason);
+        ClickExport();
+        dialogs.VerifyDone();
+    }
+
     // The text of a PDF file, page by page.
     std::vector<std::string> PdfPages(const std::string& file) {
         const std::string text = FilePath("pdf.txt");
@@ -168,13 +177,7 @@ TEST_F(SheetCommandsTest, CancelOrAnotherKindOfFileWritesNothing) {
 
 TEST_F(SheetCommandsTest, AnExportThatCannotBeWrittenSaysWhy) {
     Start();
-    const std::string file = FilePath("no such folder/sheet.png");
-    dialogs.ExpectOpenDialog(ExportTitle, file);
-    dialogs.ExpectYesNoCancel(AnswerQuestion, Answer::No);
-    dialogs.ExpectMessage("Cannot export the puzzle\rcannot write \"" + file +
-                          "\": No such file or directory");
-    ClickExport();
-    dialogs.VerifyDone();
+    ExpectExportRefused(FilePath("no such folder/sheet.png"), "No such file or directory");
     EXPECT_NE(form->statusBar()->currentMessage().left(18), QStringLiteral("Puzzle exported to"));
 }
 
@@ -183,12 +186,7 @@ TEST_F(SheetCommandsTest, AnExportOntoANamedPipeIsRefusedAndThePipeStays) {
     for (const char* name : {"sheet.pdf", "sheet.svg", "sheet.png"}) {
         const std::string file = FilePath(name);
         ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0) << name;
-        dialogs.ExpectOpenDialog(ExportTitle, file);
-        dialogs.ExpectYesNoCancel(AnswerQuestion, Answer::No);
-        dialogs.ExpectMessage("Cannot export the puzzle\rcannot write \"" + file +
-                              "\": it is not a regular file");
-        ClickExport();
-        dialogs.VerifyDone();
+        ExpectExportRefused(file, "it is not a regular file");
         EXPECT_TRUE(std::filesystem::is_fifo(file)) << name;
     }
 }
