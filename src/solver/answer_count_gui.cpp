@@ -1,7 +1,6 @@
 #include "solver/answer_count_gui.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
 
 #include "app/U_Tessel3.h"
@@ -10,8 +9,18 @@
 #include "puzzle/case.h"
 #include "solver/answer_count.h"
 
+namespace {
+
+// How often the GUI thread looks for the text while a count runs.
+constexpr int kPollMs = 15;
+
+} // namespace
+
 TAnswerCounter::TAnswerCounter(QObject& receiver, std::function<void(const QString&)> show)
-    : receiver_(receiver), show_(std::move(show)) {}
+    : show_(std::move(show)) {
+    poll_.setInterval(kPollMs);
+    poll_.callOnTimeout(&receiver, [this] { ShowFinished(); });
+}
 
 TAnswerCounter::~TAnswerCounter() {
     Cancel();
@@ -19,34 +28,45 @@ TAnswerCounter::~TAnswerCounter() {
 
 void TAnswerCounter::Start(TCaserec c, std::vector<std::string> words, bool duplicates) {
     Cancel();
-    const std::uint64_t generation = ++generation_;
-    worker_ =
-        std::thread([this, generation, c = std::move(c), words = std::move(words), duplicates] {
-            const std::optional<std::string> report =
-                AnswersAndLevelText(c, words, duplicates, [this] { return cancelled_.load(); });
-            if (!report)
-                return;
-            const QString text = QString::fromStdString(*report);
-            QMetaObject::invokeMethod(
-                &receiver_,
-                [this, generation, text] {
-                    if (generation == generation_)
-                        show_(text);
-                },
-                Qt::QueuedConnection);
-        });
+    worker_ = std::thread([this, c = std::move(c), words = std::move(words), duplicates] {
+        std::optional<std::string> report =
+            AnswersAndLevelText(c, words, duplicates, [this] { return cancelled_.load(); });
+        const std::lock_guard<std::mutex> lock(mutex_);
+        finished_ = std::move(report);
+        ended_ = true;
+    });
+    poll_.start();
 }
 
+void TAnswerCounter::ShowFinished() {
+    std::optional<std::string> text;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (!ended_)
+            return;
+        text = std::exchange(finished_, std::nullopt);
+        ended_ = false;
+    }
+    poll_.stop();
+    Join();
+    if (text)
+        show_(QString::fromStdString(*text));
+}
+
+// The box is emptied once the worker has ended, so its text never shows.
 void TAnswerCounter::Cancel() {
-    ++generation_;
     cancelled_ = true;
     Join();
     cancelled_ = false;
+    poll_.stop();
+    const std::lock_guard<std::mutex> lock(mutex_);
+    finished_.reset();
+    ended_ = false;
 }
 
 void TAnswerCounter::Wait() {
     Join();
-    QCoreApplication::sendPostedEvents(&receiver_, QEvent::MetaCall);
+    ShowFinished();
 }
 
 void TAnswerCounter::Join() {

@@ -1,14 +1,17 @@
 #pragma once
 // The window's answer count: counts the answers of a case on a worker thread
 // and, for one answer, grades its level, so that the window never waits for
-// it, and hands the status bar's text back to the GUI thread. One count runs
-// at a time; a new one cancels the last.
+// it. The worker leaves the status bar's text in a box under a mutex, and the
+// GUI thread looks there on a timer while a count runs: nothing is posted
+// from the worker. One count runs at a time; a new one cancels the last.
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <atomic>
-#include <cstdint>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,10 +36,14 @@ public:
 
 private:
     void Join();
+    // On the GUI thread: shows the text of the count that has ended, if any.
+    void ShowFinished();
 
-    QObject& receiver_;
     std::function<void(const QString&)> show_;
     std::thread worker_;
     std::atomic<bool> cancelled_{false};
-    std::uint64_t generation_ = 0; // the count whose text may still be shown
+    QTimer poll_; // looks for the ended count's text
+    std::mutex mutex_;
+    std::optional<std::string> finished_; // under mutex_: the ended count's text
+    bool ended_ = false;                  // under mutex_: the worker is done
 };
