@@ -6,6 +6,7 @@
 
 #include "app/U_Tessel3.h"
 #include "app/qt_dialogs.h"
+#include "dictionary/checked_files.h"
 #include "dictionary/udict.h"
 #include "library/puzzle_dlg_gui.h"
 #include "util/file_places.h"
@@ -25,6 +26,8 @@ int Tessel3(int argc, char** argv) {
     std::string reason;
     PrepareDataFolder(places, reason);
     CreateDictionaries(dialogs, places.ShippedFolder, places.DataFolder);
+    for (TDic* dic : {MainDic, SpareDic})
+        dic->RememberCheckedFiles(places.Data(kCheckedDicsFile));
     TForm1 form(dialogs, *MainDic, places);
     TPuzzleDlg puzzleDlg;
     PuzzleDlg = &puzzleDlg;

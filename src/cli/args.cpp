@@ -5,6 +5,8 @@
 #include <charconv>
 
 #include "cli/command_line.h"
+#include "dictionary/checked_files.h"
+#include "dictionary/udict.h"
 #include "util/file_places.h"
 
 bool CliArgs::Flag(const std::string& name) const {
@@ -52,6 +54,15 @@ std::string NonEmpty(const std::string& value, const char* what) {
 }
 
 std::string DictionaryOption(const CliArgs& args) {
-    return ShippedFileOr(NonEmpty(args.Value("dic"), "--dic"),
-                         ChooseFilePlaces(ExecutableFolder()));
+    return ShippedFileOr(NonEmpty(args.Value("dic"), "--dic"), ToolPlaces());
+}
+
+const FilePlaces& ToolPlaces() {
+    static const FilePlaces places = ChooseFilePlaces(ExecutableFolder());
+    return places;
+}
+
+void PrepareToolDictionary(TDic& dic) {
+    dic.MapLoadedFiles();
+    dic.RememberCheckedFiles(ToolPlaces().Data(kCheckedDicsFile));
 }

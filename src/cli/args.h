@@ -13,6 +13,8 @@
 namespace CLI {
 class App;
 }
+class TDic;
+struct FilePlaces;
 
 struct CliError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -25,6 +27,12 @@ class CliArgs;
 // The dictionary file of --dic: a bare file name not in the working folder
 // names one of the dictionaries shipped with the program.
 std::string DictionaryOption(const CliArgs& args);
+
+// Where the tool's files live, chosen once a run.
+const FilePlaces& ToolPlaces();
+// Readies a dictionary to load the files of a command: mapped, not copied, and
+// checked only when not listed as checked in the data folder already.
+void PrepareToolDictionary(TDic& dic);
 
 class CliArgs {
 public:

@@ -110,7 +110,7 @@ int RunWords(const CliArgs& args) {
     const auto maxLength = static_cast<std::uint8_t>(args.IntOr("max", 255, 0, 255));
     CliDialogs dialogs;
     TDic dic(dialogs);
-    dic.MapLoadedFiles();
+    PrepareToolDictionary(dic);
     dic.LoadDicFile(file);
     if (dialogs.Failed())
         return kFailure;

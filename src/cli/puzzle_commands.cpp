@@ -34,7 +34,7 @@ int ShippedChoiceOf(const std::string& dicFile) {
 bool LoadWords(const std::string& file, int size, WordList& words, PoolSpeller* speller) {
     CliDialogs dialogs;
     TDic dic(dialogs);
-    dic.MapLoadedFiles();
+    PrepareToolDictionary(dic);
     dic.LoadDicFile(file);
     if (dialogs.Failed())
         return false;

@@ -21,7 +21,33 @@ struct FileHandle {
     }
 };
 
+FileIdentity IdentityOf(const struct stat& info) {
+    return {static_cast<std::uint64_t>(info.st_dev),
+            static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::uint64_t>(info.st_size),
+            static_cast<std::int64_t>(info.st_mtim.tv_sec),
+            static_cast<std::int64_t>(info.st_mtim.tv_nsec),
+            static_cast<std::int64_t>(info.st_ctim.tv_sec),
+            static_cast<std::int64_t>(info.st_ctim.tv_nsec)};
+}
+
+// The identity of the open file once it has been read: nothing when it is no
+// longer the one it was before.
+std::optional<FileIdentity> IdentityAfterReading(int fd, const FileIdentity& before) {
+    struct stat info;
+    if (fstat(fd, &info) != 0 || IdentityOf(info) != before)
+        return std::nullopt;
+    return before;
+}
+
 } // namespace
+
+std::optional<FileIdentity> IdentityOfFile(const std::string& path) {
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return IdentityOf(info);
+}
 
 bool PathExists(const std::string& path) {
     struct stat info;
@@ -29,7 +55,7 @@ bool PathExists(const std::string& path) {
 }
 
 bool ReadWholeFile(const std::string& path, std::size_t maxBytes, TextBuffer& bytes,
-                   std::string& reason, FileBytes how) {
+                   std::string& reason, FileBytes how, std::optional<FileIdentity>* identity) {
     bytes.clear();
     // Non-blocking, so that a named pipe in the way cannot hang the program.
     FileHandle file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
@@ -54,6 +80,10 @@ bool ReadWholeFile(const std::string& path, std::size_t maxBytes, TextBuffer& by
         reason = "it is too large";
         return false;
     }
+    if (identity)
+        *identity = IdentityOf(info);
+    // A mapped file is read when its bytes are used: its identity is the one
+    // it has now.
     if (how == FileBytes::Mapped && bytes.MapFile(file.fd, static_cast<std::size_t>(info.st_size)))
         return true;
     bytes.Resize(static_cast<std::size_t>(info.st_size));
@@ -72,5 +102,7 @@ bool ReadWholeFile(const std::string& path, std::size_t maxBytes, TextBuffer& by
         filled += static_cast<std::size_t>(got);
     }
     bytes.Resize(filled);
+    if (identity)
+        *identity = IdentityAfterReading(file.fd, IdentityOf(info));
     return true;
 }

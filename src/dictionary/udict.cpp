@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 
+#include "dictionary/checked_files.h"
 #include "dictionary/dic_check.h"
 #include "dictionary/dic_files.h"
 #include "dictionary/dic_lines.h"
@@ -122,14 +123,15 @@ void TDic::LoadDicFile(const std::string& FileName) {
     const MouseCursor cursor = dialogs_.GetCursor();
     dialogs_.SetCursor(MouseCursor::Wait);
     std::string reason;
-    if (!ReadWholeFile(name, kMaxDicFileBytes, text_, reason, fileBytes_)) {
+    std::optional<FileIdentity> identity;
+    if (!ReadWholeFile(name, kMaxDicFileBytes, text_, reason, fileBytes_, &identity)) {
         dicLoaded_ = false;
         dialogs_.SetCursor(cursor);
         dialogs_.ShowMessage("Dictionary file " + Shortened(name) + " cannot be read: " + reason);
         return;
     }
     if (IsCompressedText(text_)) {
-        if (const std::optional<FormatBreak> broken = StoreCompressedText()) {
+        if (const std::optional<FormatBreak> broken = StoreCompressedText(identity)) {
             ClearLines();
             BuildIndex(); // over no lines: the index says so
             dicLoaded_ = false;
@@ -148,9 +150,13 @@ void TDic::LoadDicFile(const std::string& FileName) {
     dialogs_.SetCursor(cursor);
 }
 
-// The store stays within the text plus 8 bytes a line (4 of them for the line
-// table, when made): a buffer kept from a larger file before is given back.
-std::optional<FormatBreak> TDic::StoreCompressedText() {
+std::optional<FormatBreak> TDic::StoreCompressedText(const std::optional<FileIdentity>& file) {
+    const bool listable = file && !checkedList_.empty();
+    if (listable && CheckedFiles(checkedList_).Holds(*file)) {
+        BuildIndex();
+        ShrinkLargeBuffer();
+        return std::nullopt;
+    }
     // The index's scan goes through the pieces of the check, on the threads
     // that check them. When the check fails, which it does for a text with a
     // byte of 0 too, the text as BuildIndex cuts it there is checked again.
@@ -164,9 +170,17 @@ std::optional<FormatBreak> TDic::StoreCompressedText() {
     if (!check.Passed())
         if (std::optional<FormatBreak> broken = FindFormatBreak(text_))
             return broken;
+    ShrinkLargeBuffer();
+    if (listable)
+        CheckedFiles(checkedList_).Remember(*file, SystemTimeNow());
+    return std::nullopt;
+}
+
+// The store stays within the text plus 8 bytes a line (4 of them for the line
+// table, when made).
+void TDic::ShrinkLargeBuffer() {
     if (text_.capacity() > text_.size() + 2 * lineCount_)
         text_.ShrinkToFit();
-    return std::nullopt;
 }
 
 void TDic::SaveDicFile(const std::string& FileName) {

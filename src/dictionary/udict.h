@@ -56,6 +56,10 @@ public:
     // loads them faster. The window copies them, as another program may
     // rewrite a file in place while it is loaded.
     void MapLoadedFiles() { fileBytes_ = FileBytes::Mapped; }
+    // From now on, the compressed files found to keep to the line format are
+    // listed in the file at listPath (see CheckedFiles), and a file loaded
+    // again unchanged is not checked again.
+    void RememberCheckedFiles(std::string listPath) { checkedList_ = std::move(listPath); }
     void SaveDicFile(const std::string& FileName);
     Answer SaveIfChanged();
 
@@ -115,8 +119,12 @@ private:
     void BuildIndexFrom(const std::vector<diclines::PieceScan>& pieces);
     void StoreIndex(const diclines::IndexFigures& index);
     // Keeps a compressed file's text, read into text_, as it stands, once it
-    // is found to keep to the line format; otherwise the line that breaks it.
-    std::optional<FormatBreak> StoreCompressedText();
+    // is found to keep to the line format, or without looking when the file
+    // (of that identity, when known) was found so before; otherwise the line
+    // that breaks it.
+    std::optional<FormatBreak> StoreCompressedText(const std::optional<FileIdentity>& file);
+    // Gives back a buffer kept from a larger text before.
+    void ShrinkLargeBuffer();
     // Imports a plain-text file: words sorted and compressed.
     void ImportPlainText(TextBuffer& text);
     // Starts an enumeration; lengths are not limited to 8 bits here.
@@ -160,6 +168,7 @@ private:
     // first Line() call.
     mutable std::unique_ptr<std::uint32_t[]> lineStarts_;
     FileBytes fileBytes_ = FileBytes::Copied;
+    std::string checkedList_; // empty: no list of checked files
     bool dicLoaded_ = false;
     bool dicModified_ = false;
     std::string dicFileName_;
