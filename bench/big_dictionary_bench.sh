@@ -2,8 +2,9 @@
 # The 2.4 M-word dictionary, whole processes: tessel-cli convert of a shuffled
 # plain list against LC_ALL=C sort -u of it (and convert's peak memory against
 # the list's size), then tessel-cli words --min 5 --max 5 on the .Dic it makes
-# against cat of that file. Each figure is printed beside the one measured
-# before this work (convert 1.16x sort -u, words 8.7x cat).
+# against cat of that file: as loaded again once listed as checked, and just
+# changed, so checked at every load. Each figure is printed beside the one
+# measured before this work (convert 1.16x sort -u, words 8.7x cat).
 # The list: the a-z words of Debian's size-80 and size-95 lists (wamerican-huge,
 # wamerican-insane), each also with the endings s, ed, ing and the beginnings
 # un, re, without repeats, in a fixed shuffled order.
@@ -44,3 +45,12 @@ words_us=$(median_us 5 10 "$cli" words --dic "$work/list.Dic" --min 5 --max 5)
 cat_us=$(median_us 5 10 cat "$work/list.Dic")
 echo "words --min 5 --max 5: $((words_us / 1000)) ms, cat $((cat_us / 1000)) ms:" \
     "$(ratio "$words_us" "$cat_us")x cat (before: 8.7x; wanted: at most 3)"
+
+# A file changed in the last seconds is checked at every load (and not listed
+# as checked): touched before each run, list.Dic shows what a first load costs.
+fresh_us=$(for run in 1 2 3 4 5 6 7 8 9; do
+    touch "$work/list.Dic"
+    median_us 1 1 "$cli" words --dic "$work/list.Dic" --min 5 --max 5
+done | sort -n | sed -n 5p)
+echo "words --min 5 --max 5, the file just changed and so checked: $((fresh_us / 1000)) ms:" \
+    "$(ratio "$fresh_us" "$cat_us")x cat"
