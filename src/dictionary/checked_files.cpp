@@ -96,8 +96,9 @@ void CheckedFiles::Remember(const FileIdentity& file, std::chrono::nanoseconds n
     for (auto listed = files.begin() + static_cast<std::ptrdiff_t>(dropped); listed != files.end();
          ++listed)
         list += ListLine(*listed);
+    // A list lost to a crash only makes the next loads check again.
     std::string reason;
-    SaveWholeFile(listPath_, list, reason);
+    SaveWholeFile(listPath_, list, reason, SaveFlush::Lazily);
 }
 
 std::chrono::nanoseconds SystemTimeNow() {

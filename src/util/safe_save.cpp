@@ -127,16 +127,17 @@ bool KeepPermissions(int fd, const std::string& target) {
     return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
-// Writes bytes into the new file temporary, flushed to the disk.
+// Writes bytes into the new file temporary, flushed to the disk when asked.
 bool WriteTemporary(const std::string& temporary, const std::string& target, std::string_view bytes,
-                    std::string& reason) {
+                    SaveFlush flush, std::string& reason) {
     const int fd =
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0) {
         reason = LastError();
         return false;
     }
-    bool ok = KeepPermissions(fd, target) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = KeepPermissions(fd, target) && WriteAll(fd, bytes) &&
+              (flush == SaveFlush::Lazily || ::fsync(fd) == 0);
     if (!ok)
         reason = LastError();
     if (::close(fd) != 0 && ok) {
@@ -169,11 +170,12 @@ std::optional<std::string> SaveTarget(const std::string& path, std::string& reas
     return std::nullopt;
 }
 
-bool ReplaceWholeFile(const std::string& target, std::string_view bytes, std::string& reason) {
+bool ReplaceWholeFile(const std::string& target, std::string_view bytes, std::string& reason,
+                      SaveFlush flush) {
     RemoveStaleTemporaries(target);
     const std::string temporary = TemporaryName(target);
     InFlight().Add(temporary);
-    bool ok = WriteTemporary(temporary, target, bytes, reason);
+    bool ok = WriteTemporary(temporary, target, bytes, flush, reason);
     if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
         reason = LastError();
         ok = false;
@@ -184,9 +186,10 @@ bool ReplaceWholeFile(const std::string& target, std::string_view bytes, std::st
     return ok;
 }
 
-bool SaveWholeFile(const std::string& path, std::string_view bytes, std::string& reason) {
+bool SaveWholeFile(const std::string& path, std::string_view bytes, std::string& reason,
+                   SaveFlush flush) {
     const std::optional<std::string> target = SaveTarget(path, reason);
-    return target && ReplaceWholeFile(*target, bytes, reason);
+    return target && ReplaceWholeFile(*target, bytes, reason, flush);
 }
 
 FileLock::FileLock(const std::string& lockPath, std::chrono::milliseconds wait) {

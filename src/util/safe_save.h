@@ -15,15 +15,22 @@
 // regular file or the links go round in a loop.
 std::optional<std::string> SaveTarget(const std::string& path, std::string& reason);
 
+// Whether a save waits for its new file to reach the disk before it replaces
+// the old one: every file the player keeps does; a file the program can make
+// again, which a crash may cost but never leaves half-written, need not.
+enum class SaveFlush { ToDisk, Lazily };
+
 // Writes bytes to a new temporary file beside target (a file as SaveTarget gives
 // it) and renames it over target, so a failed write never leaves a half-written
 // file; a replaced file keeps its permissions. Temporary files that earlier
 // saves to target left behind (their process has ended) are removed first. On
 // failure returns false with the reason in words.
-bool ReplaceWholeFile(const std::string& target, std::string_view bytes, std::string& reason);
+bool ReplaceWholeFile(const std::string& target, std::string_view bytes, std::string& reason,
+                      SaveFlush flush = SaveFlush::ToDisk);
 
 // SaveTarget, then ReplaceWholeFile.
-bool SaveWholeFile(const std::string& path, std::string_view bytes, std::string& reason);
+bool SaveWholeFile(const std::string& path, std::string_view bytes, std::string& reason,
+                   SaveFlush flush = SaveFlush::ToDisk);
 
 // An advisory lock (flock) on a lock file, created when missing, held while the
 // object lives. Programs that take the same lock around their read and rename
