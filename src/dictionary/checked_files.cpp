@@ -83,8 +83,8 @@ bool CheckedFiles::Holds(const FileIdentity& file) const {
     return std::find(files.begin(), files.end(), file) != files.end();
 }
 
-void CheckedFiles::Remember(const FileIdentity& file, std::chrono::nanoseconds now) const {
-    if (ChangeTime(file) > now - kSettled)
+void CheckedFiles::Remember(const FileIdentity& file, std::chrono::nanoseconds readFrom) const {
+    if (ChangeTime(file) > readFrom - kSettled)
         return;
     std::vector<FileIdentity> files = Listed();
     std::erase_if(files, [&](const FileIdentity& listed) {

@@ -28,10 +28,12 @@ public:
     // Whether the file was listed as checked, as it is now.
     bool Holds(const FileIdentity& file) const;
     // Lists a file just found to keep to the format, in place of what was
-    // listed of the same file before, unless it changed within kSettled of now
-    // (the time since the epoch). A list that cannot be written is left as it
-    // is: the file is then checked again at its next load.
-    void Remember(const FileIdentity& file, std::chrono::nanoseconds now) const;
+    // listed of the same file before, unless it changed within kSettled before
+    // readFrom, the time (since the epoch) its reading began: a write after
+    // that moment within the same grain of the clock would keep its identity.
+    // A list that cannot be written is left as it is: the file is then checked
+    // again at its next load.
+    void Remember(const FileIdentity& file, std::chrono::nanoseconds readFrom) const;
 
 private:
     // The files listed, oldest first; none when the list is missing or not one

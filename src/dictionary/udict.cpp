@@ -123,6 +123,9 @@ void TDic::LoadDicFile(const std::string& FileName) {
     const MouseCursor cursor = dialogs_.GetCursor();
     dialogs_.SetCursor(MouseCursor::Wait);
     std::string reason;
+    // Taken before the file is opened: a write after this moment gives the file
+    // a change time of its own, however long the reading and the check take.
+    const std::chrono::nanoseconds readFrom = clock_();
     std::optional<FileIdentity> identity;
     if (!ReadWholeFile(name, kMaxDicFileBytes, text_, reason, fileBytes_, &identity)) {
         dicLoaded_ = false;
@@ -131,7 +134,7 @@ void TDic::LoadDicFile(const std::string& FileName) {
         return;
     }
     if (IsCompressedText(text_)) {
-        if (const std::optional<FormatBreak> broken = StoreCompressedText(identity)) {
+        if (const std::optional<FormatBreak> broken = StoreCompressedText(identity, readFrom)) {
             ClearLines();
             BuildIndex(); // over no lines: the index says so
             dicLoaded_ = false;
@@ -150,7 +153,8 @@ void TDic::LoadDicFile(const std::string& FileName) {
     dialogs_.SetCursor(cursor);
 }
 
-std::optional<FormatBreak> TDic::StoreCompressedText(const std::optional<FileIdentity>& file) {
+std::optional<FormatBreak> TDic::StoreCompressedText(const std::optional<FileIdentity>& file,
+                                                     std::chrono::nanoseconds readFrom) {
     const bool listable = file && !checkedList_.empty();
     if (listable && CheckedFiles(checkedList_).Holds(*file)) {
         BuildIndex();
@@ -172,7 +176,7 @@ std::optional<FormatBreak> TDic::StoreCompressedText(const std::optional<FileIde
             return broken;
     ShrinkLargeBuffer();
     if (listable)
-        CheckedFiles(checkedList_).Remember(*file, SystemTimeNow());
+        CheckedFiles(checkedList_).Remember(*file, readFrom);
     return std::nullopt;
 }
 

@@ -11,13 +11,16 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "dictionary/checked_files.h"
 #include "dictionary/dic_check.h"
 #include "dictionary/dic_files.h"
 #include "dictionary/text_buffer.h"
@@ -58,8 +61,13 @@ public:
     void MapLoadedFiles() { fileBytes_ = FileBytes::Mapped; }
     // From now on, the compressed files found to keep to the line format are
     // listed in the file at listPath (see CheckedFiles), and a file loaded
-    // again unchanged is not checked again.
-    void RememberCheckedFiles(std::string listPath) { checkedList_ = std::move(listPath); }
+    // again unchanged is not checked again. The clock gives the time since the
+    // epoch (the system's, but for tests).
+    void RememberCheckedFiles(std::string listPath,
+                              std::function<std::chrono::nanoseconds()> clock = SystemTimeNow) {
+        checkedList_ = std::move(listPath);
+        clock_ = std::move(clock);
+    }
     void SaveDicFile(const std::string& FileName);
     Answer SaveIfChanged();
 
@@ -121,8 +129,9 @@ private:
     // Keeps a compressed file's text, read into text_, as it stands, once it
     // is found to keep to the line format, or without looking when the file
     // (of that identity, when known) was found so before; otherwise the line
-    // that breaks it.
-    std::optional<FormatBreak> StoreCompressedText(const std::optional<FileIdentity>& file);
+    // that breaks it. readFrom: the time the file began to be read.
+    std::optional<FormatBreak> StoreCompressedText(const std::optional<FileIdentity>& file,
+                                                   std::chrono::nanoseconds readFrom);
     // Gives back a buffer kept from a larger text before.
     void ShrinkLargeBuffer();
     // Imports a plain-text file: words sorted and compressed.
@@ -169,6 +178,7 @@ private:
     mutable std::unique_ptr<std::uint32_t[]> lineStarts_;
     FileBytes fileBytes_ = FileBytes::Copied;
     std::string checkedList_; // empty: no list of checked files
+    std::function<std::chrono::nanoseconds()> clock_ = SystemTimeNow;
     bool dicLoaded_ = false;
     bool dicModified_ = false;
     std::string dicFileName_;

@@ -141,6 +141,37 @@ TEST_F(CheckedDictionary, AFileWrittenAgainSinceItWasListedIsChecked) {
     EXPECT_FALSE(dic.DicLoaded());
 }
 
+// On a file system whose clock for change times has a coarse grain, a write
+// just after the file was opened can keep the time of the write before it:
+// the two seconds count up to when the load began, not to when its check ended.
+TEST_F(CheckedDictionary, AFileChangedJustBeforeItsLoadBeganIsNotListedHoweverLongTheLoadTakes) {
+    WriteBytes(file, CodedLine(0x80, "cat") + "\r\n" + CodedLine(0x80, "dog") + "\r\n");
+    const FileIdentity written = *IdentityOfFile(file);
+    const auto changedAt =
+        seconds(written.changedSeconds) + std::chrono::nanoseconds(written.changedNanoseconds);
+    const struct {
+        const char* load;
+        seconds fromChange, onceLinesIn;
+        bool listed;
+    } loads[] = {
+        {"begun a second after the change, ended an hour later", seconds(1), seconds(3600), false},
+        {"begun an hour after the change", seconds(3600), seconds(3600), true},
+    };
+    for (const auto& load : loads) {
+        std::filesystem::remove(listPath);
+        TDic timed{dialogs, folder.Folder()};
+        // The clock reads fromChange until the file's lines are in, and
+        // onceLinesIn from then on: as if reading and checking took that long.
+        timed.RememberCheckedFiles(listPath, [&] {
+            return changedAt + (timed.LineCount() == 0 ? load.fromChange : load.onceLinesIn);
+        });
+        timed.LoadDicFile(file);
+        dialogs.VerifyDone();
+        EXPECT_TRUE(timed.DicLoaded()) << load.load;
+        EXPECT_EQ(list.Holds(written), load.listed) << load.load;
+    }
+}
+
 TEST_F(CheckedDictionary, AFileJustWrittenIsCheckedAndNotListedYet) {
     WriteBytes(file, CodedLine(0x80, "cat") + "\r\n" + CodedLine(0x80, "dog") + "\r\n");
     dic.LoadDicFile(file);
