@@ -174,6 +174,12 @@ TEST_F(CheckedDictionary, AFileChangedJustBeforeItsLoadBeganIsNotListedHoweverLo
 
 TEST_F(CheckedDictionary, AFileJustWrittenIsCheckedAndNotListedYet) {
     WriteBytes(file, CodedLine(0x80, "cat") + "\r\n" + CodedLine(0x80, "dog") + "\r\n");
+    // Loaded the moment it was written, however slowly the test runs.
+    const FileIdentity written = *IdentityOfFile(file);
+    dic.RememberCheckedFiles(listPath, [&] {
+        return seconds(written.changedSeconds) +
+               std::chrono::nanoseconds(written.changedNanoseconds);
+    });
     dic.LoadDicFile(file);
     dialogs.VerifyDone();
     EXPECT_TRUE(dic.DicLoaded());
