@@ -15,8 +15,7 @@ namespace {
 std::string DictionaryFile(const CliArgs& args, const StoredPuzzle& puzzle, bool fromCode) {
     if (!args.ValueOr("dic", "").empty() || !fromCode)
         return DictionaryOption(args);
-    return ChooseFilePlaces(ExecutableFolder())
-        .Shipped(puzzle.Case.Dictionary == 1 ? "Full.Dic" : "General.Dic");
+    return ToolPlaces().Shipped(puzzle.Case.Dictionary == 1 ? "Full.Dic" : "General.Dic");
 }
 
 } // namespace

@@ -103,6 +103,6 @@ bool ReadWholeFile(const std::string& path, std::size_t maxBytes, TextBuffer& by
     }
     bytes.Resize(filled);
     if (identity)
-        *identity = IdentityAfterReading(file.fd, IdentityOf(info));
+        *identity = IdentityAfterReading(file.fd, **identity);
     return true;
 }

@@ -18,11 +18,11 @@ FastWalk::FastWalk(const SlotTables& tables, const SearchPlan& plan, bool duplic
         for (int k = 0; k < slot.wordCount; ++k)
             MarkBit(store_.At(slot.fitOffset), slot.shape, k);
         fits_[t] = {slot.fitOffset, slot.shape, slot.wordCount};
-        for (int i = 0; i < size_; ++i)
+        for (int i = 0; i < size_; ++i) {
             crossings_[t] |= std::uint32_t{1} << slot.cross[i];
-        for (int i = 0; i < size_; ++i)
             if (start_[slot.cell[i]] != ' ')
                 FillLetter(t, start_[slot.cell[i]] - 'A', 1);
+        }
     }
     poolFits_ = poolFits_ && SettleStart();
 }
