@@ -18,6 +18,10 @@ const std::string* CliArgs::Given(const std::string& name) const {
     return results.empty() ? nullptr : &results.back();
 }
 
+bool CliArgs::Has(const std::string& name) const {
+    return Given(name) != nullptr;
+}
+
 const std::string& CliArgs::Value(const std::string& name) const {
     const std::string* value = Given(name);
     if (!value)

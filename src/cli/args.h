@@ -40,6 +40,8 @@ public:
     explicit CliArgs(const CLI::App& command) : command_(command) {}
 
     bool Flag(const std::string& name) const;
+    // True when the "--name value" option was given, even with an empty value.
+    bool Has(const std::string& name) const;
     const std::string& Value(const std::string& name) const; // CliError when missing
     std::string ValueOr(const std::string& name, const std::string& fallback) const;
     // An integer option within [min, max]; CliError names the option otherwise.

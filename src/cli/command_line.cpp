@@ -167,8 +167,10 @@ std::string CommandUsage(const CliCommand& command) {
 }
 
 int RunCommandLine(int argc, const char* const* argv, const std::vector<CliCommand>& commands) {
+    // A line without a command is a mistake: the usage that answers it goes
+    // with the other mistakes to standard error.
     if (argc < 2) {
-        PrintUsage(OverallUsage(commands), "");
+        std::fputs(OverallUsage(commands).c_str(), stderr);
         return kFailure;
     }
     const std::string first = argv[1];

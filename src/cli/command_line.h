@@ -35,5 +35,5 @@ std::string CommandUsage(const CliCommand& command);
 
 // Reads the command line, then prints a usage text or runs the command it
 // names; returns the process exit status. Without any argument the overall
-// usage is printed and the status is 2.
+// usage goes to standard error and the status is 2.
 int RunCommandLine(int argc, const char* const* argv, const std::vector<CliCommand>& commands);

@@ -17,6 +17,9 @@ bool WriteOutputLine(std::string_view line);
 // Flushes standard output and returns 0 when everything reached it; otherwise
 // throws a CliError naming standard output and the system's reason.
 int FinishOutput();
+// Writes figures about the work done to standard error; throws a CliError
+// naming standard error and the system's reason when they cannot be written.
+void WriteFigures(std::string_view text);
 
 int RunConvert(const CliArgs& args);
 int RunWords(const CliArgs& args);

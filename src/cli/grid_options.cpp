@@ -29,8 +29,11 @@ WordList WithoutExcludedWords(const CliArgs& args, int size, const WordList& gri
 }
 
 std::string RequiredWord(const CliArgs& args, int size) {
-    const std::string word = UpperLetters(args.ValueOr("require", ""));
-    if (!word.empty() && (static_cast<int>(word.size()) != size || !OnlyLettersAToZ(word)))
+    if (!args.Has("require"))
+        return "";
+    // An empty word is refused like any other that is not one of size letters.
+    const std::string word = UpperLetters(args.Value("require"));
+    if (static_cast<int>(word.size()) != size || !OnlyLettersAToZ(word))
         throw CliError("--require must be a word of " + std::to_string(size) +
                        " letters A to Z, not \"" + Shortened(word) + "\"");
     return word;

@@ -15,8 +15,8 @@
 // lists (a plain word list, any case); all of them without the option.
 WordList WithoutExcludedWords(const CliArgs& args, int size, const WordList& gridWords);
 
-// --require's word, upper case: letters only, size of them; empty without the
-// option.
+// --require's word, upper case: letters only, size of them (an empty word is
+// refused); empty without the option.
 std::string RequiredWord(const CliArgs& args, int size);
 
 // Refuses a required word (when there is one) that the tables' words lack.

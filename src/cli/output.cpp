@@ -1,6 +1,7 @@
 // Standard output of the tessel-cli commands, checked: a write that fails (a
 // full disk, a closed device) is noted with the system's reason, so that the
-// command can stop at once and end with one line that says so.
+// command can stop at once and end with one line that says so. The figures a
+// command adds on standard error are checked alike.
 
 #include <cerrno>
 #include <cstdio>
@@ -18,9 +19,14 @@ std::string& FailedWriteReason() {
     return reason;
 }
 
+// The system's reason for the write that has just failed.
+std::string SystemReason() {
+    return errno != 0 ? std::strerror(errno) : "an unknown error";
+}
+
 bool NoteFailure() {
     if (FailedWriteReason().empty())
-        FailedWriteReason() = errno != 0 ? std::strerror(errno) : "an unknown error";
+        FailedWriteReason() = SystemReason();
     return false;
 }
 
@@ -46,4 +52,11 @@ int FinishOutput() {
     if (!FailedWriteReason().empty())
         throw CliError("cannot write to standard output: " + FailedWriteReason());
     return 0;
+}
+
+void WriteFigures(std::string_view text) {
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stderr) != text.size() ||
+        std::fflush(stderr) != 0 || std::ferror(stderr))
+        throw CliError("cannot write to standard error: " + SystemReason());
 }

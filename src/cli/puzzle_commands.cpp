@@ -148,6 +148,18 @@ int RunGenerate(const CliArgs& args) {
     return FinishOutput();
 }
 
+namespace {
+
+// The line of --stats: "2 solutions, 44 search steps, 0.0001 s".
+std::string SearchFigures(const SearchResult& result, double seconds) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%d solution%s, %lld search steps, %.4f s\n", result.Solutions,
+                  result.Solutions == 1 ? "" : "s", static_cast<long long>(result.Steps), seconds);
+    return line;
+}
+
+} // namespace
+
 int RunSolve(const CliArgs& args) {
     const bool first = args.Flag("first");
     const bool countOnly = args.Flag("count-only");
@@ -203,9 +215,7 @@ int RunSolve(const CliArgs& args) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     const int status = FinishOutput();
     if (args.Flag("stats"))
-        std::fprintf(stderr, "%d solution%s, %lld search steps, %.4f s\n", result.Solutions,
-                     result.Solutions == 1 ? "" : "s", static_cast<long long>(result.Steps),
-                     seconds);
+        WriteFigures(SearchFigures(result, seconds));
     return status;
 }
 
@@ -214,8 +224,13 @@ int RunCode(const CliArgs& args) {
     TCaserec& c = puzzle.Case;
     c.Solution = args.ValueOr("solution", "");
     CheckLetters(c.Solution, "--solution", false);
-    if (!c.Solution.empty())
+    if (!c.Solution.empty()) {
         CheckLength(c.Solution, "--solution", c.Size * c.Size, "letters");
+        if (!SolutionFitsCase(c))
+            throw CliError("--solution must be the letters of --pool and --grid, each letter of "
+                           "--grid in its cell, not \"" +
+                           Shortened(c.Solution) + "\"");
+    }
     c.Dictionary = static_cast<std::int32_t>(args.IntOr("dic", 0, 0, 1));
     WriteOutputLine(EncodePuzzleCode(puzzle));
     return FinishOutput();

@@ -22,6 +22,20 @@ std::string LetterPool(const TCaserec& c) {
     return pool;
 }
 
+bool SolutionFitsCase(const TCaserec& c) {
+    const auto cells = static_cast<std::size_t>(c.Size) * static_cast<std::size_t>(c.Size);
+    if (c.Size <= 0 || c.Solution.size() != cells || c.GridLetters.size() != cells ||
+        !OnlyLettersAToZ(c.Solution))
+        return false;
+    for (std::size_t i = 0; i < cells; ++i)
+        if (c.GridLetters[i] >= 'A' && c.GridLetters[i] <= 'Z' && c.GridLetters[i] != c.Solution[i])
+            return false;
+    std::string letters = c.Solution, pool = LetterPool(c);
+    SortLetters(letters);
+    SortLetters(pool);
+    return letters == pool;
+}
+
 bool SpelledFromPool(const std::string& word, const std::string& pool) {
     return PoolSpeller(pool).Spells(word);
 }

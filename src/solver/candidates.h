@@ -30,6 +30,12 @@ WordList CollectWords(const std::function<bool(std::string&)>& nextWord);
 // (unsorted; the search sorts it with SortLetters).
 std::string LetterPool(const TCaserec& c);
 
+// True when c's solution is one of its grids as the pool rule has it: Size*Size
+// letters A to Z that are the case's letters (LetterPool) in some order, with
+// every pre-filled letter in its own cell. Whether its lines are words is not
+// asked.
+bool SolutionFitsCase(const TCaserec& c);
+
 // True when the word's letters, repetitions included, are contained in the pool.
 bool SpelledFromPool(const std::string& word, const std::string& pool);
 

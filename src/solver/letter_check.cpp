@@ -60,19 +60,8 @@ private:
 
 // The stored solution when it is one of the case: its letters are the pool's,
 // it keeps every pre-filled cell and it follows the duplicates rule.
-bool StoredSolutionFits(const TCaserec& c, const std::string& hints, bool duplicates) {
-    if (c.Solution.size() != hints.size() ||
-        !std::all_of(c.Solution.begin(), c.Solution.end(), IsLetter))
-        return false;
-    if (!duplicates && !GridWordsDiffer(c.Solution, c.Size))
-        return false;
-    for (std::size_t i = 0; i < hints.size(); ++i)
-        if (hints[i] != ' ' && hints[i] != c.Solution[i])
-            return false;
-    std::string letters = c.Solution, pool = LetterPool(c);
-    SortLetters(letters);
-    SortLetters(pool);
-    return letters == pool;
+bool StoredSolutionFits(const TCaserec& c, bool duplicates) {
+    return SolutionFitsCase(c) && (duplicates || GridWordsDiffer(c.Solution, c.Size));
 }
 
 // The grid's letters that can stand beside the hints: a letter on a pre-filled
@@ -137,7 +126,7 @@ LetterCheck CheckLetters(const TCaserec& c, const std::string& grid, const WordL
         return check;
     SolutionFinder finder(c, words, duplicates, stop);
     Cleared cleared(grid);
-    if (StoredSolutionFits(c, finder.Hints(), duplicates))
+    if (StoredSolutionFits(c, duplicates))
         cleared.By(c.Solution);
     if (!cleared.AllLetters())
         if (const auto found = finder.FirstSolution(LettersOverHints(grid, finder.Hints())))

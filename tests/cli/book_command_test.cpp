@@ -318,6 +318,10 @@ TEST_F(BookTest, BadArgumentsGiveOneLineAndStatusTwo) {
         {"book", "--dic", kDictionary, "--size", "3", "--count", "2", "--out",
          folder.File("no/such/folder/book.pdf")},
         {"generate", "--dic", kDictionary, "--size", "3", "--require", "lamb"},
+        // An empty word is no word to require, not a grid without the constraint.
+        {"generate", "--dic", kDictionary, "--size", "3", "--require", ""},
+        {"book", "--dic", kDictionary, "--size", "3", "--count", "2", "--out", out, "--require",
+         ""},
         // A folder reads as an empty list: it is refused, not taken as one.
         {"generate", "--dic", kDictionary, "--size", "3", "--exclude", folder.Folder()},
     };

@@ -20,17 +20,20 @@ struct CliRun {
 };
 
 // Runs tessel-cli with the arguments (each quoted for the shell), its standard
-// output going to output when given (then out stays empty).
-CliRun RunCli(const std::vector<std::string>& args, const std::string& output = "") {
+// output going to output and its standard error to errors when given (then
+// out or err stays empty).
+CliRun RunCli(const std::vector<std::string>& args, const std::string& output = "",
+              const std::string& errors = "") {
     TempFolder scratch;
     std::string command = "'" TESSEL_CLI_PATH "'";
     for (const std::string& arg : args)
         command += " '" + arg + "'";
     const std::string out = output.empty() ? scratch.File("out") : output;
-    command += " > '" + out + "' 2> '" + scratch.File("err") + "'";
+    const std::string err = errors.empty() ? scratch.File("err") : errors;
+    command += " > '" + out + "' 2> '" + err + "'";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, output.empty() ? ReadBytes(out) : "",
-            ReadBytes(scratch.File("err"))};
+            errors.empty() ? ReadBytes(err) : ""};
 }
 
 int LineCount(const std::string& text) {
@@ -73,6 +76,13 @@ TEST_F(CliTest, HelpPrintsTheUsageOfEveryCommand) {
         EXPECT_EQ(0u, run.out.rfind("usage: tessel-cli COMMAND [options]\n\n", 0)) << run.out;
         EXPECT_EQ(bodies, UsageBody(run.out)) << shown;
     }
+}
+
+TEST_F(CliTest, ALineWithoutACommandGetsTheUsageOnStandardErrorAndStatusTwo) {
+    const CliRun run = RunCli({});
+    EXPECT_EQ(2, run.status);
+    EXPECT_EQ("", run.out);
+    EXPECT_EQ(RunCli({"--help"}).out, run.err);
 }
 
 TEST_F(CliTest, ACommandsHelpPrintsItsOwnUsage) {
@@ -294,6 +304,32 @@ TEST_F(CliTest, OutputThatCannotBeWrittenEndsWithOneLineAndStatusTwo) {
         EXPECT_EQ(prefix + "cannot write to standard output: " + std::strerror(ENOSPC) + "\n",
                   run.err)
             << shown;
+    }
+}
+
+// Figures asked for on standard error that cannot be written (a full device)
+// end the command with status 2; its standard output is complete.
+TEST_F(CliTest, FiguresThatCannotBeWrittenEndWithStatusTwo) {
+    const std::string small = Dic("small.txt", "pat ore den pod are ten bat\n");
+    const std::vector<std::string> solve = {"solve", "--dic",  small,      "--size",
+                                            "3",     "--pool", "PATOREDEN"};
+    struct Row {
+        std::vector<std::string> more;
+        std::string out;
+    };
+    const std::vector<Row> rows = {
+        {{"--stats"}, "PODARETEN\nPATOREDEN\n"},
+        {{"--stats", "--count-only"}, "2\n"},
+        {{"--stats", "--first"}, "PODARETEN\n"},
+    };
+    for (const Row& row : rows) {
+        std::vector<std::string> args = solve;
+        args.insert(args.end(), row.more.begin(), row.more.end());
+        const std::string shown = ::testing::PrintToString(row.more);
+        EXPECT_EQ(0, RunCli(args).status) << shown;
+        const CliRun run = RunCli(args, "", "/dev/full");
+        EXPECT_EQ(2, run.status) << shown;
+        EXPECT_EQ(row.out, run.out) << shown;
     }
 }
 

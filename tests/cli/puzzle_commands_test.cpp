@@ -319,6 +319,15 @@ TEST_F(PuzzleCliTest, BadCodesAndCaseArgumentsGiveOneLineAndStatusTwo) {
         {{"code", "--size", "3", "--pool", "AAENRTUY", "--grid", "..B......", "--solution",
           "TUBERAAN1"},
          "tessel-cli code: --solution may hold only the letters A to Z, not \"TUBERAAN1\"\n"},
+        // A solution must be one of the case's grids: its letters, its pre-filled cells.
+        {{"code", "--size", "3", "--pool", "AAENRTUY", "--grid", "..B......", "--solution",
+          "TUBERAANZ"},
+         "tessel-cli code: --solution must be the letters of --pool and --grid, each letter of "
+         "--grid in its cell, not \"TUBERAANZ\"\n"},
+        {{"code", "--size", "3", "--pool", "AAENRTUY", "--grid", "..B......", "--solution",
+          "BUTERAANY"},
+         "tessel-cli code: --solution must be the letters of --pool and --grid, each letter of "
+         "--grid in its cell, not \"BUTERAANY\"\n"},
         {{"code", "--size", "3", "--pool", "AAENRTUY", "--grid", "..B......", "--dic", "2"},
          "tessel-cli code: --dic must be a whole number from 0 to 1, not \"2\"\n"},
         {{"code", "--size", "3", "--pool", "AAENRTU", "--grid", "..B......"},

@@ -9,6 +9,31 @@ TEST(LetterPool, TakesTheFillLettersAndThePrefilledLetters) {
     EXPECT_EQ(LetterPool(c), "AAENRTUYB");
 }
 
+TEST(SolutionFitsCase, TakesTheCasesLettersWithEveryPrefilledLetterInItsCell) {
+    struct Row {
+        std::string solution;
+        bool fits;
+    };
+    const Row rows[] = {
+        {"TUBERAANY", true},  {"YNAAREBUT", false}, // the case's letters, but the B not in its cell
+        {"TUBERAANA", false},                       // one A too many, no Y
+        {"TUBERAANZ", false},                       // a letter the case does not have
+        {"TUBERAAN", false},                        // too short
+        {"TUBERAANy", false},                       // not A to Z
+        {"", false},
+    };
+    TCaserec c;
+    c.FillLetters = "AAENRTUY";
+    c.GridLetters = "..B......";
+    for (const Row& row : rows) {
+        c.Solution = row.solution;
+        EXPECT_EQ(SolutionFitsCase(c), row.fits) << row.solution;
+    }
+    // The lines need not be words.
+    c.Solution = "UTBERAANY";
+    EXPECT_TRUE(SolutionFitsCase(c));
+}
+
 TEST(SpelledFromPool, UsesEachPoolLetterAsOftenAsItOccurs) {
     const std::string pool = "AABENRTUY";
     EXPECT_TRUE(SpelledFromPool("ARENA", pool));   // two A's
