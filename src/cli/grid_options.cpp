@@ -12,9 +12,9 @@
 #include "util/letters.h"
 
 WordList WithoutExcludedWords(const CliArgs& args, int size, const WordList& gridWords) {
-    const std::string file = args.ValueOr("exclude", "");
-    if (file.empty())
+    if (!args.Has("exclude"))
         return gridWords;
+    const std::string file = NonEmpty(args.Value("exclude"), "--exclude");
     // A folder opens as a stream that reads as empty: it is refused by name.
     std::error_code notChecked;
     if (std::filesystem::is_directory(file, notChecked))

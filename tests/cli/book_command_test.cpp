@@ -324,6 +324,8 @@ TEST_F(BookTest, BadArgumentsGiveOneLineAndStatusTwo) {
          ""},
         // A folder reads as an empty list: it is refused, not taken as one.
         {"generate", "--dic", kDictionary, "--size", "3", "--exclude", folder.Folder()},
+        // An empty name is no list to keep out, not grids without the constraint.
+        {"generate", "--dic", kDictionary, "--size", "3", "--exclude", ""},
     };
     for (const std::vector<std::string>& args : cases) {
         const Outcome run = Cli(args);
