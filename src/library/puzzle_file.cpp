@@ -266,7 +266,7 @@ std::string RefusedPuzzleMessage(const std::string& name, const std::string& det
 }
 
 std::string UnsavablePuzzleMessage(const std::string& detail) {
-    return "Puzzle not saved: it could not be loaded again\r" + detail;
+    return "Cannot save the current case: it could not be loaded again\r" + detail;
 }
 
 namespace {

@@ -113,8 +113,8 @@ std::optional<std::string> CheckPuzzleToSave(const TCaserec& c);
 // loaded", a line break and the detail.
 std::string RefusedPuzzleMessage(const std::string& name, const std::string& detail);
 
-// The message of a case that a save refuses (CheckPuzzleToSave): "Puzzle not
-// saved: it could not be loaded again", a line break and the detail.
+// The message of a case that a save refuses (CheckPuzzleToSave): "Cannot save
+// the current case: it could not be loaded again", a line break and the detail.
 std::string UnsavablePuzzleMessage(const std::string& detail);
 
 // The entry of names equal to name without regard to case, else the first

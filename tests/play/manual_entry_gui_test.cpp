@@ -156,8 +156,8 @@ TEST_P(NotALetterInThePool, IsSetButNotSaved) {
     ASSERT_FALSE(w.ManualEntry);
     ASSERT_EQ(w.CurCase.FillLetters, GetParam().fillLetters);
     const std::string refused =
-        std::string("Puzzle not saved: it could not be loaded again\rFillLetters may hold only "
-                    "the letters A to Z (") +
+        std::string("Cannot save the current case: it could not be loaded again\r"
+                    "FillLetters may hold only the letters A to Z (") +
         GetParam().fillLetters + ")";
 
     dialogs.ExpectMessage(refused);
