@@ -116,6 +116,12 @@ void TForm1::SavePuzzle() {
 }
 
 bool TForm1::SaveCurrentCase() {
+    // A case that a load would refuse is not saved, before any question: in
+    // the library it would be lost. The case stays unsaved.
+    if (const std::optional<std::string> refused = CheckPuzzleToSave(CurCase)) {
+        dialogs.ShowMessage(UnsavablePuzzleMessage(*refused));
+        return false;
+    }
     Answer answer = Answer::Yes;
     if (CurCase.Solution.empty())
         answer = dialogs.AskYesNoCancel("Solution not known, save anyway?");

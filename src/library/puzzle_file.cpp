@@ -265,6 +265,10 @@ std::string RefusedPuzzleMessage(const std::string& name, const std::string& det
     return "Error in puzzle " + Shortened(name) + ". Not loaded" + "\r" + detail;
 }
 
+std::string UnsavablePuzzleMessage(const std::string& detail) {
+    return "Cannot save the current case: it could not be loaded again\r" + detail;
+}
+
 namespace {
 
 std::vector<std::string>::const_iterator FindName(const std::vector<std::string>& names,

@@ -103,9 +103,19 @@ bool LooksLikeWholeNumber(std::string_view text);
 // the letters of the others (A to Z). Linear in the lengths.
 std::optional<std::string> CheckStoredPuzzle(const TCaserec& c);
 
+// Why a load would refuse the case once it is saved: CheckStoredPuzzle on the
+// case as the library reads it back (its pre-filled count taken from its
+// GridLetters), or nothing when it can be saved. A save checks this first, so
+// that no saved puzzle is one that cannot be loaded again.
+std::optional<std::string> CheckPuzzleToSave(const TCaserec& c);
+
 // The message of a section that a load refuses: "Error in puzzle <name>. Not
 // loaded", a line break and the detail.
 std::string RefusedPuzzleMessage(const std::string& name, const std::string& detail);
+
+// The message of a case that a save refuses (CheckPuzzleToSave): "Cannot save
+// the current case: it could not be loaded again", a line break and the detail.
+std::string UnsavablePuzzleMessage(const std::string& detail);
 
 // The entry of names equal to name without regard to case, else the first
 // entry; -1 for an empty list.

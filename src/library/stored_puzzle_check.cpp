@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "puzzle/case.h"
 #include "util/message_text.h"
 
 namespace {
@@ -49,4 +50,10 @@ std::optional<std::string> CheckStoredPuzzle(const TCaserec& c) {
     if (auto refused = CheckLetters(FillLettersKey, c.FillLetters, false))
         return refused;
     return CheckLetters(SolutionKey, c.Solution, false);
+}
+
+std::optional<std::string> CheckPuzzleToSave(const TCaserec& c) {
+    TCaserec readBack = c;
+    readBack.PrefilledCount = CountLetters(c.GridLetters);
+    return CheckStoredPuzzle(readBack);
 }

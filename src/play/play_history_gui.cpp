@@ -108,6 +108,9 @@ void TForm1::EndCommandStep(CommandStep step) {
 }
 
 void TForm1::UndoClick() {
+    // What Undo takes away comes back with Redo, also the letters typed into
+    // the pool box since the last step.
+    History.TakeUnrecordedChanges(CurrentPlayState());
     ShowRecordedState(History.Undo());
 }
 

@@ -20,6 +20,11 @@ bool UndoHistory::Record(PlayState before, PlayState after) {
     return true;
 }
 
+void UndoHistory::TakeUnrecordedChanges(PlayState shown) {
+    if (done_ > 0 && ChangesPlay(steps_[done_ - 1].After, shown))
+        steps_[done_ - 1].After = std::move(shown);
+}
+
 std::optional<PlayState> UndoHistory::Undo() {
     if (!CanUndo())
         return std::nullopt;

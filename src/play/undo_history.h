@@ -48,6 +48,11 @@ public:
     // Records a step from before to after and forgets the steps undone so far.
     // A step that only moves the cursor is not one; returns whether it was recorded.
     bool Record(PlayState before, PlayState after);
+    // Takes shown, what the window shows now, as the state after the last step
+    // done when it differs from that in more than the cursor: changes made since
+    // that were no step of their own (the pool typed during a hand entry) then
+    // come back with Redo after an Undo instead of being lost.
+    void TakeUnrecordedChanges(PlayState shown);
 
     bool CanUndo() const { return done_ > 0; }
     bool CanRedo() const { return done_ < steps_.size(); }

@@ -242,6 +242,46 @@ INSTANTIATE_TEST_SUITE_P(
                   "Size must be 3, 4 or 5 (2147483647)"}),
     NameByWhat);
 
+// --- cases a save refuses ------------------------------------------------------------
+
+class SaveChecks : public testing::TestWithParam<CheckCase> {};
+
+// The save's check refuses exactly the cases that a load of the saved section
+// would refuse, so nothing saved is lost.
+TEST_P(SaveChecks, RefuseWhatALoadWouldRefuse) {
+    const TCaserec& c = GetParam().c;
+    EXPECT_EQ(CheckPuzzleToSave(c), GetParam().detail);
+    TemporaryFolder folder;
+    const std::string file = (folder.path() / "PuzzleFile.ini").string();
+    ASSERT_EQ(Save(file, {"D", c.Size, c.FillLetters, c.GridLetters, c.Solution, 0, false}),
+              SaveResult::Saved);
+    const StoredPuzzle stored = TPuzzleFile::Open(file).Read("D");
+    EXPECT_EQ(CheckStoredPuzzle(stored.Case).has_value(), GetParam().detail.has_value())
+        << "as read back: " << CheckStoredPuzzle(stored.Case).value_or("loads");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveChecks,
+    testing::Values(
+        CheckCase{"the example case", ExampleCase("D"), std::nullopt},
+        CheckCase{"entered by hand", {"", 3, "AAENRTUY", "..B......", 1, "", 0, 1}, std::nullopt},
+        CheckCase{"a digit in the pool",
+                  {"", 3, "1AAENRTUY", ".........", 0, "", 0, 0},
+                  "FillLetters may hold only the letters A to Z (1AAENRTUY)"},
+        CheckCase{"a space first in the pool",
+                  {"", 3, " AAENRTUY", ".........", 0, "", 0, 0},
+                  "FillLetters may hold only the letters A to Z ( AAENRTUY)"},
+        CheckCase{"a full stop in the pool",
+                  {"", 3, ".AAENRTUY", ".........", 0, "", 0, 0},
+                  "FillLetters may hold only the letters A to Z (.AAENRTUY)"},
+        CheckCase{"an accented letter in the pool",
+                  {"", 3, "AAENRTUY\xC9", ".........", 0, "", 0, 0},
+                  "FillLetters may hold only the letters A to Z (AAENRTUY\xC9)"},
+        CheckCase{"a pre-filled count that is not the grid's",
+                  {"", 3, "AAENRTUYB", "..B......", 0, "", 0, 0},
+                  "Must be 9 Fill letters (AAENRTUYB)+grid letters (..B......)"}),
+    NameByWhat);
+
 // --- names a save refuses ------------------------------------------------------------
 
 struct NameCase {

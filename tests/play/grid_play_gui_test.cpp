@@ -92,6 +92,16 @@ TEST_F(GridPlayTest, DeleteOrSpaceGiveAPrefilledLetterBack) {
     EXPECT_EQ(Cursor(), std::pair(0, 0));
 }
 
+// Pre-filled cells are not protected: a letter typed over one sends it back.
+TEST_F(GridPlayTest, TypingOverAPrefilledLetterGivesItBack) {
+    Start();
+    ClickCell(2, 0);
+    Type("a");
+    EXPECT_EQ(Cell(2, 0), "A");
+    EXPECT_EQ(Pool(), "ABENRTUY");
+    EXPECT_EQ(dialogs.beeps, 0);
+}
+
 TEST_F(GridPlayTest, KeypadAndFunctionKeysClearLikeSpace) {
     Start();
     ClickCell(2, 0);

@@ -13,25 +13,16 @@
 
 #include "play/play_window_gui.h"
 #include "puzzle/case.h"
+#include "support/test_names.h"
 #include "widgets/form_controls_gui.h"
 #include "widgets/string_grid_gui.h"
 
 namespace {
 
 const char* const Question = "Do you want to manually enter a new puzzle?";
-const char* const Enter9 =
-    "Enter 9 letters here, then enter into the grid letters from this set to be pre-filled.";
 
 class ManualEntryTest : public PlayWindowTest {
 protected:
-    // Answers Yes to the question with the first key typed into the pool box.
-    void BeginEntry(const char* poolLetters) {
-        form->Unused->setFocus();
-        dialogs.ExpectYesNo(Question, Answer::Yes);
-        dialogs.ExpectMessage(Enter9);
-        QTest::keyClicks(form->Unused, poolLetters);
-        dialogs.VerifyDone();
-    }
     void ClickSetCurrent() { QTest::mouseClick(form->SetCurrentBtn, Qt::LeftButton); }
 };
 
@@ -145,6 +136,51 @@ TEST_F(ManualEntryTest, SaveDuringAnEntrySavesTheCurrentCase) {
     EXPECT_NE(library.find("[Mine]"), std::string::npos) << library;
     EXPECT_NE(library.find("FillLetters=" + letters), std::string::npos) << library;
 }
+
+struct NotALetterCase {
+    const char* what;
+    const char* typed;
+    const char* fillLetters;
+};
+
+class NotALetterInThePool : public ManualEntryTest,
+                            public ::testing::WithParamInterface<NotALetterCase> {};
+
+// The pool box takes any character and the entered case keeps it, but the
+// library loads only letters: such a case is not saved, rather than saved as
+// one that cannot be loaded again.
+TEST_P(NotALetterInThePool, IsSetButNotSaved) {
+    TForm1& w = Start();
+    BeginEntry(GetParam().typed);
+    ClickSetCurrent();
+    ASSERT_FALSE(w.ManualEntry);
+    ASSERT_EQ(w.CurCase.FillLetters, GetParam().fillLetters);
+    const std::string refused =
+        std::string("Cannot save the current case: it could not be loaded again\r"
+                    "FillLetters may hold only the letters A to Z (") +
+        GetParam().fillLetters + ")";
+
+    dialogs.ExpectMessage(refused);
+    QTest::mouseClick(w.SaveBtn, Qt::LeftButton);
+    dialogs.VerifyDone();
+    EXPECT_TRUE(w.CaseModified);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(FilePath("PuzzleFile.ini"))));
+
+    // Saving first, before a load, stops the load the same way.
+    dialogs.ExpectYesNoCancel("Save current case first?", Answer::Yes);
+    dialogs.ExpectMessage(refused);
+    QTest::mouseClick(w.LoadBtn, Qt::LeftButton);
+    dialogs.VerifyDone();
+    EXPECT_TRUE(w.CaseModified);
+    EXPECT_EQ(w.CurCase.FillLetters, GetParam().fillLetters);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(FilePath("PuzzleFile.ini"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, NotALetterInThePool,
+                         ::testing::Values(NotALetterCase{"a digit", "aaenrtuy1", "1AAENRTUY"},
+                                           NotALetterCase{"a space", "aaen rtuy", " AAENRTUY"},
+                                           NotALetterCase{"a hyphen", "aaenrtuy-", "-AAENRTUY"}),
+                         NameByWhat);
 
 TEST_F(ManualEntryTest, BackspaceErasesTheLetterBeforeWithoutGivingItBack) {
     TForm1& w = Start();

@@ -260,4 +260,42 @@ TEST_F(PlayHistoryTest, ManualEntryEditsAreStepsAndItsStartCanBeUndone) {
     EXPECT_FALSE(w.History.CanUndo());
 }
 
+// The letters typed into the pool box are no step of their own: undoing the
+// start of the entry takes them away with it, and Redo brings them back.
+TEST_F(PlayHistoryTest, RedoOfAnEntryStartBringsBackThePoolTyped) {
+    TForm1& w = Start();
+    BeginEntry("aaenrtuyb");
+    w.Grid->setFocus();
+    Undo();
+    EXPECT_FALSE(w.ManualEntry);
+    EXPECT_EQ(Pool(), "AAENRTUY");
+    EXPECT_EQ(Letters(), "  B      ");
+    Redo();
+    EXPECT_TRUE(w.ManualEntry);
+    EXPECT_EQ(Pool(), "AAENRTUYB");
+    EXPECT_EQ(Letters(), "         ");
+    QTest::mouseClick(w.SetCurrentBtn, Qt::LeftButton);
+    EXPECT_FALSE(w.ManualEntry);
+    EXPECT_EQ(w.CurCase.FillLetters, "AABENRTUY");
+}
+
+TEST_F(PlayHistoryTest, RedoOfAnEntryStartShowsThePoolTheNextStepFound) {
+    TForm1& w = Start();
+    BeginEntry("aaenrtuyb");
+    w.Grid->setFocus();
+    TypeIntoCell(2, 0, "b");
+    Undo();
+    Undo();
+    Redo();
+    EXPECT_TRUE(w.ManualEntry);
+    EXPECT_EQ(Pool(), "AAENRTUYB");
+    EXPECT_EQ(Letters(), "         ");
+    Redo();
+    EXPECT_EQ(Pool(), "AAENRTUY");
+    EXPECT_EQ(Letters(), "  B      ");
+    QTest::mouseClick(w.SetCurrentBtn, Qt::LeftButton);
+    EXPECT_EQ(w.CurCase.FillLetters, "AAENRTUY");
+    EXPECT_EQ(w.CurCase.GridLetters, "..B......");
+}
+
 } // namespace

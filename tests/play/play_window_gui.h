@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "support/window_fixture_gui.h"
+#include "widgets/form_controls_gui.h"
 #include "widgets/string_grid_gui.h"
 
 class PlayWindowTest : public WindowTest {
@@ -43,6 +44,16 @@ protected:
         for (QAction* action : form->GameMenu->actions())
             if (action->text() == text)
                 action->trigger();
+    }
+    // Starts a manual entry on the 3x3 grid: types poolLetters into the pool
+    // box, answering Yes to the question that its first key brings.
+    void BeginEntry(const char* poolLetters) {
+        form->Unused->setFocus();
+        dialogs.ExpectYesNo("Do you want to manually enter a new puzzle?", Answer::Yes);
+        dialogs.ExpectMessage("Enter 9 letters here, then enter into the grid letters from this "
+                              "set to be pre-filled.");
+        QTest::keyClicks(form->Unused, poolLetters);
+        dialogs.VerifyDone();
     }
     std::pair<int, int> Cursor() const { return {form->Grid->Col(), form->Grid->Row()}; }
     std::string Cell(int col, int row) const { return form->Grid->Cell(col, row); }

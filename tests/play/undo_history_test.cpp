@@ -110,6 +110,26 @@ TEST(UndoHistory, UndoAndRedoInTurnMoveOneStepEachWay) {
     EXPECT_FALSE(history.CanRedo());
 }
 
+TEST(UndoHistory, AChangeMadeAfterTheLastStepComesBackWithRedo) {
+    const PlayState a = Typed(Start(), 't');
+    PlayState typedIntoPool = a;
+    typedIntoPool.Pool += "X";
+    UndoHistory history = Played({Start(), a});
+    history.TakeUnrecordedChanges(typedIntoPool);
+    EXPECT_EQ(history.Undo(), Start());
+    EXPECT_EQ(history.Redo(), typedIntoPool);
+
+    // Only the cursor moved: the step stays as recorded.
+    history.TakeUnrecordedChanges(MovedTo(typedIntoPool, {2, 2}));
+    EXPECT_EQ(history.Undo(), Start());
+    EXPECT_EQ(history.Redo(), typedIntoPool);
+
+    // With no step done there is no step to take it; the undone one stays.
+    ASSERT_TRUE(history.Undo());
+    history.TakeUnrecordedChanges(a);
+    EXPECT_EQ(history.Redo(), typedIntoPool);
+}
+
 TEST(UndoHistory, ARestartIsOneStepBackToTheStartAndCanBeUndone) {
     PlayState played = Typed(Typed(Start(), 't'), 'u');
     played.HintCount = 3;
