@@ -326,6 +326,9 @@ TEST_F(BookTest, BadArgumentsGiveOneLineAndStatusTwo) {
         {"generate", "--dic", kDictionary, "--size", "3", "--exclude", folder.Folder()},
         // An empty name is no list to keep out, not grids without the constraint.
         {"generate", "--dic", kDictionary, "--size", "3", "--exclude", ""},
+        // An empty level is none of the levels, not puzzles without one.
+        {"generate", "--dic", kDictionary, "--size", "3", "--one-answer", "--level", ""},
+        {"book", "--dic", kDictionary, "--size", "3", "--count", "2", "--out", out, "--level", ""},
     };
     for (const std::vector<std::string>& args : cases) {
         const Outcome run = Cli(args);
