@@ -21,7 +21,7 @@ std::string DictionaryFile(const CliArgs& args, const StoredPuzzle& puzzle, bool
 } // namespace
 
 int RunRate(const CliArgs& args) {
-    const bool fromCode = !args.ValueOr("code", "").empty();
+    const bool fromCode = args.Has("code");
     const StoredPuzzle puzzle =
         fromCode ? CaseFromCode(args) : StoredPuzzle{CaseFromOptions(args), false};
     const TCaserec& c = puzzle.Case;
