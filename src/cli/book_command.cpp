@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstdio>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@
 namespace {
 
 const char* const kRenderer = "tessel-book-render";
+
+// The puzzles drawn in a row that the book holds already, after which the words
+// are taken to make no other: a small dictionary has few grids.
+constexpr int kMostRepeats = 100;
 
 enum class BookFormat { Pdf, JsonLines, Text };
 
@@ -62,7 +67,8 @@ struct BookMaker {
     std::optional<PuzzleLevel> Level;
     std::string Required;
     std::mt19937& Random;
-    int Dictionary; // the choice the puzzle codes carry: 0 medium, 1 large
+    int Dictionary;                    // the choice the puzzle codes carry: 0 medium, 1 large
+    std::set<std::string> InBook = {}; // the solutions of the puzzles made so far
 
     // A puzzle of the level, or without one of the fewest hints, graded.
     std::optional<PrintedPuzzle> Make(int number) {
@@ -78,6 +84,16 @@ struct BookMaker {
         PrintedPuzzle puzzle = PrintedPuzzleOf(c, false, LevelName(made->Level));
         puzzle.Number = number;
         return puzzle;
+    }
+
+    // A puzzle whose grid no puzzle of the book has yet: a book holds each once.
+    std::optional<PrintedPuzzle> MakeNew(int number) {
+        for (int drawn = 0; drawn < kMostRepeats; ++drawn) {
+            std::optional<PrintedPuzzle> puzzle = Make(number);
+            if (!puzzle || InBook.insert(puzzle->Solution).second)
+                return puzzle;
+        }
+        return std::nullopt;
     }
 
     std::optional<LevelPuzzle> FewestHints() {
@@ -172,7 +188,7 @@ int RunBook(const CliArgs& args) {
         const Progress progress(count);
         for (long k = 1; k <= count && !failed; ++k) {
             progress.Show(k);
-            std::optional<PrintedPuzzle> puzzle = maker.Make(static_cast<int>(k));
+            std::optional<PrintedPuzzle> puzzle = maker.MakeNew(static_cast<int>(k));
             if (puzzle)
                 puzzles.push_back(std::move(*puzzle));
             else

@@ -90,13 +90,15 @@ int RunConvert(const CliArgs& args) {
         throw CliError("needs exactly two file names, IN and OUT");
     const std::string in = NonEmpty(args.Positional()[0], "IN");
     const std::string out = NonEmpty(args.Positional()[1], "OUT");
-    const std::string flag = args.ValueOr("flag", "");
+    // An empty LIST names no list: it is refused, not taken as a convert without flags.
+    const bool flagging = args.Has("flag");
+    const std::string flag = flagging ? NonEmpty(args.Value("flag"), "--flag") : "";
     CliDialogs dialogs;
     TDic dic(dialogs);
     dic.LoadDicFile(in);
     if (dialogs.Failed())
         return kFailure;
-    if (!flag.empty())
+    if (flagging)
         return SaveFlagging(dic, flag, out, dialogs);
     dic.SaveDicFile(out);
     return dialogs.Failed() ? kFailure : 0;

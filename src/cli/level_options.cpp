@@ -7,9 +7,10 @@
 #include "dictionary/familiar_words.h"
 
 std::optional<PuzzleLevel> LevelOption(const CliArgs& args, bool oneAnswer) {
-    const std::string name = args.ValueOr("level", "");
-    if (name.empty())
+    // An empty name is refused as any other that is not a level.
+    if (!args.Has("level"))
         return std::nullopt;
+    const std::string& name = args.Value("level");
     if (!oneAnswer)
         throw CliError("--level goes with --one-answer");
     const std::optional<PuzzleLevel> level = ParseLevel(name);

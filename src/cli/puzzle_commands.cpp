@@ -79,10 +79,12 @@ TCaserec CaseFromOptions(const CliArgs& args) {
 }
 
 StoredPuzzle CaseFromCode(const CliArgs& args) {
+    // An option given with an empty value is given all the same.
+    const std::string& code = NonEmpty(args.Value("code"), "--code");
     for (const char* option : {"size", "pool", "grid"})
-        if (!args.ValueOr(option, "").empty())
+        if (args.Has(option))
             throw CliError(std::string("--code takes the place of --") + option);
-    const DecodedPuzzleCode decoded = DecodePuzzleCode(args.Value("code"));
+    const DecodedPuzzleCode decoded = DecodePuzzleCode(code);
     if (!decoded.Puzzle)
         throw CliError("--code: " + decoded.Error);
     if (const std::optional<std::string> detail = CheckStoredPuzzle(decoded.Puzzle->Case))
@@ -168,9 +170,8 @@ int RunSolve(const CliArgs& args) {
         throw CliError("--first and --count-only do not go together");
     if (trace && countOnly)
         throw CliError("--trace and --count-only do not go together");
-    const StoredPuzzle puzzle = args.ValueOr("code", "").empty()
-                                    ? StoredPuzzle{CaseFromOptions(args), false}
-                                    : CaseFromCode(args);
+    const StoredPuzzle puzzle =
+        args.Has("code") ? CaseFromCode(args) : StoredPuzzle{CaseFromOptions(args), false};
     const TCaserec& c = puzzle.Case;
     const int size = c.Size;
     const std::string letters = LetterPool(c);

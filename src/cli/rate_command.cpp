@@ -13,7 +13,7 @@ namespace {
 
 // --dic, or for a puzzle code without it the shipped dictionary the code names.
 std::string DictionaryFile(const CliArgs& args, const StoredPuzzle& puzzle, bool fromCode) {
-    if (!args.ValueOr("dic", "").empty() || !fromCode)
+    if (args.Has("dic") || !fromCode)
         return DictionaryOption(args);
     return ToolPlaces().Shipped(puzzle.Case.Dictionary == 1 ? "Full.Dic" : "General.Dic");
 }
@@ -21,7 +21,7 @@ std::string DictionaryFile(const CliArgs& args, const StoredPuzzle& puzzle, bool
 } // namespace
 
 int RunRate(const CliArgs& args) {
-    const bool fromCode = !args.ValueOr("code", "").empty();
+    const bool fromCode = args.Has("code");
     const StoredPuzzle puzzle =
         fromCode ? CaseFromCode(args) : StoredPuzzle{CaseFromOptions(args), false};
     const TCaserec& c = puzzle.Case;

@@ -11,6 +11,7 @@
 #include <cctype>
 
 #include "print/puzzle_sheet.h"
+#include "util/message_text.h"
 #include "util/safe_save.h"
 
 namespace {
@@ -52,8 +53,9 @@ void SetUpPdf(QPdfWriter& writer, Paper paper, const std::string& title) {
                           QPageLayout::Millimeter);
 }
 
+// Paths quoted in messages are shortened, as everywhere in the program.
 std::string CannotWrite(const std::string& file) {
-    return "cannot write \"" + file + "\"";
+    return "cannot write \"" + Shortened(file) + "\"";
 }
 
 int SheetPages(const PrintedPuzzle& puzzle, bool withAnswer) {
@@ -163,7 +165,7 @@ std::optional<std::string> ExportSheet(const std::string& file, const PrintedPuz
         return ExportSvg(file, picture);
     if (extension == "png")
         return ExportPng(file, picture);
-    return "a puzzle is exported as .pdf, .svg or .png, not \"" + file + "\"";
+    return "a puzzle is exported as .pdf, .svg or .png, not \"" + Shortened(file) + "\"";
 }
 
 std::optional<std::string> WriteBookPdf(const std::string& file,

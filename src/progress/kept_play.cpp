@@ -116,6 +116,11 @@ auto NumberIn(long long low, long long high = std::numeric_limits<long long>::ma
     };
 }
 
+// The longest time in play a file can give: a hundred years, in seconds. A
+// longer one is none of ours, and the clock (counting in nanoseconds) could
+// not hold it.
+constexpr long long kMostPlaySeconds = 100LL * 366 * 24 * 60 * 60;
+
 // "1" or "0" (as a number: "01" and "-0" read too).
 std::optional<bool> ParsedFlag(std::string_view text) {
     const auto number = NumberIn(0, 1)(text);
@@ -226,7 +231,7 @@ auto StateOfSize(int size) {
 std::optional<std::optional<std::chrono::seconds>> ParsedFirstSolve(std::string_view text) {
     if (text == "-")
         return std::optional<std::chrono::seconds>();
-    const auto seconds = NumberIn(0)(text);
+    const auto seconds = NumberIn(0, kMostPlaySeconds)(text);
     if (!seconds)
         return std::nullopt;
     return std::optional<std::chrono::seconds>(std::chrono::seconds(*seconds));
@@ -299,7 +304,7 @@ bool ReadPlay(const Keys& keys, int size, KeptPlay& play) {
            keys.Read("Dictionary", NumberIn(0, 1), play.DictionaryChoice) &&
            keys.Read("ClockStarted", ParsedFlag, play.Time.Started) &&
            keys.Read("ClockHeld", ParsedFlag, play.Time.Held) &&
-           keys.Read("Played", NumberIn(0), play.Time.Played) &&
+           keys.Read("Played", NumberIn(0, kMostPlaySeconds * 1000), play.Time.Played) &&
            keys.Read("FirstSolve", ParsedFirstSolve, play.Time.FirstSolve) &&
            keys.Read("Helped", ParsedFlag, play.Helped) &&
            keys.Read("DayOfPuzzle", Unescaped, play.DayOfPuzzle) &&

@@ -61,7 +61,10 @@ std::optional<SolveRecord> ParsedSolve(const std::string& line) {
 std::int64_t Median(std::vector<std::int64_t> times) {
     std::sort(times.begin(), times.end());
     const std::size_t middle = times.size() / 2;
-    return times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+    // The mean of the middle two without their sum, which a time read from a
+    // file edited by hand could take past the largest number.
+    return times.size() % 2 ? times[middle]
+                            : times[middle - 1] + (times[middle] - times[middle - 1]) / 2;
 }
 
 std::string TimeText(std::int64_t seconds) {

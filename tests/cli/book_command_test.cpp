@@ -190,6 +190,30 @@ TEST_F(BookTest, TheTextBookHoldsThePuzzlesAndThenTheAnswers) {
         }
 }
 
+// A book holds each puzzle once: the default case's six words make two grids
+// (TUB ERA ANY and its transpose), so a book of two has both and one of three
+// finds no third.
+TEST_F(BookTest, EveryPuzzleOfABookIsAnotherGrid) {
+    const std::string six = folder.File("six.txt");
+    WriteBytes(six, "tub era any tea urn bay\n");
+    for (const char* seed : {"1", "2", "3"}) {
+        const std::string out = folder.File("two.jsonl");
+        ASSERT_EQ(
+            Cli({"book", "--dic", six, "--size", "3", "--count", "2", "--seed", seed, "--out", out})
+                .status,
+            0);
+        std::set<std::string> grids;
+        for (const JsonPuzzle& puzzle : ReadJsonLines(ReadBytes(out)))
+            grids.insert(puzzle.Solution);
+        EXPECT_EQ(grids, (std::set<std::string>{"TUBERAANY", "TEAURNBAY"})) << seed;
+        const Outcome three = Cli({"book", "--dic", six, "--size", "3", "--count", "3", "--seed",
+                                   seed, "--out", folder.File("three.jsonl")});
+        EXPECT_EQ(three.status, 2);
+        EXPECT_EQ(three.errors, "tessel-cli book: no 3x3 puzzle found for number 3\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.File("three.jsonl")));
+}
+
 TEST_F(BookTest, TheCodesNameTheLargeDictionaryForABookMadeFromIt) {
     const std::vector<std::string> options = {"--size", "4", "--count", "2"};
     for (const JsonPuzzle& puzzle : ReadJsonLines(Book("medium.jsonl", options)))
@@ -326,6 +350,9 @@ TEST_F(BookTest, BadArgumentsGiveOneLineAndStatusTwo) {
         {"generate", "--dic", kDictionary, "--size", "3", "--exclude", folder.Folder()},
         // An empty name is no list to keep out, not grids without the constraint.
         {"generate", "--dic", kDictionary, "--size", "3", "--exclude", ""},
+        // An empty level is none of the levels, not puzzles without one.
+        {"generate", "--dic", kDictionary, "--size", "3", "--one-answer", "--level", ""},
+        {"book", "--dic", kDictionary, "--size", "3", "--count", "2", "--out", out, "--level", ""},
     };
     for (const std::vector<std::string>& args : cases) {
         const Outcome run = Cli(args);

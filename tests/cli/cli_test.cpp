@@ -249,6 +249,8 @@ TEST_F(CliTest, BadArgumentsAndUnreadableFilesGiveOneLineAndStatusTwo) {
         {{"convert", folder.File("folder.dic"), folder.File("a.dic")},
          "Dictionary file " + folder.File("folder.dic") + " cannot be read: it is a folder"},
         {{"convert", dic, folder.File("no-such-folder/a.dic")}, "cannot be written"},
+        // An empty LIST is no list of words to flag, not a convert without flags.
+        {{"convert", dic, folder.File("a.dic"), "--flag", ""}, "--flag must not be empty"},
         {{"words"}, "missing option --dic"},
         {{"words", "--dic"}, "option --dic needs a value"},
         {{"words", "--dic", dic, "--size", "5"}, "unknown option --size"},

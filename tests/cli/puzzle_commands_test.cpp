@@ -337,6 +337,13 @@ TEST_F(PuzzleCliTest, BadCodesAndCaseArgumentsGiveOneLineAndStatusTwo) {
          "match (a character was changed, mistyped or swapped)\n"},
         {{"solve", "--dic", Words(), "--code", code, "--pool", "AAENRTUY"},
          "tessel-cli solve: --code takes the place of --pool\n"},
+        // An empty value is given all the same: no code, or an option the code replaces.
+        {{"solve", "--dic", Words(), "--code", ""}, "tessel-cli solve: --code must not be empty\n"},
+        {{"rate", "--dic", Words(), "--code", ""}, "tessel-cli rate: --code must not be empty\n"},
+        {{"solve", "--dic", Words(), "--code", code, "--size", ""},
+         "tessel-cli solve: --code takes the place of --size\n"},
+        // An empty dictionary name is refused, not taken as the shipped one the code names.
+        {{"rate", "--dic", "", "--code", code}, "tessel-cli rate: --dic must not be empty\n"},
         {{"solve", "--dic", Words(), "--code", "tessel1-300-2B6-AAENRTU-Y"},
          "tessel-cli solve: --code holds a case that cannot be loaded: Must be 9 Fill letters "
          "(AAENRTU)+grid letters (..B......)\n"},

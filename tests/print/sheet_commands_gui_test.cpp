@@ -16,6 +16,7 @@
 
 #include "library/puzzle_code.h"
 #include "play/play_window_gui.h"
+#include "util/message_text.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ protected:
     void ExpectExportRefused(const std::string& file, const std::string& reason) {
         dialogs.ExpectOpenDialog(ExportTitle, file);
         dialogs.ExpectYesNoCancel(AnswerQuestion, Answer::No);
-        dialogs.ExpectMessage("Cannot export the puzzle\rcannot write \"" + file + "\": " + reason);
+        dialogs.ExpectMessage("Cannot export the puzzle\rcannot write \"" + Shortened(file) +
+                              "\": " + reason);
         ClickExport();
         dialogs.VerifyDone();
     }
@@ -179,6 +181,22 @@ TEST_F(SheetCommandsTest, AnExportThatCannotBeWrittenSaysWhy) {
     Start();
     ExpectExportRefused(FilePath("no such folder/sheet.png"), "No such file or directory");
     EXPECT_NE(form->statusBar()->currentMessage().left(18), QStringLiteral("Puzzle exported to"));
+}
+
+// A long path is named shortened in the message, as every path is.
+TEST_F(SheetCommandsTest, AnExportToALongPathNamesItShortened) {
+    Start();
+    const std::string longName = std::string(240, 'n');
+    const std::string unwritable = FilePath("no such folder/" + longName + ".png");
+    ExpectExportRefused(unwritable, "No such file or directory");
+    const std::string text = FilePath(longName + ".txt");
+    dialogs.ExpectOpenDialog(ExportTitle, text);
+    dialogs.ExpectYesNoCancel(AnswerQuestion, Answer::No);
+    dialogs.ExpectMessage("Cannot export the puzzle\ra puzzle is exported as .pdf, .svg or .png, "
+                          "not \"" +
+                          Shortened(text) + "\"");
+    ClickExport();
+    dialogs.VerifyDone();
 }
 
 TEST_F(SheetCommandsTest, AnExportOntoANamedPipeIsRefusedAndThePipeStays) {

@@ -96,6 +96,9 @@ TEST(KeptPlay, AFileThatDoesNotFitItsCaseReadsAsNothing) {
         replaced("ClockHeld=1", "ClockHeld=yes"),
         replaced("FirstSolve=40", "FirstSolve=-40"),
         replaced("Played=42500", "Played=-1"),
+        // Times longer than any play, which the clock could not hold.
+        replaced("Played=42500", "Played=9000000000000000000"),
+        replaced("FirstSolve=40", "FirstSolve=9000000000000000"),
         replaced("Shown=T", "Shown=%ZZ"),
         replaced("Shown=T,", "Shown=T,,"), // ten cells
         replaced("\nDictionary=1\n", "\nDictionary=2\n"),

@@ -54,6 +54,17 @@ TEST(Statistics, GroupsBySizeAndLevelWithHelpApart) {
                                   }));
 }
 
+// A file edited by hand can hold times of any size: the median of two of
+// them is their mean all the same.
+TEST(Statistics, TheMedianOfTwoHugeTimesIsTheirMean) {
+    const std::int64_t huge = 9'000'000'000'000'000'000;
+    Statistics stats;
+    for (std::int64_t seconds : {huge, huge - 2})
+        stats.Solves.push_back(Solve("2026-12-31", 5, "Hard", false, seconds));
+    EXPECT_EQ(GroupSolves(stats),
+              (std::vector<SolveGroup>{{5, "Hard", false, 2, huge - 2, huge - 1}}));
+}
+
 TEST(Statistics, StreaksCountDaysInARow) {
     struct Row {
         std::vector<std::string> days;
