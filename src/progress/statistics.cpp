@@ -3,6 +3,7 @@
 #include <SimpleIni.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -129,19 +130,45 @@ std::string StatisticsText(const Statistics& stats) {
     return text;
 }
 
+namespace {
+
+// The number of a solve's key, "Solve12" (in any case, as the reader matches
+// names) giving 12; nothing for another key.
+std::optional<long> SolveNumber(std::string_view key) {
+    constexpr std::string_view prefix = "solve";
+    if (key.size() <= prefix.size() || key[prefix.size()] == '0' ||
+        !std::equal(prefix.begin(), prefix.end(), key.begin(), [](char p, char k) {
+            return p == std::tolower(static_cast<unsigned char>(k));
+        }))
+        return std::nullopt;
+    const std::string_view digits = key.substr(prefix.size());
+    long number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return number;
+}
+
+} // namespace
+
 Statistics ParseStatistics(std::string_view text) {
     Statistics stats;
     CSimpleIniA ini;
     if (text.find('\0') != std::string_view::npos || ini.LoadData(text.data(), text.size()) < 0)
         return stats;
+    // The solves the file holds, by their numbers up to its count: the keys are
+    // gone through, not the numbers, as a count edited by hand can be any number.
     const long count = ini.GetLongValue(kSection, "Solves", 0);
-    for (long i = 1; i <= count; ++i) {
-        const char* line = ini.GetValue(kSection, ("Solve" + std::to_string(i)).c_str(), nullptr);
-        if (!line)
-            continue;
+    std::map<long, const char*> lines;
+    CSimpleIniA::TNamesDepend keys;
+    ini.GetAllKeys(kSection, keys);
+    for (const CSimpleIniA::Entry& key : keys)
+        if (const std::optional<long> number = SolveNumber(key.pItem);
+            number && *number >= 1 && *number <= count)
+            lines[*number] = ini.GetValue(kSection, key.pItem);
+    for (const auto& [number, line] : lines)
         if (std::optional<SolveRecord> solve = ParsedSolve(line))
             stats.Solves.push_back(std::move(*solve));
-    }
     return stats;
 }
 

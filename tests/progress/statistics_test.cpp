@@ -38,6 +38,20 @@ TEST(Statistics, LinesThatAreNoSolveArePassedOver) {
     EXPECT_EQ(stats.Solves, (std::vector<SolveRecord>{Solve("2026-12-31", 4, "Easy", false, 70)}));
 }
 
+// The count of a file edited by hand can be any number: the solves are those
+// the file holds under their numbers up to it, in the order of their numbers.
+TEST(Statistics, AHugeCountReadsTheSolvesTheFileHolds) {
+    const Statistics stats = ParseStatistics("[Statistics]\nSolves=9223372036854775807\n"
+                                             "Solve7=2026-12-31 5 Hard 0 90 0\n"
+                                             "Solve2=2026-12-30 4 Easy 0 70 0\n"
+                                             "Solve07=2026-12-29 3 - 0 50 0\n");
+    EXPECT_EQ(stats.Solves, (std::vector<SolveRecord>{Solve("2026-12-30", 4, "Easy", false, 70),
+                                                      Solve("2026-12-31", 5, "Hard", false, 90)}));
+    EXPECT_EQ(ParseStatistics("[Statistics]\nSolves=1\nSolve2=2026-12-30 4 Easy 0 70 0\n"),
+              Statistics())
+        << "a solve beyond the count is passed over";
+}
+
 TEST(Statistics, GroupsBySizeAndLevelWithHelpApart) {
     Statistics stats;
     for (std::int64_t seconds : {90, 30, 60, 200})
