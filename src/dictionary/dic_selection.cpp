@@ -5,6 +5,7 @@
 
 #include "dictionary/dic_files.h"
 #include "dictionary/udict.h"
+#include "util/message_text.h"
 #include "util/safe_save.h"
 
 TDic* MainDic = nullptr;
@@ -84,7 +85,8 @@ bool TDic::WriteDicIniPath(const char* key, const std::string& path) {
     std::string text, reason;
     if (ini.SetValue(kFilesSection, key, path.c_str()) < 0 || ini.Save(text) < 0 ||
         !SaveWholeFile(DicIniPath(), text, reason)) {
-        dialogs_.ShowMessage("Cannot write the dictionary settings file " + DicIniPath() + ": " +
+        dialogs_.ShowMessage("Cannot write the dictionary settings file " +
+                             Shortened(DicIniPath()) + ": " +
                              (reason.empty() ? std::string("out of memory") : reason));
         return false;
     }

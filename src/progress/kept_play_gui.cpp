@@ -14,6 +14,7 @@
 #include "play/grid_play_gui.h"
 #include "progress/kept_play.h"
 #include "puzzle/case.h"
+#include "util/message_text.h"
 #include "widgets/form_controls_gui.h"
 #include "widgets/string_grid_gui.h"
 
@@ -85,7 +86,7 @@ void TForm1::KeepPlayNow() {
     std::string reason;
     if (!SaveKeptPlay(KeptPlayPath(), play, reason))
         statusBar()->showMessage(QStringLiteral("Cannot keep the puzzle in play in ") +
-                                 QString::fromStdString(KeptPlayPath() + ": " + reason));
+                                 QString::fromStdString(Shortened(KeptPlayPath()) + ": " + reason));
 }
 
 void TForm1::ContinueLastPuzzleClick() {

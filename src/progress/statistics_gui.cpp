@@ -9,6 +9,7 @@
 #include "grading/reasoning.h"
 #include "progress/statistics.h"
 #include "puzzle/case.h"
+#include "util/message_text.h"
 
 void TForm1::AddStatisticsCommands() {
     AddMenuCommand(GameMenu, QStringLiteral("Statistics"), QKeySequence(),
@@ -30,7 +31,8 @@ void TForm1::ResetStatisticsClick() {
         return;
     std::string reason;
     if (!SaveStatistics(StatisticsPath(), Statistics(), reason))
-        dialogs.ShowMessage("Cannot write the statistics file " + StatisticsPath() + ": " + reason);
+        dialogs.ShowMessage("Cannot write the statistics file " + Shortened(StatisticsPath()) +
+                            ": " + reason);
 }
 
 void TForm1::RecordSolve() {
@@ -49,6 +51,7 @@ void TForm1::RecordSolve() {
     solve.OfTheDay = !DayOfPuzzle.empty() && DayOfPuzzle == solve.Day;
     std::string reason;
     if (!AddSolve(StatisticsPath(), solve, reason))
-        statusBar()->showMessage(QStringLiteral("Cannot write the statistics file ") +
-                                 QString::fromStdString(StatisticsPath() + ": " + reason));
+        statusBar()->showMessage(
+            QStringLiteral("Cannot write the statistics file ") +
+            QString::fromStdString(Shortened(StatisticsPath()) + ": " + reason));
 }

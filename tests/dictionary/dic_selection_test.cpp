@@ -5,6 +5,7 @@
 #include "dictionary/dic_test_files.h"
 #include "dictionary/udict.h"
 #include "support/scripted_dialogs.h"
+#include "util/message_text.h"
 
 namespace {
 
@@ -151,6 +152,21 @@ TEST_F(DicSelectionTest, AFailedDicIniWriteSaysSoAndKeepsTheDictionaryLoaded) {
     EXPECT_TRUE(dic.DicLoaded());
     EXPECT_EQ((std::vector<std::string>{"dog"}), AllWords(dic));
     EXPECT_EQ(folder.File("Full.Dic"), dic.DicFileName());
+}
+
+TEST_F(DicSelectionTest, AFailedDicIniWriteInALongFolderQuotesItsPathShortened) {
+    const std::string program =
+        folder.File(std::string(120, 'a')) + "/" + std::string(120, 'b') + "/";
+    std::filesystem::create_directories(program + "Dic.ini");
+    WriteBytes(program + "Full.Dic", "dog\n");
+    WriteBytes(program + "mine.dic", "cat\n");
+    TDic dic(dialogs, program);
+    dic.LoadLargeDic();
+    dialogs.ExpectOpenDialog("Select Medium dictionary", program + "mine.dic");
+    dialogs.ExpectMessage("Cannot write the dictionary settings file " +
+                          Shortened(program + "Dic.ini") + ": it is a folder");
+    dic.LoadMediumDic();
+    EXPECT_TRUE(dic.DicLoaded());
 }
 
 TEST_F(DicSelectionTest, AllDictionariesShareOneOpenDialog) {
