@@ -70,11 +70,14 @@ std::string WithoutUnclosedSectionLines(std::string_view text) {
     return result;
 }
 
-// The number of the line (from 1) that holds the byte at offset.
+// The number of the line (from 1) that holds the byte at offset. A line ends,
+// as the INI reader takes it, at LF, at CR LF or at a lone CR.
 std::size_t LineNumberAt(std::string_view text, std::size_t offset) {
-    return static_cast<std::size_t>(
-               std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n')) +
-           1;
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < offset; ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+            ++line;
+    return line;
 }
 
 // A library file's text as far as it could be read, and why not all of it

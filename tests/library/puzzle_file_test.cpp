@@ -200,6 +200,20 @@ TEST(SectionNames, ALibraryReadInPartNamesTheLineWhereReadingStopped) {
               "The puzzle library /x/PuzzleFile.ini cannot be read whole: " + library.Problem());
 }
 
+// The line is counted as the reader counts lines: at LF, CR LF or a lone CR.
+class NulByteLine : public testing::TestWithParam<std::string> {};
+
+TEST_P(NulByteLine, IsCountedWhateverTheLineEnds) {
+    const std::string& end = GetParam();
+    const TPuzzleFile library =
+        TPuzzleFile::FromText("[A]" + end + "Size=4" + end + std::string(1, '\0') + "[B]" + end);
+    EXPECT_EQ(library.Names(), std::vector<std::string>{"A"});
+    EXPECT_EQ(library.Problem(),
+              "line 3 holds a NUL byte, and the puzzles from there on cannot be read");
+}
+
+INSTANTIATE_TEST_SUITE_P(LineEnds, NulByteLine, testing::Values("\n", "\r\n", "\r"));
+
 // --- load checks -------------------------------------------------------------------
 
 struct CheckCase {
