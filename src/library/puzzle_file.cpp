@@ -88,7 +88,8 @@ struct LibraryText {
 };
 
 // Reads the whole file; a missing file is an empty text. Of a file larger than
-// MaxFileSize the lines within its first MaxFileSize bytes are read.
+// MaxFileSize the lines within its first MaxFileSize bytes are read, each
+// ended by LF, CR LF or a lone CR.
 LibraryText ReadLibraryText(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -113,7 +114,7 @@ LibraryText ReadLibraryText(const std::string& path) {
         return {"", std::strerror(errno)};
     read.text.resize(static_cast<std::size_t>(in.gcount()));
     if (size > TPuzzleFile::MaxFileSize) {
-        const std::size_t lastLineEnd = read.text.find_last_of('\n');
+        const std::size_t lastLineEnd = read.text.find_last_of("\r\n");
         read.text.resize(lastLineEnd == std::string::npos ? 0 : lastLineEnd + 1);
         read.problem = "it is larger than " + std::to_string(TPuzzleFile::MaxFileSize >> 20) +
                        " MB, and the puzzles from line " +

@@ -468,6 +468,19 @@ TEST(OpenLibrary, MissingFileIsAnEmptyLibraryAndAnOversizedOneIsReadInPart) {
               "it is larger than 64 MB, and the puzzles from line 2 on cannot be read");
 }
 
+// Reading stops after the last whole line, whatever ends it.
+TEST(OpenLibrary, AnOversizedOneWithLoneCrLineEndsListsItsFirstPuzzles) {
+    TemporaryFolder folder;
+    const fs::path big = folder.path() / "big.ini";
+    WriteFile(big, "[A]\rSize=4\r[B]\r");
+    fs::resize_file(big, TPuzzleFile::MaxFileSize + 1);
+    const TPuzzleFile oversized = TPuzzleFile::Open(big.string());
+    EXPECT_EQ(oversized.Names(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(oversized.Read("A").Case.Size, 4);
+    EXPECT_EQ(oversized.Problem(),
+              "it is larger than 64 MB, and the puzzles from line 4 on cannot be read");
+}
+
 TEST(EntryToSelect, FollowsTheCurrentNameWithoutRegardToCaseElseTheFirst) {
     const std::vector<std::string> names = {"Zeta", "DEFAULT", "default", "Mid"};
     EXPECT_EQ(EntryToSelect(names, "Default"), 1);
