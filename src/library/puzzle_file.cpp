@@ -481,6 +481,13 @@ SaveResult EditLibrary(const std::string& path, std::chrono::milliseconds lockWa
         const SaveResult result = edit(library, read.text, edited);
         if (result != SaveResult::Saved)
             return result;
+        // A library is read up to MaxFileSize: past it, what the save wrote
+        // could not be listed and no later save could be made.
+        if (edited.size() > TPuzzleFile::MaxFileSize) {
+            reason =
+                "it would be larger than " + std::to_string(TPuzzleFile::MaxFileSize >> 20) + " MB";
+            return SaveResult::Unwritable;
+        }
         return ReplaceWholeFile(*target, edited, reason) ? SaveResult::Saved
                                                          : SaveResult::Unwritable;
     } catch (const std::bad_alloc&) {

@@ -445,6 +445,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "its lock file LOCK cannot be opened: it is a folder"}),
     NameByWhat);
 
+// A library is read up to 64 MB, so a save that would grow it past that is
+// refused: the puzzle saved could not be listed, nor the library saved again.
+TEST(SaveFailure, ASaveThatWouldMakeTheLibraryTooLargeToReadIsRefused) {
+    TemporaryFolder folder;
+    const std::string head = "[A]\n;";
+    const fs::path file = LibraryHolding(
+        folder.path(), head + std::string(TPuzzleFile::MaxFileSize - head.size() - 8, 'x') + "\n");
+    std::string reason;
+    EXPECT_EQ(WritePuzzleSection(file.string(), DefaultCaseSection(), reason),
+              SaveResult::Unwritable);
+    EXPECT_EQ(reason, "it would be larger than 64 MB");
+    EXPECT_EQ(fs::file_size(file), TPuzzleFile::MaxFileSize - 7);
+    EXPECT_EQ(RenamePuzzleSection(file.string(), "A", "A longer name", reason),
+              SaveResult::Unwritable);
+    EXPECT_EQ(fs::file_size(file), TPuzzleFile::MaxFileSize - 7);
+}
+
 TEST(SaveFailure, IsReportedWithThePathOrTheNameProblem) {
     EXPECT_EQ(SaveFailureMessage(SaveResult::Unwritable, "/x/PuzzleFile.ini", "A",
                                  "No space left on device"),
