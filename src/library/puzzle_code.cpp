@@ -41,12 +41,29 @@ int SymbolValue(char ch) {
     return ch == Separator ? 0 : static_cast<int>(Symbols.find(ch));
 }
 
+// The spaces, in UTF-8, that text copied from a web page, a mail or a chat
+// may bring along with a code: the no-break space, the thin and the narrow
+// no-break space, the zero-width space, the word joiner and the byte-order mark.
+constexpr std::string_view CopiedSpaces[] = {"\u00A0", "\u2009", "\u202F",
+                                             "\u200B", "\u2060", "\uFEFF"};
+
+// The length of the copied space that text begins with, or 0.
+std::size_t CopiedSpaceAt(std::string_view text) {
+    for (std::string_view space : CopiedSpaces)
+        if (text.starts_with(space))
+            return space.size();
+    return 0;
+}
+
 // The code as it is read: white space taken out, a to z upper case.
 std::string Compact(std::string_view code) {
     std::string text;
-    for (char ch : code)
-        if (!IsWhiteSpace(ch))
-            text += ch;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (const std::size_t space = CopiedSpaceAt(code.substr(i)))
+            i += space - 1;
+        else if (!IsWhiteSpace(code[i]))
+            text += code[i];
+    }
     return UpperLetters(std::move(text));
 }
 

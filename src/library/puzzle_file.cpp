@@ -70,11 +70,14 @@ std::string WithoutUnclosedSectionLines(std::string_view text) {
     return result;
 }
 
-// The number of the line (from 1) that holds the byte at offset.
+// The number of the line (from 1) that holds the byte at offset. A line ends,
+// as the INI reader takes it, at LF, at CR LF or at a lone CR.
 std::size_t LineNumberAt(std::string_view text, std::size_t offset) {
-    return static_cast<std::size_t>(
-               std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n')) +
-           1;
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < offset; ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+            ++line;
+    return line;
 }
 
 // A library file's text as far as it could be read, and why not all of it
@@ -85,7 +88,8 @@ struct LibraryText {
 };
 
 // Reads the whole file; a missing file is an empty text. Of a file larger than
-// MaxFileSize the lines within its first MaxFileSize bytes are read.
+// MaxFileSize the lines within its first MaxFileSize bytes are read, each
+// ended by LF, CR LF or a lone CR.
 LibraryText ReadLibraryText(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -110,7 +114,7 @@ LibraryText ReadLibraryText(const std::string& path) {
         return {"", std::strerror(errno)};
     read.text.resize(static_cast<std::size_t>(in.gcount()));
     if (size > TPuzzleFile::MaxFileSize) {
-        const std::size_t lastLineEnd = read.text.find_last_of('\n');
+        const std::size_t lastLineEnd = read.text.find_last_of("\r\n");
         read.text.resize(lastLineEnd == std::string::npos ? 0 : lastLineEnd + 1);
         read.problem = "it is larger than " + std::to_string(TPuzzleFile::MaxFileSize >> 20) +
                        " MB, and the puzzles from line " +
@@ -477,6 +481,13 @@ SaveResult EditLibrary(const std::string& path, std::chrono::milliseconds lockWa
         const SaveResult result = edit(library, read.text, edited);
         if (result != SaveResult::Saved)
             return result;
+        // A library is read up to MaxFileSize: past it, what the save wrote
+        // could not be listed and no later save could be made.
+        if (edited.size() > TPuzzleFile::MaxFileSize) {
+            reason =
+                "it would be larger than " + std::to_string(TPuzzleFile::MaxFileSize >> 20) + " MB";
+            return SaveResult::Unwritable;
+        }
         return ReplaceWholeFile(*target, edited, reason) ? SaveResult::Saved
                                                          : SaveResult::Unwritable;
     } catch (const std::bad_alloc&) {

@@ -95,6 +95,20 @@ TEST(PuzzleCode, ReadingIgnoresWhiteSpaceAndTheCaseOfLetters) {
     ExpectSamePuzzle(*decoded.Puzzle, DefaultPuzzle());
 }
 
+// Text copied from a web page, a mail or a chat brings spaces of its own: the
+// no-break space, the thin spaces, the zero-width space and joiner, and a
+// byte-order mark.
+TEST(PuzzleCode, ReadingIgnoresTheSpacesThatCopiedTextBrings) {
+    const std::string code = EncodePuzzleCode(DefaultPuzzle());
+    for (const std::string space : {"\u00A0", "\u2009", "\u202F", "\u200B", "\u2060", "\uFEFF"}) {
+        const std::string copied = space + code.substr(0, 12) + space + code.substr(12) + space;
+        EXPECT_TRUE(LooksLikePuzzleCode(copied)) << copied;
+        const DecodedPuzzleCode decoded = DecodePuzzleCode(copied);
+        ASSERT_TRUE(decoded.Puzzle) << copied << ": " << decoded.Error;
+        ExpectSamePuzzle(*decoded.Puzzle, DefaultPuzzle());
+    }
+}
+
 TEST(PuzzleCode, DamagedCodesAreRefusedWithTheirReason) {
     const std::string code = EncodePuzzleCode(DefaultPuzzle());
     const std::string body = code.substr(PuzzleCodeTag.size(), code.size() - 3 - 8);

@@ -200,6 +200,20 @@ TEST(SectionNames, ALibraryReadInPartNamesTheLineWhereReadingStopped) {
               "The puzzle library /x/PuzzleFile.ini cannot be read whole: " + library.Problem());
 }
 
+// The line is counted as the reader counts lines: at LF, CR LF or a lone CR.
+class NulByteLine : public testing::TestWithParam<std::string> {};
+
+TEST_P(NulByteLine, IsCountedWhateverTheLineEnds) {
+    const std::string& end = GetParam();
+    const TPuzzleFile library =
+        TPuzzleFile::FromText("[A]" + end + "Size=4" + end + std::string(1, '\0') + "[B]" + end);
+    EXPECT_EQ(library.Names(), std::vector<std::string>{"A"});
+    EXPECT_EQ(library.Problem(),
+              "line 3 holds a NUL byte, and the puzzles from there on cannot be read");
+}
+
+INSTANTIATE_TEST_SUITE_P(LineEnds, NulByteLine, testing::Values("\n", "\r\n", "\r"));
+
 // --- load checks -------------------------------------------------------------------
 
 struct CheckCase {
@@ -431,6 +445,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "its lock file LOCK cannot be opened: it is a folder"}),
     NameByWhat);
 
+// A library is read up to 64 MB, so a save that would grow it past that is
+// refused: the puzzle saved could not be listed, nor the library saved again.
+TEST(SaveFailure, ASaveThatWouldMakeTheLibraryTooLargeToReadIsRefused) {
+    TemporaryFolder folder;
+    const std::string head = "[A]\n;";
+    const fs::path file = LibraryHolding(
+        folder.path(), head + std::string(TPuzzleFile::MaxFileSize - head.size() - 8, 'x') + "\n");
+    std::string reason;
+    EXPECT_EQ(WritePuzzleSection(file.string(), DefaultCaseSection(), reason),
+              SaveResult::Unwritable);
+    EXPECT_EQ(reason, "it would be larger than 64 MB");
+    EXPECT_EQ(fs::file_size(file), TPuzzleFile::MaxFileSize - 7);
+    EXPECT_EQ(RenamePuzzleSection(file.string(), "A", "A longer name", reason),
+              SaveResult::Unwritable);
+    EXPECT_EQ(fs::file_size(file), TPuzzleFile::MaxFileSize - 7);
+}
+
 TEST(SaveFailure, IsReportedWithThePathOrTheNameProblem) {
     EXPECT_EQ(SaveFailureMessage(SaveResult::Unwritable, "/x/PuzzleFile.ini", "A",
                                  "No space left on device"),
@@ -452,6 +483,19 @@ TEST(OpenLibrary, MissingFileIsAnEmptyLibraryAndAnOversizedOneIsReadInPart) {
     EXPECT_EQ(oversized.Names(), std::vector<std::string>{"A"});
     EXPECT_EQ(oversized.Problem(),
               "it is larger than 64 MB, and the puzzles from line 2 on cannot be read");
+}
+
+// Reading stops after the last whole line, whatever ends it.
+TEST(OpenLibrary, AnOversizedOneWithLoneCrLineEndsListsItsFirstPuzzles) {
+    TemporaryFolder folder;
+    const fs::path big = folder.path() / "big.ini";
+    WriteFile(big, "[A]\rSize=4\r[B]\r");
+    fs::resize_file(big, TPuzzleFile::MaxFileSize + 1);
+    const TPuzzleFile oversized = TPuzzleFile::Open(big.string());
+    EXPECT_EQ(oversized.Names(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(oversized.Read("A").Case.Size, 4);
+    EXPECT_EQ(oversized.Problem(),
+              "it is larger than 64 MB, and the puzzles from line 4 on cannot be read");
 }
 
 TEST(EntryToSelect, FollowsTheCurrentNameWithoutRegardToCaseElseTheFirst) {
