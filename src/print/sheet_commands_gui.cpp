@@ -15,6 +15,7 @@
 #include "app/U_Tessel3.h"
 #include "grading/reasoning.h"
 #include "library/printed_puzzle.h"
+#include "library/puzzle_file.h"
 #include "print/print_output.h"
 #include "puzzle/case.h"
 #include "widgets/form_controls_gui.h"
@@ -24,6 +25,8 @@ namespace {
 const char* const AnswerQuestion = "Put the answer on a second page?";
 const char* const AnswerOption = "Print the answer on a second page";
 const int StatusMessageMs = 5000;
+const std::string PrintFailure = "Cannot print the puzzle";
+const std::string ExportFailure = "Cannot export the puzzle";
 
 // The system's print dialog with a tab that asks for the answer page, which
 // only a case with a solution offers.
@@ -51,6 +54,16 @@ PrintedPuzzle SheetOf(TCaserec c, int dictionary, bool duplicates, const WordLis
     return PrintedPuzzleOf(c, duplicates, level ? LevelName(*level) : "");
 }
 
+// A case that a load would not take back, such as one that no longer fits its
+// grid (a new size was chosen), makes no sheet: its grid and its code would not
+// be the puzzle. True, after telling why, then.
+bool RefusedSheet(Dialogs& dialogs, const TCaserec& c, const std::string& cannot) {
+    const std::optional<std::string> refusal = CheckPuzzleToSave(c);
+    if (refusal)
+        dialogs.ShowMessage(cannot + "\r" + *refusal);
+    return refusal.has_value();
+}
+
 } // namespace
 
 void TForm1::AddPrintCommands() {
@@ -70,7 +83,7 @@ void TForm1::AddPrintCommands() {
 }
 
 void TForm1::PrintPuzzleClick() {
-    if (RefusedDuringManualEntry())
+    if (RefusedDuringManualEntry() || RefusedSheet(dialogs, CurCase, PrintFailure))
         return;
     QPrinter printer(QPrinter::HighResolution);
     bool withAnswer = false;
@@ -79,14 +92,14 @@ void TForm1::PrintPuzzleClick() {
     const PrintedPuzzle sheet =
         SheetOf(CurCase, DicGrp->ItemIndex(), Duplicates->isChecked(), WordsOfLength(CurCase.Size));
     if (!PrintSheet(printer, sheet, withAnswer)) {
-        dialogs.ShowMessage("Cannot print the puzzle");
+        dialogs.ShowMessage(PrintFailure);
         return;
     }
     statusBar()->showMessage(QStringLiteral("Puzzle printed"), StatusMessageMs);
 }
 
 void TForm1::ExportPuzzleClick() {
-    if (RefusedDuringManualEntry())
+    if (RefusedDuringManualEntry() || RefusedSheet(dialogs, CurCase, ExportFailure))
         return;
     if (!dialogs.RunOpenDialog(ExportDialog))
         return;
@@ -101,7 +114,7 @@ void TForm1::ExportPuzzleClick() {
     const PrintedPuzzle sheet =
         SheetOf(CurCase, DicGrp->ItemIndex(), Duplicates->isChecked(), WordsOfLength(CurCase.Size));
     if (const std::optional<std::string> error = ExportSheet(file, sheet, withAnswer)) {
-        dialogs.ShowMessage("Cannot export the puzzle\r" + *error);
+        dialogs.ShowMessage(ExportFailure + "\r" + *error);
         return;
     }
     // The file's name alone: the folder was chosen a moment ago, and a whole

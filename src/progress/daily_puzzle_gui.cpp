@@ -42,6 +42,10 @@ void TForm1::ShowDayCode() {
 }
 
 void TForm1::DailyPuzzleClick() {
+    // The day's puzzle replaces the current one, which is offered for saving
+    // first, as before every other new puzzle.
+    if (!ConfirmSaveCase())
+        return;
     // Every copy makes the same puzzle only from the same familiar words.
     const std::string file = ProgramFolder + kFamiliarDicName;
     if (!PathExists(file)) {

@@ -209,6 +209,28 @@ TEST_F(SheetCommandsTest, AnExportOntoANamedPipeIsRefusedAndThePipeStays) {
     }
 }
 
+// A new size leaves the case not fitting the grid (its nine letters on a 5x5
+// grid): no sheet is made of it, printed or exported, as no code is copied.
+TEST_F(SheetCommandsTest, ACaseLeftByANewSizeIsNeitherPrintedNorExported) {
+    TForm1& w = Start();
+    ClickItem(*w.Sizegrp, 2);
+    const std::string refusal = "Must be 25 Fill letters (AAENRTUY)+grid letters (..B......)";
+    bool printDialogShown = false;
+    w.RunPrintDialog = [&printDialogShown](QPrinter&, bool&) {
+        printDialogShown = true;
+        return false;
+    };
+    dialogs.ExpectMessage("Cannot print the puzzle\r" + refusal);
+    Key(Qt::Key_P, Qt::ControlModifier);
+    dialogs.VerifyDone();
+    EXPECT_FALSE(printDialogShown);
+
+    dialogs.ExpectMessage("Cannot export the puzzle\r" + refusal);
+    ClickExport();
+    dialogs.VerifyDone();
+    EXPECT_NE(w.statusBar()->currentMessage().left(18), QStringLiteral("Puzzle exported to"));
+}
+
 TEST_F(SheetCommandsTest, CtrlPPrintsWhatTheExportWrites) {
     TForm1& w = Start();
     // The print dialog's stand-in prints to the PDF file chosen in the

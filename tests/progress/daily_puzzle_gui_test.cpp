@@ -78,4 +78,29 @@ TEST_F(DailyWindowTest, IsTheToolsPuzzleOfTheDateAndItsSolveIsMarked) {
     EXPECT_FALSE(w.DayCodeEdit->isVisible()) << "another puzzle has no code of the day";
 }
 
+// A puzzle entered by hand and not saved is offered for saving before the
+// day's puzzle takes its place, as every other new puzzle offers it; Cancel
+// keeps it on the grid.
+TEST_F(DailyWindowTest, AnUnsavedPuzzleIsOfferedForSavingFirst) {
+    TForm1& w = Start();
+    w.Today = [] { return std::string(Day); };
+    BeginEntry("tuberaany");
+    TypeIntoCell(1, 1, "r");
+    QTest::mouseClick(w.SetCurrentBtn, Qt::LeftButton);
+    ASSERT_TRUE(w.CaseModified);
+    const TCaserec entered = w.CurCase;
+
+    dialogs.ExpectYesNoCancel("Save current case first?", Answer::Cancel);
+    TriggerGameCommand(QStringLiteral("Puzzle of the day"));
+    dialogs.VerifyDone();
+    EXPECT_EQ(w.CurCase.GridLetters, entered.GridLetters);
+    EXPECT_EQ(w.CurCase.FillLetters, entered.FillLetters);
+    EXPECT_FALSE(w.DayCodeEdit->isVisible());
+
+    dialogs.ExpectYesNoCancel("Save current case first?", Answer::No);
+    TriggerGameCommand(QStringLiteral("Puzzle of the day"));
+    dialogs.VerifyDone();
+    EXPECT_EQ(w.CurCase.Name, std::string("Puzzle of the day ") + Day);
+}
+
 } // namespace
