@@ -11,6 +11,7 @@
 #include "dictionary/familiar_words.h"
 #include "library/puzzle_code.h"
 #include "progress/daily_puzzle.h"
+#include "util/message_text.h"
 #include "widgets/form_controls_gui.h"
 #include "widgets/string_grid_gui.h"
 
@@ -51,7 +52,7 @@ void TForm1::DailyPuzzleClick() {
     if (!PathExists(file)) {
         statusBar()->showMessage(
             QStringLiteral("The puzzle of the day is made of familiar words: ") +
-            QString::fromStdString(file) + QStringLiteral(" is missing"));
+            QString::fromStdString(Shortened(file)) + QStringLiteral(" is missing"));
         return;
     }
     const std::optional<WordList> familiar = LoadFamiliarWords(file, kDailySize, dialogs);

@@ -96,7 +96,7 @@ void TForm1::ContinueLastPuzzleClick() {
     ContinueAction->setEnabled(false);
     if (!kept) {
         statusBar()->showMessage(QStringLiteral("The last puzzle can no longer be read from ") +
-                                 QString::fromStdString(KeptPlayPath()));
+                                 QString::fromStdString(Shortened(KeptPlayPath())));
         return;
     }
     // The case is shown as loading shows one, with the choices that went with it.
