@@ -24,6 +24,12 @@ std::string SystemReason() {
     return errno != 0 ? std::strerror(errno) : "an unknown error";
 }
 
+// Writes all of text to the stream; false when some of it did not go.
+bool WroteAll(std::FILE* stream, std::string_view text) {
+    errno = 0;
+    return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && !std::ferror(stream);
+}
+
 bool NoteFailure() {
     if (FailedWriteReason().empty())
         FailedWriteReason() = SystemReason();
@@ -35,8 +41,7 @@ bool NoteFailure() {
 bool WriteOutput(std::string_view text) {
     if (!FailedWriteReason().empty())
         return false;
-    errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::ferror(stdout))
+    if (!WroteAll(stdout, text))
         return NoteFailure();
     return true;
 }
@@ -55,8 +60,6 @@ int FinishOutput() {
 }
 
 void WriteFigures(std::string_view text) {
-    errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), stderr) != text.size() ||
-        std::fflush(stderr) != 0 || std::ferror(stderr))
+    if (!WroteAll(stderr, text) || std::fflush(stderr) != 0)
         throw CliError("cannot write to standard error: " + SystemReason());
 }
