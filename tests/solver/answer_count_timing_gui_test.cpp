@@ -16,6 +16,7 @@
 #include "grading/level_status.h"
 #include "solver/answer_count_gui.h"
 #include "support/scripted_dialogs.h"
+#include "support/stored_puzzle.h"
 
 namespace {
 
@@ -26,11 +27,7 @@ struct CountedCase {
 };
 
 TCaserec Case(int size, std::string pool, std::string grid) {
-    TCaserec c;
-    c.Size = size;
-    c.FillLetters = std::move(pool);
-    c.GridLetters = std::move(grid);
-    return c;
+    return MakeStoredPuzzle(size, std::move(pool), std::move(grid), "", 0, false).Case;
 }
 
 WordList FiveLetterWordsOf(const std::string& shippedDictionary) {
